@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/drawable.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/terrain/terrain_data.h"
+
+namespace zav {
+
+class Grass;
+class TerrainPatches;
+class Woods;
+
+struct TreeKind {
+  Asset<Mesh> mesh;
+  Asset<Mesh> far_mesh;  // A handful of triangles.
+  Asset<Material> material;
+  ZAV_RECORD(mesh, far_mesh, material)
+};
+
+// Draws terrain data with its trees and grass. Its object's position is the data's corner; it is neither
+// turned nor scaled. `data` may be changed or swapped at any time.
+class Terrain : public Drawable {
+ public:
+  // The active terrain that has ground above or below a point.
+  static Ref<Terrain> Under(World& world, Vec3 point);
+
+  Terrain();
+  ~Terrain() override;
+
+  Asset<TerrainData> data;
+  Asset<Material> material;  // With shader="terrain".
+  float pixel_error = 4;     // How far the drawn ground may stray from the data, on the screen.
+  int lightmap = -1;         // Index into the environment's lightmaps.
+
+  bool draw_vegetation = true;
+  List<TreeKind> tree_kinds;
+  float tree_distance = 600;   // No trees beyond this.
+  float far_tree_start = 50;   // From here on trees have their far mesh,
+  float tree_fade_length = 5;  // give or take this, so that they do not all change in one line.
+  int max_near_trees = 50;
+
+  Asset<Mesh> grass_mesh;  // One tuft. It takes the colour of the ground.
+  Asset<Material> grass_material;
+  int grass_layer = 0;
+  float detail_distance = 43;     // No grass beyond this.
+  float detail_density = 0.015f;  // 0 for no grass; 0.015 is a meadow.
+
+  // The world height of the ground at a world position.
+  float SampleHeight(Vec3 position) const;
+  bool Covers(Vec3 position) const;
+  // How much of the sun the baked shadows leave at a world position, 0..1.
+  float SunlightAt(Vec3 position) const;
+
+  void OnActivate() override;
+  void OnDeactivate() override;
+  void Collect(View& view) override;
+
+ private:
+  void FollowData();
+
+  Asset<TerrainData> shown_;  // What the next four were built for.
+  Asset<Material> ground_material_;
+  std::unique_ptr<TerrainPatches> patches_;
+  std::unique_ptr<Woods> woods_;
+  std::unique_ptr<Grass> grass_;
+};
+
+}  // namespace zav
