@@ -16,6 +16,7 @@ struct Clock {
   double time = 0;           // Scaled time since launch; inside a physics step, that of the step.
   double unscaled_time = 0;  // Real time since launch.
   int64_t frame = 0;
+  bool drawn = true;  // A picture will be made of this frame.
   bool in_step = false;
   float step_blend = 0;     // How far this frame lies between the last physics step and the next, 0..1.
   int64_t launch_date = 0;  // Seconds since 1970, UTC.
