@@ -19,7 +19,7 @@ if(MOLD)
 endif()
 
 # The last four warnings misfire inside the standard library with GCC 12.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fno-math-errno
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-range-loop-construct -fno-math-errno
                     -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY)
 if(ZAV_WERROR)

@@ -13,8 +13,8 @@ class Resource {
  public:
   virtual ~Resource() = default;
 
-  std::string name;           // The last piece of its path.
-  bool keep_loaded = false;   // Set once it has been changed at run time, so that it is never released.
+  std::string name;          // The last piece of its path.
+  bool keep_loaded = false;  // Set once it has been changed at run time, so that it is never released.
 };
 
 [[noreturn]] void ThrowUnset(const char* what);
@@ -27,8 +27,8 @@ class Asset {
   Asset(std::nullptr_t) {}
   Asset(std::shared_ptr<T> resource) : resource_(std::move(resource)) {}
   template <class Derived>
-    requires std::is_convertible_v<Derived*, T*>
-  Asset(const Asset<Derived>& other) : resource_(other.shared()) {}
+  requires std::is_convertible_v<Derived*, T*> Asset(const Asset<Derived>& other)
+      : resource_(other.shared()) {}
 
   explicit operator bool() const { return resource_ != nullptr; }
   T* get() const { return resource_.get(); }

@@ -62,7 +62,9 @@ struct Markup {
     }
     return fallback;
   }
-  std::string Get(std::string_view name, const char* fallback) const { return Get(name, std::string(fallback)); }
+  std::string Get(std::string_view name, const char* fallback) const {
+    return Get(name, std::string(fallback));
+  }
 
   // Throws ContentError for any attribute that is not among these blank-separated names.
   void AllowOnly(std::string_view names) const;

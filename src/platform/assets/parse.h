@@ -43,7 +43,9 @@ std::string Print(const Curve& value);
 //   enum class Fill { kNone, kRadial };
 //   constexpr std::string_view EnumNames(Fill) { return "none radial"; }
 template <class T>
-concept NamedEnum = std::is_enum_v<T> && requires(T value) { EnumNames(value); };
+concept NamedEnum = std::is_enum_v<T> && requires(T value) {
+  EnumNames(value);
+};
 
 int IndexOfName(std::string_view names, std::string_view name);
 std::string NameAtIndex(std::string_view names, int index);

@@ -29,7 +29,23 @@ std::string Print(Key key);
 enum class MouseButton { kLeft, kRight, kMiddle };
 constexpr std::string_view EnumNames(MouseButton) { return "left right middle"; }
 
-enum class PadButton { kA, kB, kX, kY, kBack, kGuide, kStart, kLeftStick, kRightStick, kLeftShoulder, kRightShoulder, kUp, kDown, kLeft, kRight };
+enum class PadButton {
+  kA,
+  kB,
+  kX,
+  kY,
+  kBack,
+  kGuide,
+  kStart,
+  kLeftStick,
+  kRightStick,
+  kLeftShoulder,
+  kRightShoulder,
+  kUp,
+  kDown,
+  kLeft,
+  kRight
+};
 inline constexpr size_t kPadButtonCount = 15;
 constexpr std::string_view EnumNames(PadButton) {
   return "a b x y back guide start leftstick rightstick leftshoulder rightshoulder up down left right";

@@ -14,7 +14,9 @@ constexpr float Degrees(float radians) { return radians * (180 / kPi); }
 constexpr float Clamp(float value, float low, float high) {
   return value < low ? low : value > high ? high : value;
 }
-constexpr int ClampInt(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+constexpr int ClampInt(int value, int low, int high) {
+  return value < low ? low : value > high ? high : value;
+}
 constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
 // Zero counts as positive.
 constexpr float Sign(float value) { return value < 0 ? -1.0f : 1.0f; }
@@ -39,7 +41,9 @@ inline float MoveTowards(float value, float target, float max_change) {
 inline float Repeat(float value, float length) {
   return Clamp(value - std::floor(value / length) * length, 0, length);
 }
-inline float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
+inline float PingPong(float value, float length) {
+  return length - std::abs(Repeat(value, 2 * length) - length);
+}
 
 // The same angle in -180..180.
 inline float SignedDegrees(float degrees) {

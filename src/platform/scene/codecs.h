@@ -15,7 +15,9 @@ class Description;
 
 // A plain struct that describes its own fields, with ZAV_RECORD.
 template <class T>
-concept Record = requires(Description<T> type) { T::DescribeRecord(type); };
+concept Record = requires(Description<T> type) {
+  T::DescribeRecord(type);
+};
 
 namespace codecs {
 
@@ -106,7 +108,9 @@ struct Value<T> {
   static void FromElement(T& value, const Markup& element, int, const ReadContext& context) {
     Fields().Read(&value, element, context);
   }
-  static void Copy(T& to, const T& from, const Twins& twins) { Fields().Copy(&to, const_cast<T*>(&from), twins); }
+  static void Copy(T& to, const T& from, const Twins& twins) {
+    Fields().Copy(&to, const_cast<T*>(&from), twins);
+  }
   static std::string Show(const T& value, std::string_view path) {
     return Fields().Print(const_cast<T*>(&value), path);
   }
@@ -152,7 +156,8 @@ struct Sequence {
     const auto [first, rest] = SplitPath(path);
     if (!path.empty()) return Value<Item>::Show(items[CheckedIndex(first, items.size())], rest);
     std::string text;
-    for (size_t i = 0; i < items.size(); ++i) text.append(i ? ", " : "").append(Value<Item>::Show(items[i], ""));
+    for (size_t i = 0; i < items.size(); ++i)
+      text.append(i ? ", " : "").append(Value<Item>::Show(items[i], ""));
     return text;
   }
 };
@@ -165,18 +170,19 @@ template <class T, size_t N>
 struct Value<std::array<T, N>> : Sequence<std::array<T, N>> {};
 
 template <class T>
-inline const Codec kCodec{
-    [](void* value, std::string_view text, const ReadContext& context) {
-      Value<T>::FromText(*static_cast<T*>(value), text, context);
-    },
-    [](void* value, const Markup& element, int index, const ReadContext& context) {
-      ReadElement(*static_cast<T*>(value), element, index, context);
-    },
-    [](void* to, const void* from, const Twins& twins) {
-      Value<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), twins);
-    },
-    [](const void* value, std::string_view path) { return Value<T>::Show(*static_cast<const T*>(value), path); },
-    typeid(T)};
+inline const Codec kCodec{[](void* value, std::string_view text, const ReadContext& context) {
+                            Value<T>::FromText(*static_cast<T*>(value), text, context);
+                          },
+                          [](void* value, const Markup& element, int index, const ReadContext& context) {
+                            ReadElement(*static_cast<T*>(value), element, index, context);
+                          },
+                          [](void* to, const void* from, const Twins& twins) {
+                            Value<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), twins);
+                          },
+                          [](const void* value, std::string_view path) {
+                            return Value<T>::Show(*static_cast<const T*>(value), path);
+                          },
+                          typeid(T)};
 
 }  // namespace codecs
 }  // namespace zav

@@ -84,7 +84,6 @@ class Component : public Tracked {
   friend class Object;
   friend class World;
   friend class CallbackLists;
-  friend class Routines;
 
   void Refresh();
 
@@ -93,9 +92,8 @@ class Component : public Tracked {
   bool enabled_ = true;
   bool active_ = false;
   bool created_ = false;
-  bool started_ = false;
-  bool listed_ = false;  // In the callback lists, or waiting to join them.
-  bool dying_ = false;
+  bool listed_ = false;   // In the callback lists, or waiting to join them.
+  bool retired_ = false;  // It has had its last callback.
   bool has_routines_ = false;
 };
 

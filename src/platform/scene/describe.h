@@ -21,8 +21,7 @@ class Description {
   explicit Description(FieldSet& fields) : set_(fields) {}
 
   template <class V, class Holder>
-    requires(!std::is_function_v<V>)
-  void Field(const char* name, V Holder::*member) {
+  requires(!std::is_function_v<V>) void Field(const char* name, V Holder::*member) {
     Add(name, codecs::kCodec<V>, [member](void* owner) -> void* { return &(From(owner).*member); });
   }
   template <class V>
@@ -33,9 +32,10 @@ class Description {
   template <class V, class Holder>
   void Field(const char* name, V (Holder::*getter)() const) {
     using Plain = std::remove_cvref_t<V>;
-    set_.fields.push_back({name, &codecs::kCodec<Plain>, nullptr, [getter](void* owner, std::string_view path) {
-                             return codecs::Value<Plain>::Show((From(owner).*getter)(), path);
-                           }});
+    set_.fields.push_back(
+        {name, &codecs::kCodec<Plain>, nullptr, [getter](void* owner, std::string_view path) {
+           return codecs::Value<Plain>::Show((From(owner).*getter)(), path);
+         }});
   }
 
   template <class Result, class Holder, class... Args>
@@ -79,8 +79,9 @@ class Description {
                            [[maybe_unused]] const ReadContext& context) -> zav::Action::Call {
       std::tuple<std::remove_cvref_t<Args>...> values;
       [[maybe_unused]] size_t next = 0;
-      std::apply([&]<class... V>(V&... value) { (codecs::Value<V>::FromText(value, texts[next++], context), ...); },
-                 values);
+      std::apply(
+          [&]<class... V>(V&... value) { (codecs::Value<V>::FromText(value, texts[next++], context), ...); },
+          values);
       return [function, values](Component& target) {
         std::apply([&](const auto&... value) { (static_cast<T&>(target).*function)(value...); }, values);
       };
@@ -102,13 +103,11 @@ bool AnnounceComponent(const char* name, void (*describe)(Description<T>)) {
       type.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     }
     // In the order of the enum Callback.
-    const bool used[] = {ZAV_OVERRIDES(OnStep),
-                         ZAV_OVERRIDES(OnFrame),
-                         ZAV_OVERRIDES(OnLateFrame),
-                         ZAV_OVERRIDES(OnTriggerEnter) || ZAV_OVERRIDES(OnTriggerExit),
-                         ZAV_OVERRIDES(OnTriggerStay),
-                         ZAV_OVERRIDES(OnCollisionEnter) || ZAV_OVERRIDES(OnCollisionExit),
-                         ZAV_OVERRIDES(OnCollisionStay)};
+    const bool used[] = {
+        ZAV_OVERRIDES(OnStep),         ZAV_OVERRIDES(OnFrame),
+        ZAV_OVERRIDES(OnLateFrame),    ZAV_OVERRIDES(OnTriggerEnter) || ZAV_OVERRIDES(OnTriggerExit),
+        ZAV_OVERRIDES(OnTriggerStay),  ZAV_OVERRIDES(OnCollisionEnter) || ZAV_OVERRIDES(OnCollisionExit),
+        ZAV_OVERRIDES(OnCollisionStay)};
     for (size_t i = 0; i < std::size(used); ++i) type.callbacks |= used[i] << i;
     describe(Description<T>(type));
   });

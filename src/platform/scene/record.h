@@ -13,7 +13,8 @@
 
 // Applies a macro to each of up to 80 arguments.
 #define ZAV_FOR_EACH(macro, ...) __VA_OPT__(ZAV_RESCAN(ZAV_EACH(macro, __VA_ARGS__)))
-#define ZAV_EACH(macro, first, ...) macro(first) __VA_OPT__(ZAV_EACH_AGAIN ZAV_PARENTHESES(macro, __VA_ARGS__))
+#define ZAV_EACH(macro, first, ...) \
+  macro(first) __VA_OPT__(ZAV_EACH_AGAIN ZAV_PARENTHESES(macro, __VA_ARGS__))
 #define ZAV_EACH_AGAIN() ZAV_EACH
 #define ZAV_PARENTHESES ()
 #define ZAV_RESCAN(...) ZAV_RESCAN2(ZAV_RESCAN2(ZAV_RESCAN2(ZAV_RESCAN2(__VA_ARGS__))))

@@ -36,8 +36,8 @@ class Ref {
     generation_ = *slot_;
   }
   template <class Derived>
-    requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
-  Ref(const Ref<Derived>& other) : Ref(other.get()) {}
+  requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>) Ref(const Ref<Derived>& other)
+      : Ref(other.get()) {}
 
   T* get() const { return slot_ && *slot_ == generation_ ? target_ : nullptr; }
   explicit operator bool() const { return get() != nullptr; }

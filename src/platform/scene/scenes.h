@@ -46,7 +46,7 @@ enum class LoadMode {
 struct SceneLoad {
   static constexpr float kHeldProgress = 0.9f;
 
-  float progress = 0;             // Stops at kHeldProgress while activation is held; 1 when done.
+  float progress = 0;  // Stops at kHeldProgress while activation is held; 1 when done.
   bool allow_activation = true;
   Pending<Ref<Scene>> finished;  // Unset if the scene is unknown or faulty.
 };
