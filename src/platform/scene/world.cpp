@@ -27,6 +27,7 @@ World::~World() {
 
 void World::RunFrame(float real_seconds, const std::function<void()>& draw) {
   ++clock_.frame;
+  clock_.drawn = static_cast<bool>(draw);
   clock_.unscaled_delta = std::min(real_seconds, Clock::kLongestFrame);
   clock_.delta = clock_.unscaled_delta * std::max(clock_.scale, 0.0f);
   clock_.unscaled_time += clock_.unscaled_delta;
