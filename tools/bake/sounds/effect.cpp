@@ -4,8 +4,8 @@
 namespace zav::bake {
 namespace {
 
-// In a loop a steady voice fades out over its own fade in, one round later. A tone must fit the loop with a whole
-// number of cycles, or the two would cancel.
+// In a loop a steady voice fades out over its own fade in, one round later. A tone must fit the loop with a
+// whole number of cycles, or the two would cancel.
 constexpr float kLoopOverlap = 0.05f;
 
 }  // namespace

@@ -44,9 +44,9 @@ Signal ThroughPipe(const Signal& loop, float round_trip) {
 
 }  // namespace
 
-// <Engine path rate fires pulse rasp rough pipe drive muffle> is a loop of firing pulses through a pipe and its
-// <Resonance hertz q gain> elements. `rate` is cycles a second and `fires` the places in a cycle where a cylinder
-// fires; `pulse` and `pipe` are seconds, `muffle` hertz.
+// <Engine path rate fires pulse rasp rough pipe drive muffle> is a loop of firing pulses through a pipe and
+// its <Resonance hertz q gain> elements. `rate` is cycles a second and `fires` the places in a cycle where a
+// cylinder fires; `pulse` and `pipe` are seconds, `muffle` hertz.
 void BakeEngine(const Markup& recipe, Oven& oven) {
   recipe.AllowOnly("path length peak rate fires pulse rasp rough pipe drive muffle");
   Random random = RandomFor(recipe);

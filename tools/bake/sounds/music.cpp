@@ -32,7 +32,8 @@ class Song {
     bar = 0;
     for (const std::string& name : order) {
       const Markup& section = Named("Section", name, recipe_);
-      for (const Markup& element : section.children) PlayLine(ReadLine(element, section), bar, section.Get<int>("bars"));
+      for (const Markup& element : section.children)
+        PlayLine(ReadLine(element, section), bar, section.Get<int>("bars"));
       bar += section.Get<int>("bars");
     }
     Master();
@@ -63,7 +64,9 @@ class Song {
   void PlayLine(const Line& line, int first_bar, int bars) {
     const int stride = line.instrument.Get("stride", 1);
     const int count = bars * kStepsInBar / stride;
-    const auto step_at = [&](int index) -> const std::string& { return line.steps[index % line.steps.size()]; };
+    const auto step_at = [&](int index) -> const std::string& {
+      return line.steps[index % line.steps.size()];
+    };
     for (int index = 0; index < count; ++index) {
       if (step_at(index) == "." || step_at(index) == "-") continue;
       int held = 1;
@@ -72,7 +75,8 @@ class Song {
       for (const std::string_view note : Split(step_at(index), '+')) {
         const auto semitones = ToNumber(note);
         if (!semitones) line.instrument.Fail("\"" + std::string(note) + "\" is not a note");
-        PlayNote(line.instrument, *semitones + shift, first_bar * kStepsInBar + index * stride, held * stride);
+        PlayNote(line.instrument, *semitones + shift, first_bar * kStepsInBar + index * stride,
+                 held * stride);
       }
     }
   }
@@ -124,8 +128,9 @@ class Song {
 }  // namespace
 
 // <Music path tempo order> holds <Instrument name root gain echo stride ring> elements, made of voices, and
-// <Section name bars chords> elements, made of <Line on beats notes follow>. A line repeats to fill its section, one
-// step every `stride` sixteenths: "x" is a beat, a number that many semitones above the root ("0+7" for two at once),
+// <Section name bars chords> elements, made of <Line on beats notes follow>. A line repeats to fill its
+// section, one step every `stride` sixteenths: "x" is a beat, a number that many semitones above the root
+// ("0+7" for two at once),
 // "-" holds and "." rests. A line that follows is moved by the section's chords, one for each bar.
 void BakeMusic(const Markup& recipe, Oven& oven) {
   recipe.AllowOnly("path tempo order peak");

@@ -10,7 +10,8 @@ void Filter::Tune(float hertz) { gain_ = std::tan(kPi * Clamp(hertz / kSampleRat
 
 // Two integrators in a loop, solved by the trapezoid rule: stable at any frequency.
 float Filter::operator()(float input) {
-  const float high = (input - (damping_ + gain_) * band_state_ - low_state_) / (1 + gain_ * (damping_ + gain_));
+  const float high =
+      (input - (damping_ + gain_) * band_state_ - low_state_) / (1 + gain_ * (damping_ + gain_));
   const float band = band_state_ + gain_ * high;
   const float low = low_state_ + gain_ * band;
   band_state_ = band + gain_ * high;
