@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace zav {
+
+class Canvas;
+class Focus;
+class Pointers;
+struct Overlay;
+struct Screen;
+
+// The menus of a world: it hands them the pointer, keys and gamepads, and draws them. Nothing is laid out
+// in a frame that has no input for them and is not drawn.
+class Ui : public System {
+ public:
+  explicit Ui(World& world);
+  ~Ui() override;
+
+  // The object of the widget that has the focus. While any widget is in reach of the keys, one has it.
+  Ref<Object> Selected();
+  // Unset takes the focus away.
+  void Select(Ref<Object> object);
+  // A text field is taking the keyboard: keys are not commands.
+  bool typing() const;
+  // Keys or a gamepad were used last, not the mouse or a finger; the focus is then marked.
+  bool using_keys() const;
+  // Whether a widget or a blocking graphic lies at this point, in pixels.
+  bool IsOverInterface(Vec2 point);
+
+  void BeforeFrame() override;
+  void BuildOverlay(Overlay& overlay);
+
+  // For the interface's own parts.
+  World& world() const { return world_; }
+  Focus& focus() const { return *focus_; }
+  Pointers& pointers() const { return *pointers_; }
+  void Add(Canvas& canvas);
+  void Remove(Canvas& canvas);
+  // Lays out all that is shown.
+  Screen Survey();
+
+ private:
+  World& world_;
+  std::vector<Ref<Canvas>> canvases_;
+  std::unique_ptr<Focus> focus_;
+  std::unique_ptr<Pointers> pointers_;
+};
+
+}  // namespace zav
