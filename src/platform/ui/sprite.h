@@ -32,7 +32,7 @@ class Sprite : public Graphic {
   float fill_start = 0;  // Of a round fill, in degrees clockwise from the top.
   float fill_spin = 0;   // Degrees a real second by which that start turns.
 
-  void Paint(Painter& painter, const Rect& area) override;
+  void Paint(UiPainter& painter, const Rect& area) override;
 };
 
 }  // namespace zav

@@ -41,7 +41,7 @@ class Text : public Graphic {
   float OffsetOf(int character);
 
   Vec2 NaturalSize(float max_width) override;
-  void Paint(Painter& painter, const Rect& area) override;
+  void Paint(UiPainter& painter, const Rect& area) override;
 
  private:
   TextBlock& Block();
@@ -57,7 +57,7 @@ class Icon : public Graphic {
 
   void OnCreate() override;
   Vec2 NaturalSize(float) override { return Vec2(size); }
-  void Paint(Painter& painter, const Rect& area) override;
+  void Paint(UiPainter& painter, const Rect& area) override;
 };
 
 }  // namespace zav

@@ -5,7 +5,7 @@
 
 namespace zav {
 
-class Painter;
+class UiPainter;
 
 // Something that is drawn in its object's rectangle. Its fields may be changed at any time.
 class Graphic : public UiComponent {
@@ -15,7 +15,7 @@ class Graphic : public UiComponent {
 
   // The size that it would like, given at most this width.
   virtual Vec2 NaturalSize(float /*max_width*/) { return {}; }
-  virtual void Paint(Painter& painter, const Rect& area) = 0;
+  virtual void Paint(UiPainter& painter, const Rect& area) = 0;
 };
 
 }  // namespace zav

@@ -35,7 +35,7 @@ class ScrollView : public Widget {
   bool OnWheel(Vec2 notches) override;
   bool OnMove(Vec2 direction) override;
   bool Focusable() override;
-  void PaintOver(Painter& painter) override;
+  void PaintOver(UiPainter& painter) override;
 
  protected:
   bool dragging_ = false;

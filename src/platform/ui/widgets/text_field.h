@@ -32,7 +32,7 @@ class TextField : public Widget {
   void OnDeselect() override { EndEditing(); }
   void OnDeactivate() override { EndEditing(); }
   void BeforeLayout() override;
-  void PaintOver(Painter& painter) override;
+  void PaintOver(UiPainter& painter) override;
 
  private:
   void Insert(std::u32string& letters, char32_t letter);

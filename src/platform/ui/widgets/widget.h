@@ -5,7 +5,7 @@
 
 namespace zav {
 
-class Painter;
+class UiPainter;
 
 // A control that can have the focus. How it looks when hovered, pressed, focused or disabled is drawn for it.
 // Setting a widget's value from code fires no handler.
@@ -25,7 +25,7 @@ class Widget : public PointerTarget {
   virtual bool Focusable() { return navigable; }
 
   // Draws over its children.
-  virtual void PaintOver(Painter&) {}
+  virtual void PaintOver(UiPainter&) {}
 
   void OnActivate() override;
 
