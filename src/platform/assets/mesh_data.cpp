@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/math/rotation.h"
+
 namespace zav {
 namespace {
 

@@ -7,9 +7,9 @@
 namespace zav::bake {
 namespace {
 
-constexpr std::string_view kPlacing = " position rotation scale mirror copies step turn only ";
+constexpr std::string_view kPlacing = " position rotation scale mirror copies step turn ";
 constexpr std::string_view kFinishing = "color color2 fade part uv uvMirrored project window tile crease rough bones blend sided";
-constexpr std::string_view kModelOnly = "path parts far detail occlusion shade origin";
+constexpr std::string_view kModelOnly = "path parts detail occlusion shade origin";
 
 // What a shape takes over from the groups around it.
 struct Setting {
@@ -53,9 +53,9 @@ std::string OtherSide(std::string bone) {
 
 class ModelBuilder {
  public:
-  ModelBuilder(const Markup& model, Range range)
-      : model_(model), range_(range), parts_(model.Get("parts", std::vector<std::string>{""})) {
-    detail_ = range == Range::kFar ? model.Get("far", 0.4f) : model.Get("detail", 1.0f);
+  explicit ModelBuilder(const Markup& model)
+      : model_(model), parts_(model.Get("parts", std::vector<std::string>{""})) {
+    detail_ = model.Get("detail", 1.0f);
     if (const Markup* bones = model.Child("Skeleton")) skeleton_ = Skeleton(*bones);
     mesh_.parts.resize(parts_.size());
   }
@@ -73,7 +73,7 @@ class ModelBuilder {
   bool IsGroup(const Markup& element) const { return &element == &model_ || element.tag == "Group"; }
 
   void Add(const Markup& element, Setting setting) {
-    if (element.tag == "Skeleton" || element.Get("only", range_) != range_) return;
+    if (element.tag == "Skeleton") return;
     const std::string_view own = &element == &model_ ? kModelOnly : IsGroup(element) ? "" : SolidRecipeFor(element).attributes;
     element.AllowOnly(std::string(own).append(kPlacing).append(kFinishing));
     for (const Attribute& attribute : element.attributes) setting.finish.Set(attribute);
@@ -138,7 +138,6 @@ class ModelBuilder {
   }
 
   const Markup& model_;
-  Range range_;
   std::vector<std::string> parts_;
   float detail_ = 1;
   Skeleton skeleton_;
@@ -147,6 +146,6 @@ class ModelBuilder {
 
 }  // namespace
 
-MeshData BuildModel(const Markup& model, Range range) { return ModelBuilder(model, range).Build(); }
+MeshData BuildModel(const Markup& model) { return ModelBuilder(model).Build(); }
 
 }  // namespace zav::bake

@@ -5,10 +5,7 @@
 
 namespace zav::bake {
 
-enum class Range { kNear, kFar };
-constexpr std::string_view EnumNames(Range) { return "near far"; }
-
-// Builds a <Model> (content/recipes/README.md), as it looks from close by or from far away.
-MeshData BuildModel(const Markup& model, Range range = Range::kNear);
+// Builds a <Model> (content/recipes/README.md).
+MeshData BuildModel(const Markup& model);
 
 }  // namespace zav::bake

@@ -13,7 +13,7 @@ int Sides(const Markup& element, int usual, float detail) {
 int Steps(const Markup& element, const char* name, int usual, float detail) {
   return std::max(FloorToInt(element.Get(name, usual) * detail + 0.25f), 1);
 }
-// Small roundings are the first thing to go from a far model.
+// Small roundings are the first thing to go from a coarse model.
 float Rounding(const Markup& element, const char* name, float detail) {
   return detail < 0.5f ? 0 : element.Get(name, 0.0f);
 }

@@ -5,9 +5,7 @@ namespace zav::bake {
 namespace {
 
 void BakeModel(const Markup& model, Oven& oven) {
-  const std::string path = model.Get("path");
-  oven.Write(path + ".glb", EncodeMesh(BuildModel(model)));
-  if (model.Has("far")) oven.Write(path + "_Far.glb", EncodeMesh(BuildModel(model, Range::kFar)));
+  oven.Write(model.Get("path") + ".glb", EncodeMesh(BuildModel(model)));
 }
 
 }  // namespace
