@@ -27,12 +27,16 @@ std::vector<uint32_t> OtherWinding(std::vector<uint32_t> indices) {
   return indices;
 }
 Vec4 ToLinear(Pixel pixel) {
-  const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  const auto linear = [](float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+  };
   const Color c = ToColor(pixel);
   return {linear(c.r), linear(c.g), linear(c.b), c.a};
 }
 Pixel FromLinear(Vec4 c) {
-  const auto srgb = [](float l) { return l <= 0.0031308f ? l * 12.92f : 1.055f * std::pow(l, 1 / 2.4f) - 0.055f; };
+  const auto srgb = [](float l) {
+    return l <= 0.0031308f ? l * 12.92f : 1.055f * std::pow(l, 1 / 2.4f) - 0.055f;
+  };
   return ToPixel({srgb(c.x), srgb(c.y), srgb(c.z), c.w});
 }
 
@@ -53,7 +57,8 @@ class Writer {
       binary_.append(reinterpret_cast<const char*>(&value), sizeof value);
     }
     const size_t number = document["accessors"].size();
-    document["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", start}, {"byteLength", binary_.size() - start}});
+    document["bufferViews"].push_back(
+        {{"buffer", 0}, {"byteOffset", start}, {"byteLength", binary_.size() - start}});
     document["accessors"].push_back(
         {{"bufferView", number}, {"componentType", component}, {"count", items.size()}, {"type", type}});
     return number;
@@ -133,7 +138,8 @@ Json WriteVertices(const MeshData& mesh, Writer& file) {
   positions["max"] = {bounds.max.x, bounds.max.y, -bounds.min.z};
   if (!mesh.skin.empty()) {
     attributes["JOINTS_0"] = file.Add(mesh.skin, kByte, "VEC4", [](const SkinWeights& s) { return s.bones; });
-    attributes["WEIGHTS_0"] = file.Add(mesh.skin, kFloat, "VEC4", [](const SkinWeights& s) { return s.weights; });
+    attributes["WEIGHTS_0"] =
+        file.Add(mesh.skin, kFloat, "VEC4", [](const SkinWeights& s) { return s.weights; });
   }
   return attributes;
 }
@@ -146,8 +152,8 @@ void WriteNodes(const MeshData& mesh, Writer& file) {
     nodes.push_back({{"name", bone.name}, {"matrix", std::vector<float>(&rest[0][0], &rest[0][0] + 16)}});
   }
   if (!mesh.bones.empty()) {
-    const size_t matrices =
-        file.Add(mesh.bones, kFloat, "MAT4", [](const SkinBone& bone) { return OtherHand(bone.inverse_bind); });
+    const size_t matrices = file.Add(mesh.bones, kFloat, "MAT4",
+                                     [](const SkinBone& bone) { return OtherHand(bone.inverse_bind); });
     file.document["skins"].push_back({{"joints", joints}, {"inverseBindMatrices", matrices}});
     nodes[0]["skin"] = 0;
     nodes[0]["children"] = joints;
@@ -163,12 +169,16 @@ void ReadVertices(const Reader& file, const Json& attributes, MeshData& mesh) {
   }
   auto& vertices = mesh.vertices;
   const size_t count = vertices.size();
-  file.Each<Vec3>(attributes, "NORMAL", kFloat, count, [&](size_t i, Vec3 n) { vertices[i].normal = OtherHand(n); });
-  file.Each<Vec2>(attributes, "TEXCOORD_0", kFloat, count, [&](size_t i, Vec2 uv) { vertices[i].uv = OtherWayUp(uv); });
-  file.Each<Vec4>(attributes, "COLOR_0", kFloat, count, [&](size_t i, Vec4 c) { vertices[i].color = FromLinear(c); });
+  file.Each<Vec3>(attributes, "NORMAL", kFloat, count,
+                  [&](size_t i, Vec3 n) { vertices[i].normal = OtherHand(n); });
+  file.Each<Vec2>(attributes, "TEXCOORD_0", kFloat, count,
+                  [&](size_t i, Vec2 uv) { vertices[i].uv = OtherWayUp(uv); });
+  file.Each<Vec4>(attributes, "COLOR_0", kFloat, count,
+                  [&](size_t i, Vec4 c) { vertices[i].color = FromLinear(c); });
   if (!attributes.contains("JOINTS_0")) return;
   mesh.skin.resize(count);
-  file.Each<Vec4>(attributes, "WEIGHTS_0", kFloat, count, [&](size_t i, Vec4 w) { mesh.skin[i].weights = w; });
+  file.Each<Vec4>(attributes, "WEIGHTS_0", kFloat, count,
+                  [&](size_t i, Vec4 w) { mesh.skin[i].weights = w; });
   file.Each<std::array<uint8_t, 4>>(attributes, "JOINTS_0", kByte, count, [&](size_t i, auto bones) {
     for (uint8_t bone : bones) Require(bone < mesh.bones.size(), "no such bone");
     mesh.skin[i].bones = bones;
@@ -212,7 +222,8 @@ std::string EncodeMesh(const MeshData& mesh) {
   for (size_t part = 0; part < mesh.parts.size(); ++part) {
     file.document["materials"].push_back(Json::object());
     if (mesh.parts[part].empty()) continue;
-    const size_t indices = file.Add(OtherWinding(mesh.parts[part]), kInt, "SCALAR", [](uint32_t i) { return i; });
+    const size_t indices =
+        file.Add(OtherWinding(mesh.parts[part]), kInt, "SCALAR", [](uint32_t i) { return i; });
     primitives.push_back({{"attributes", attributes}, {"indices", indices}, {"material", part}});
   }
   file.document["meshes"].push_back({{"primitives", primitives}});
@@ -229,7 +240,8 @@ MeshData DecodeMesh(std::string_view bytes) {
     const Json& primitives = file.document.at("meshes").at(0).at("primitives");
     for (const Json& primitive : primitives) {
       if (mesh.vertices.empty()) ReadVertices(file, primitive.at("attributes"), mesh);
-      Require(primitive.at("attributes") == primitives[0]["attributes"], "the parts must share their vertices");
+      Require(primitive.at("attributes") == primitives[0]["attributes"],
+              "the parts must share their vertices");
       const size_t part = primitive.value("material", size_t{0});
       Require(part < mesh.parts.size(), "no such material");
       const std::vector<uint32_t> indices = ReadIndices(file, primitive.at("indices"), mesh.vertices.size());

@@ -68,7 +68,8 @@ void Canvas::Fill(const Figure& figure, const Brush& brush, const Rect& clip, bo
   std::vector<float> changes;
   for (int y = low.y; y < high.y; ++y) {
     changes.assign(high.x - low.x + 2, 0);
-    for (int i = 0; i < kLinesPerRow; ++i) AddLine(lines[(y - low.y) * kLinesPerRow + i], low.x, high.x, changes);
+    for (int i = 0; i < kLinesPerRow; ++i)
+      AddLine(lines[(y - low.y) * kLinesPerRow + i], low.x, high.x, changes);
     float coverage = 0;
     for (int x = low.x; x < high.x; ++x) {
       coverage += changes[x - low.x];
@@ -76,13 +77,16 @@ void Canvas::Fill(const Figure& figure, const Brush& brush, const Rect& clip, bo
       const Color color = brush({x + 0.5f, y + 0.5f});
       const float alpha = color.a * Clamp01(coverage);
       Color& pixel = pixels_[static_cast<size_t>(y) * width_ + x];
-      pixel = erase ? pixel.WithAlpha(pixel.a * (1 - alpha)) : alpha > 0.998f ? color : Over(color, alpha, pixel);
+      pixel = erase            ? pixel.WithAlpha(pixel.a * (1 - alpha))
+              : alpha > 0.998f ? color
+                               : Over(color, alpha, pixel);
     }
   }
 }
 
 void Canvas::Fill(const Figure& figure, const Color& color) {
-  Fill(figure, [&](Vec2) { return color; }, area());
+  Fill(
+      figure, [&](Vec2) { return color; }, area());
 }
 
 Image Canvas::ToImage() const {
@@ -92,7 +96,9 @@ Image Canvas::ToImage() const {
 }
 
 Image Canvas::ToNormalMap(float depth) const {
-  const auto height = [&](int x, int y) { return pixels_[(y + height_) % height_ * width_ + (x + width_) % width_].g * depth; };
+  const auto height = [&](int x, int y) {
+    return pixels_[(y + height_) % height_ * width_ + (x + width_) % width_].g * depth;
+  };
   Image image(width_, height_);
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
@@ -110,7 +116,9 @@ float TilingNoise(Vec2 point, Vec2 cells, int octaves, int seed) {
   for (int octave = 0; octave < octaves; ++octave, period *= 2, weight *= 0.55f) {
     const Vec2 p = glm::fract(point) * Vec2(period);
     const glm::ivec2 cell(p);
-    const auto corner = [&](int x, int y) { return LatticeValue((cell.x + x) % period.x, (cell.y + y) % period.y, seed * 16 + octave); };
+    const auto corner = [&](int x, int y) {
+      return LatticeValue((cell.x + x) % period.x, (cell.y + y) % period.y, seed * 16 + octave);
+    };
     const float u = SmoothStep(0, 1, p.x - cell.x), v = SmoothStep(0, 1, p.y - cell.y);
     sum += weight * Lerp(Lerp(corner(0, 0), corner(1, 0), u), Lerp(corner(0, 1), corner(1, 1), u), v);
     total += weight;

@@ -11,7 +11,8 @@ namespace zav::bake {
 namespace {
 
 constexpr const char* kTypefacePrefix = "/usr/share/fonts/opentype/inter/Inter-";
-constexpr const char* kIconFont = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+constexpr const char* kIconFont =
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 constexpr float kCapitalHeight = 0.727f;  // Of Inter, in ems.
 
 // Collects a glyph's curves as straight pieces.
@@ -39,7 +40,8 @@ struct Tracer {
     for (int step = 1; step <= kSteps; ++step) {
       Outline points = controls;
       for (; points.size() > 1; points.pop_back()) {
-        for (size_t i = 0; i + 1 < points.size(); ++i) points[i] = Lerp(points[i], points[i + 1], float(step) / kSteps);
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+          points[i] = Lerp(points[i], points[i + 1], float(step) / kSteps);
       }
       figure.back().push_back(points[0]);
     }
@@ -61,12 +63,14 @@ class Font {
   // Adds a glyph, `em` units to the em, at the pen, and moves the pen on.
   void Write(char32_t code, float em, Vec2& pen, Figure& figure) const {
     const FT_UInt glyph = FT_Get_Char_Index(face_, code);
-    if (!glyph || FT_Load_Glyph(face_, glyph, FT_LOAD_NO_SCALE)) throw std::invalid_argument("the font lacks a character");
+    if (!glyph || FT_Load_Glyph(face_, glyph, FT_LOAD_NO_SCALE))
+      throw std::invalid_argument("the font lacks a character");
     const FT_Outline_Funcs calls = {Tracer::Move, Tracer::Line, Tracer::Conic, Tracer::Cubic};
     Tracer tracer;
     FT_Outline_Decompose(&face_->glyph->outline, &calls, &tracer);
     const float scale = em / face_->units_per_EM;
-    for (Outline& outline : Transformed(tracer.figure, Compose({pen, 0}, {}, Vec3(scale)))) figure.push_back(outline);
+    for (Outline& outline : Transformed(tracer.figure, Compose({pen, 0}, {}, Vec3(scale))))
+      figure.push_back(outline);
     pen.x += face_->glyph->advance.x * scale;
   }
 

@@ -8,7 +8,8 @@ namespace zav::bake {
 namespace {
 
 constexpr std::string_view kPlacing = " position rotation scale mirror copies step turn ";
-constexpr std::string_view kFinishing = "color color2 fade part uv uvMirrored project window tile crease rough bones blend sided";
+constexpr std::string_view kFinishing =
+    "color color2 fade part uv uvMirrored project window tile crease rough bones blend sided";
 constexpr std::string_view kModelOnly = "path parts detail occlusion shade origin";
 
 // What a shape takes over from the groups around it.
@@ -19,7 +20,9 @@ struct Setting {
 };
 
 // Seen from the right, from above or from behind.
-Vec2 Projected(Vec3 p, char axis) { return axis == 'x' ? Vec2(p.z, p.y) : axis == 'y' ? Vec2(p.x, p.z) : Vec2(p.x, p.y); }
+Vec2 Projected(Vec3 p, char axis) {
+  return axis == 'x' ? Vec2(p.z, p.y) : axis == 'y' ? Vec2(p.x, p.z) : Vec2(p.x, p.y);
+}
 char MainAxis(Vec3 normal) {
   const Vec3 n = glm::abs(normal);
   return n.x > n.y && n.x > n.z ? 'x' : n.y > n.z ? 'y' : 'z';
@@ -34,7 +37,8 @@ void MapTexture(Shape& shape, const Setting& setting) {
     if (!axis.empty()) vertex.uv = (Projected(vertex.position, axis[0]) - window.min()) / window.size();
     if (tile > 0) vertex.uv = Projected(vertex.position, MainAxis(vertex.normal)) / tile;
   }
-  shape.MapInto(finish.Get(setting.mirrored && finish.Has("uvMirrored") ? "uvMirrored" : "uv", Rect{0, 0, 1, 1}));
+  shape.MapInto(
+      finish.Get(setting.mirrored && finish.Has("uvMirrored") ? "uvMirrored" : "uv", Rect{0, 0, 1, 1}));
 }
 
 void Colour(Shape& shape, const Markup& finish) {
@@ -62,7 +66,8 @@ class ModelBuilder {
 
   MeshData Build() {
     Add(model_, {});
-    if (model_.Has("occlusion")) BakeOcclusion(mesh_, model_.Get<float>("occlusion"), model_.Get("shade", 0.6f));
+    if (model_.Has("occlusion"))
+      BakeOcclusion(mesh_, model_.Get<float>("occlusion"), model_.Get("shade", 0.6f));
     const Vec3 origin = model_.Get("origin", Vec3());
     for (Vertex& vertex : mesh_.vertices) vertex.position -= origin;
     skeleton_.Bind(mesh_);
@@ -74,11 +79,14 @@ class ModelBuilder {
 
   void Add(const Markup& element, Setting setting) {
     if (element.tag == "Skeleton") return;
-    const std::string_view own = &element == &model_ ? kModelOnly : IsGroup(element) ? "" : SolidRecipeFor(element).attributes;
+    const std::string_view own = &element == &model_ ? kModelOnly
+                                 : IsGroup(element)  ? ""
+                                                     : SolidRecipeFor(element).attributes;
     element.AllowOnly(std::string(own).append(kPlacing).append(kFinishing));
     for (const Attribute& attribute : element.attributes) setting.finish.Set(attribute);
 
-    const Mat4 place = Compose(element.Get("position", Vec3()), element.Get("rotation", Quat()), element.Get("scale", Vec3(1)));
+    const Mat4 place = Compose(element.Get("position", Vec3()), element.Get("rotation", Quat()),
+                               element.Get("scale", Vec3(1)));
     const Mat4 next = Compose(element.Get("step", Vec3()), element.Get("turn", Quat()));
     for (const Mat4& side : Sides(element)) {
       Setting copy = setting;

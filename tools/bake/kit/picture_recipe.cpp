@@ -29,14 +29,16 @@ Outline Points(const Markup& element, bool closed) {
 }
 
 Figure TextFigure(const Markup& element, const Setting& setting) {
-  const Figure letters = Lettering(element.Get("text"), element.Get("font", "BlackItalic"), element.Get("spacing", 0.0f));
+  const Figure letters =
+      Lettering(element.Get("text"), element.Get("font", "BlackItalic"), element.Get("spacing", 0.0f));
   const Rect extent = Extent(letters);
   const float size = element.Get<float>("size");
   const float width = std::min(extent.width * size, element.Get("fit", 1e9f));
   const float middle = width * (1 - static_cast<int>(element.Get("align", Align::kCenter))) / 2;
   // Words stay readable in the mirrored half of a design.
   const Vec3 scale(width / std::max(extent.width, 1e-3f) * (setting.Mirrored() ? -1 : 1), size, 1);
-  return Transformed(letters, Compose({middle, 0, 0}, {}, scale) * Compose({-extent.center().x, -0.5f, 0}, {}));
+  return Transformed(letters,
+                     Compose({middle, 0, 0}, {}, scale) * Compose({-extent.center().x, -0.5f, 0}, {}));
 }
 
 struct FigureRecipe {
@@ -46,15 +48,22 @@ struct FigureRecipe {
 };
 
 constexpr FigureRecipe kRecipes[] = {
-    {"Fill", "", [](auto&, auto& setting) { return Transformed({RectOutline(setting.clip)}, AffineInverse(setting.matrix)); }},
-    {"Rect", "rect round", [](const Markup& e, auto&) { return Figure{RectOutline(e.Get<Rect>("rect"), e.Get("round", 0.0f))}; }},
-    {"Ellipse", "size", [](const Markup& e, auto&) { return Figure{EllipseOutline({}, e.Get<Vec2>("size"))}; }},
+    {"Fill", "",
+     [](auto&, auto& setting) {
+       return Transformed({RectOutline(setting.clip)}, AffineInverse(setting.matrix));
+     }},
+    {"Rect", "rect round",
+     [](const Markup& e, auto&) { return Figure{RectOutline(e.Get<Rect>("rect"), e.Get("round", 0.0f))}; }},
+    {"Ellipse", "size",
+     [](const Markup& e, auto&) { return Figure{EllipseOutline({}, e.Get<Vec2>("size"))}; }},
     {"Polygon", "points round smooth", [](auto& e, auto&) { return Figure{Points(e, true)}; }},
-    {"Line", "points width round smooth", [](const Markup& e, auto&) { return Stroke(Points(e, false), e.Get<float>("width"), false); }},
+    {"Line", "points width round smooth",
+     [](const Markup& e, auto&) { return Stroke(Points(e, false), e.Get<float>("width"), false); }},
     {"Text", "text size font align fit spacing", TextFigure},
     {"Icon", "code size",
      [](const Markup& e, auto&) {
-       return Transformed(Icon(std::stoul(e.Get("code"), nullptr, 16)), Compose({}, {}, Vec3(e.Get<float>("size"))));
+       return Transformed(Icon(std::stoul(e.Get("code"), nullptr, 16)),
+                          Compose({}, {}, Vec3(e.Get<float>("size"))));
      }},
 };
 
@@ -67,14 +76,20 @@ Brush BrushFor(const Markup& element, const Setting& setting, const Canvas& canv
   const Vec2 from = element.Get("from", Vec2());
   const auto offset = [=](Vec2 pixel) { return Vec2(TransformPoint(to_local, {pixel, 0})) - from; };
   if (element.Has("noise")) {
-    return [=, size = canvas.area().size(), cells = element.Get<Vec2>("noise"), octaves = element.Get("octaves", 3),
-            seed = element.Get("seed", 0)](Vec2 pixel) { return mix(TilingNoise(pixel / size, cells, octaves, seed)); };
+    return [=, size = canvas.area().size(), cells = element.Get<Vec2>("noise"),
+            octaves = element.Get("octaves", 3), seed = element.Get("seed", 0)](Vec2 pixel) {
+      return mix(TilingNoise(pixel / size, cells, octaves, seed));
+    };
   }
   if (element.Has("radial")) {
-    return [=, radius = element.Get<float>("radial")](Vec2 pixel) { return mix(Length(offset(pixel)) / radius); };
+    return [=, radius = element.Get<float>("radial")](Vec2 pixel) {
+      return mix(Length(offset(pixel)) / radius);
+    };
   }
   if (element.Has("to")) {
-    return [=, line = element.Get<Vec2>("to") - from](Vec2 pixel) { return mix(Dot(offset(pixel), line) / Dot(line, line)); };
+    return [=, line = element.Get<Vec2>("to") - from](Vec2 pixel) {
+      return mix(Dot(offset(pixel), line) / Dot(line, line));
+    };
   }
   return [=](Vec2) { return color; };
 }
@@ -87,11 +102,15 @@ void PaintFigure(const Markup& element, const Setting& setting, Canvas& canvas) 
   if (element.Has("stroke")) {
     Figure edge;
     for (const Outline& outline : figure) {
-      std::ranges::move(Stroke(outline, 2 * element.Get("strokeWidth", 1.0f), true), std::back_inserter(edge));
+      std::ranges::move(Stroke(outline, 2 * element.Get("strokeWidth", 1.0f), true),
+                        std::back_inserter(edge));
     }
-    canvas.Fill(Transformed(edge, setting.matrix), [color = element.Get<Color>("stroke")](Vec2) { return color; }, setting.clip);
+    canvas.Fill(
+        Transformed(edge, setting.matrix), [color = element.Get<Color>("stroke")](Vec2) { return color; },
+        setting.clip);
   }
-  canvas.Fill(Transformed(figure, setting.matrix), BrushFor(element, setting, canvas), setting.clip, element.Get("erase", false));
+  canvas.Fill(Transformed(figure, setting.matrix), BrushFor(element, setting, canvas), setting.clip,
+              element.Get("erase", false));
 }
 
 Mat4 Motion(Vec2 position, float degrees, Vec2 scale = Vec2(1)) {
@@ -102,7 +121,9 @@ Mat4 Motion(Vec2 position, float degrees, Vec2 scale = Vec2(1)) {
 std::vector<Mat4> Placings(const Markup& element) {
   Mat4 slant, repeat;
   slant[1].x = element.Get("skew", 0.0f);
-  const Mat4 place = Motion(element.Get("position", Vec2()), element.Get("rotation", 0.0f), element.Get("scale", Vec2(1))) * slant;
+  const Mat4 place =
+      Motion(element.Get("position", Vec2()), element.Get("rotation", 0.0f), element.Get("scale", Vec2(1))) *
+      slant;
   const Mat4 next = Motion(element.Get("step", Vec2()), element.Get("turn", 0.0f));
   const Vec2 scatter = element.Get("scatter", Vec2());
   Random random(element.Get("seed", 1));
@@ -128,7 +149,8 @@ void PaintChildren(const Markup& parent, const Setting& outer, Canvas& canvas) {
     for (const Mat4& placing : Placings(element)) {
       Setting setting{outer.matrix * placing, outer.clip, element.Get("color", outer.color)};
       if (element.Has("clip")) {
-        setting.clip = Overlap(outer.clip, Extent(Transformed({RectOutline(element.Get<Rect>("clip"))}, setting.matrix)));
+        setting.clip = Overlap(outer.clip,
+                               Extent(Transformed({RectOutline(element.Get<Rect>("clip"))}, setting.matrix)));
       }
       if (element.tag == "Group") {
         element.AllowOnly("position rotation scale skew mirror copies step turn scatter seed clip color");

@@ -12,7 +12,9 @@ struct Corner {
   float weight = 0;  // Large faces outweigh the bevels beside them, and so stay flat.
 };
 
-std::array<int, 3> WeldKey(Vec3 p) { return {RoundToInt(p.x * 8192), RoundToInt(p.y * 8192), RoundToInt(p.z * 8192)}; }
+std::array<int, 3> WeldKey(Vec3 p) {
+  return {RoundToInt(p.x * 8192), RoundToInt(p.y * 8192), RoundToInt(p.z * 8192)};
+}
 
 Vec3 BlendedNormal(const std::vector<Corner>& corners, Vec3 face_normal, float min_dot) {
   Vec3 sum;
@@ -59,7 +61,8 @@ Shape& Shape::MapInto(const Rect& region) {
 Shape& Shape::Roughen(float amount, float size, int seed) {
   for (Vertex& vertex : vertices) {
     const Vec3 p = vertex.position / size + Vec3(seed * 7.31f + 0.37f);
-    vertex.position += amount * Vec3(Noise(p.x, p.y, p.z), Noise(p.x + 31, p.y, p.z), Noise(p.x, p.y + 57, p.z));
+    vertex.position +=
+        amount * Vec3(Noise(p.x, p.y, p.z), Noise(p.x + 31, p.y, p.z), Noise(p.x, p.y + 57, p.z));
   }
   return *this;
 }
@@ -85,7 +88,8 @@ Shape& Shape::Shade(float crease) {
   for (size_t i = 0; i < indices.size(); i += 3) {
     const auto at = [&](size_t corner) { return vertices[indices[i + corner % 3]].position; };
     const Vec3 area = Cross(at(1) - at(0), at(2) - at(0));
-    const bool pinched = WeldKey(at(0)) == WeldKey(at(1)) || WeldKey(at(1)) == WeldKey(at(2)) || WeldKey(at(0)) == WeldKey(at(2));
+    const bool pinched = WeldKey(at(0)) == WeldKey(at(1)) || WeldKey(at(1)) == WeldKey(at(2)) ||
+                         WeldKey(at(0)) == WeldKey(at(2));
     if (pinched || Length(area) < 1e-10f) continue;
     for (size_t c = 0; c < 3; ++c) {
       const Vec3 normal = area / Length(area);
@@ -98,7 +102,8 @@ Shape& Shape::Shade(float crease) {
   std::vector<std::vector<uint32_t>> copies(vertices.size());
   for (const auto& [source, face_normal] : kept) {
     Vertex vertex = vertices[source];
-    vertex.normal = BlendedNormal(meeting[WeldKey(vertex.position)], face_normal, std::cos(Radians(crease)) - 1e-4f);
+    vertex.normal =
+        BlendedNormal(meeting[WeldKey(vertex.position)], face_normal, std::cos(Radians(crease)) - 1e-4f);
     auto copy = std::ranges::find_if(
         copies[source], [&](uint32_t i) { return Dot(shaded.vertices[i].normal, vertex.normal) > 0.995f; });
     if (copy == copies[source].end()) {

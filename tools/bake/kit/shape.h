@@ -26,7 +26,9 @@ struct Shape {
   // Works out the normals: edges bent by less than `crease` degrees are smooth. Drops empty triangles.
   Shape& Shade(float crease = 60);
 
-  void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
+  void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    indices.insert(indices.end(), {a, b, c, a, c, d});
+  }
 };
 
 void AddToMesh(MeshData& mesh, const Shape& shape, size_t part = 0);

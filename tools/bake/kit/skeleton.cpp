@@ -45,7 +45,8 @@ void Skeleton::Skin(Shape& shape, const std::vector<std::string>& chain, float b
       const Vec3 onward = Normalized(joint(link + 1) - joint(link));
       const bool leaving = link == 1 && links.size() > 2;
       const Vec3 along = leaving ? onward : Normalized(Normalized(joint(link) - joint(link - 1)) + onward);
-      const float passed = shares.back().first * SmoothStep(-blend, blend, Dot(vertex.position - joint(link), along));
+      const float passed =
+          shares.back().first * SmoothStep(-blend, blend, Dot(vertex.position - joint(link), along));
       shares.back().first -= passed;
       shares.emplace_back(passed, links[link]);
     }

@@ -22,12 +22,14 @@ template <class T>
 std::vector<T> Points(const Markup& element, const char* name, bool closed, float detail) {
   const auto points = element.Get<std::vector<T>>(name);
   if (points.size() < (closed ? 3u : 2u)) element.Fail(std::string(name) + ": too few points");
-  const auto rounded = Filleted(points, Rounding(element, "round", detail), Steps(element, "steps", 2, detail), closed);
+  const auto rounded =
+      Filleted(points, Rounding(element, "round", detail), Steps(element, "steps", 2, detail), closed);
   return Smoothed(rounded, Steps(element, "smooth", 1, detail), closed);
 }
 
 Shape BuildBox(const Markup& element, float detail) {
-  return RoundedBox(element.Get("size", Vec3(1)), Rounding(element, "round", detail), Steps(element, "steps", 1, detail));
+  return RoundedBox(element.Get("size", Vec3(1)), Rounding(element, "round", detail),
+                    Steps(element, "steps", 1, detail));
 }
 
 Shape BuildQuad(const Markup& element, float) { return Quad(element.Get("size", Vec2(1))); }
@@ -64,8 +66,8 @@ Shape BuildExtrude(const Markup& element, float detail) {
 }
 
 Shape SweepOf(const Markup& element, const std::vector<Station>& stations, int usual_sides, float detail) {
-  return Sweep(stations, Sides(element, usual_sides, detail), element.Get("caps", true), element.Get("across", kRight),
-               element.Get("parallel", false));
+  return Sweep(stations, Sides(element, usual_sides, detail), element.Get("caps", true),
+               element.Get("across", kRight), element.Get("parallel", false));
 }
 
 Shape BuildTube(const Markup& element, float detail) {
@@ -94,7 +96,8 @@ Shape BuildLoft(const Markup& element, float detail) {
   path = Smoothed(path, steps);
   forms = Smoothed(forms, steps);
   std::vector<Station> stations;
-  for (size_t i = 0; i < path.size(); ++i) stations.push_back({path[i], glm::max(Vec2(forms[i]), 0.0f), forms[i].z, forms[i].w});
+  for (size_t i = 0; i < path.size(); ++i)
+    stations.push_back({path[i], glm::max(Vec2(forms[i]), 0.0f), forms[i].z, forms[i].w});
   return SweepOf(element, stations, 12, detail);
 }
 
@@ -124,7 +127,8 @@ Shape BuildSheet(const Markup& element, float detail) {
     rows.resize(points.size());
     for (size_t i = 0; i < points.size(); ++i) rows[i].push_back(points[i]);
   }
-  return element.Has("thickness") ? Shell(rows, element.Get<float>("thickness")) : Surface(rows).TurnInsideOut();
+  return element.Has("thickness") ? Shell(rows, element.Get<float>("thickness"))
+                                  : Surface(rows).TurnInsideOut();
 }
 
 constexpr SolidRecipe kRecipes[] = {

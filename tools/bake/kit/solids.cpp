@@ -58,7 +58,9 @@ std::vector<Vec3> AtDepth(const std::vector<Vec2>& outline, float z) {
 }
 
 Vec2 RimPoint(const Station& station, float angle) {
-  const auto squared = [&](float v) { return Sign(v) * std::pow(std::abs(v) < 1e-5f ? 0 : std::abs(v), 2 / station.squareness); };
+  const auto squared = [&](float v) {
+    return Sign(v) * std::pow(std::abs(v) < 1e-5f ? 0 : std::abs(v), 2 / station.squareness);
+  };
   const Vec2 unit(squared(std::sin(angle)), squared(-std::cos(angle)));
   return Vec2(unit.x * (1 - station.taper * unit.y), unit.y) * station.size * 0.5f;
 }
@@ -81,7 +83,9 @@ Shape Surface(const PointRows& rows) {
 Shape Shell(const PointRows& rows, float thickness) {
   Shape front = Surface(rows), back = front;
   const int width = rows[0].size(), height = rows.size();
-  const auto at = [&](int row, int column) { return rows[ClampInt(row, 0, height - 1)][ClampInt(column, 0, width - 1)]; };
+  const auto at = [&](int row, int column) {
+    return rows[ClampInt(row, 0, height - 1)][ClampInt(column, 0, width - 1)];
+  };
   for (int i = 0; i < width * height; ++i) {
     const int row = i / width, column = i % width;
     const Vec3 normal = Normalized(Cross(Normalized(at(row, column + 1) - at(row, column - 1)),
@@ -92,7 +96,8 @@ Shape Shell(const PointRows& rows, float thickness) {
   front.Append(back.TurnInsideOut());
   const int behind = width * height;
   const auto join = [&](int first, int stride, int count) {
-    for (int n = 1, a = first; n < count; ++n, a += stride) front.AddQuad(a, a + behind, a + stride + behind, a + stride);
+    for (int n = 1, a = first; n < count; ++n, a += stride)
+      front.AddQuad(a, a + behind, a + stride + behind, a + stride);
   };
   join(0, 1, width);
   join(width - 1, width, height);
@@ -130,7 +135,8 @@ Shape RoundedBox(Vec3 size, float radius, int steps) {
     return result;
   };
   Shape box;
-  for (Vec3 face : {Vec3(0, 0, 0), Vec3(0, 90, 0), Vec3(0, 180, 0), Vec3(0, 270, 0), Vec3(90, 0, 0), Vec3(270, 0, 0)}) {
+  for (Vec3 face :
+       {Vec3(0, 0, 0), Vec3(0, 90, 0), Vec3(0, 180, 0), Vec3(0, 270, 0), Vec3(90, 0, 0), Vec3(270, 0, 0)}) {
     const Quat turn = Quat::Euler(face);
     const Vec3 extent = glm::abs(turn.Inverse() * half);
     PointRows rows;
@@ -152,7 +158,8 @@ Shape RoundedBox(Vec3 size, float radius, int steps) {
 Shape Ellipsoid(Vec3 size, int sides) {
   std::vector<Vec2> profile;
   const int rings = std::max(sides / 2, 2) + 1;
-  for (int i = 0; i < rings; ++i) profile.emplace_back(std::sin(kPi * Share(i, rings)), -std::cos(kPi * Share(i, rings)));
+  for (int i = 0; i < rings; ++i)
+    profile.emplace_back(std::sin(kPi * Share(i, rings)), -std::cos(kPi * Share(i, rings)));
   return Lathe(profile, sides).Place({}, {}, size * 0.5f);
 }
 
@@ -191,9 +198,13 @@ Shape Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
 Shape Sweep(const std::vector<Station>& stations, int sides, bool caps, Vec3 across, bool parallel) {
   PointRows rings;
   const size_t last = stations.size() - 1;
-  const auto heading = [&](size_t from, size_t to) { return Normalized(stations[to].position - stations[from].position); };
+  const auto heading = [&](size_t from, size_t to) {
+    return Normalized(stations[to].position - stations[from].position);
+  };
   for (size_t i = 0; i <= last; ++i) {
-    const Vec3 along = parallel ? heading(0, last) : Normalized(heading(i > 0 ? i - 1 : 0, i) + heading(i, std::min(i + 1, last)));
+    const Vec3 along = parallel
+                           ? heading(0, last)
+                           : Normalized(heading(i > 0 ? i - 1 : 0, i) + heading(i, std::min(i + 1, last)));
     across = Normalized(ProjectOnPlane(across, along));
     if (across == Vec3(0)) across = Normalized(Cross(along, std::abs(along.y) < 0.9f ? kUp : kForward));
     const Vec3 up = Cross(along, across);

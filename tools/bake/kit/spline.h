@@ -19,7 +19,8 @@ T SplineAt(const std::vector<T>& points, float at, bool closed = false) {
   };
   const T a = point(span - 1), b = point(span), c = point(span + 1), d = point(span + 2);
   const float t = at - span;
-  return b + ((c - a) + ((a * 2.0f - b * 5.0f + c * 4.0f - d) + ((b - c) * 3.0f + d - a) * t) * t) * (t * 0.5f);
+  return b +
+         ((c - a) + ((a * 2.0f - b * 5.0f + c * 4.0f - d) + ((b - c) * 3.0f + d - a) * t) * t) * (t * 0.5f);
 }
 
 // The same curve as points, `steps` for each span.

@@ -10,10 +10,13 @@ constexpr std::string_view EnumNames(Format) { return "png jpg"; }
 void BakePicture(const Markup& picture, Oven& oven) {
   const Format format = picture.Get("format", Format::kPng);
   const Image image = PaintPicture(picture);
-  oven.Write(picture.Get("path") + "." + Print(format), format == Format::kPng ? EncodePng(image) : EncodeJpeg(image, 93));
+  oven.Write(picture.Get("path") + "." + Print(format),
+             format == Format::kPng ? EncodePng(image) : EncodeJpeg(image, 93));
 }
 
 }  // namespace
 }  // namespace zav::bake
 
-int main(int argc, char** argv) { return zav::bake::RunBaker(argc, argv, {{"Picture", zav::bake::BakePicture}}); }
+int main(int argc, char** argv) {
+  return zav::bake::RunBaker(argc, argv, {{"Picture", zav::bake::BakePicture}});
+}
