@@ -1,0 +1,17 @@
+#include "garage/choices.h"
+
+namespace zav {
+
+void ShowOnly(const List<Ref<Object>>& objects, int choice) {
+  for (const Ref<Object>& object : objects) Show(object, false);
+  if (objects.Has(choice)) Show(objects[choice]);
+}
+
+void DeleteAllChildren(Object& parent) {
+  for (int i = parent.ChildCount() - 1; i >= 0; --i) {
+    parent.Child(i).SetActive(false);
+    parent.Child(i).Destroy();
+  }
+}
+
+}  // namespace zav
