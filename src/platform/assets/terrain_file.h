@@ -11,7 +11,7 @@
 namespace zav {
 
 // The close-up patterns that ground can have: the four channels of a terrain's grain and lane pictures.
-enum class Grain : uint8_t { kGrass, kSoil, kRock, kTarmac };
+enum class Grain : uint32_t { kGrass, kSoil, kRock, kTarmac };
 
 struct TerrainLayer {
   Color color = Color::Hex(0x5c8a34);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/math/color.h"
-#include "platform/render/drawable.h"
+#include "platform/scene/component.h"
 
 namespace zav {
 
@@ -10,7 +10,7 @@ constexpr std::string_view EnumNames(LightKind) { return "sun point spot"; }
 
 // Suns and spots shine along the object's z. The brightest sun counts; each mesh takes its four strongest
 // lamps. Lamps cost much more than the sun on a software renderer.
-class Light : public Drawable {
+class Light : public Component {
  public:
   LightKind kind = LightKind::kSun;
   Color color;
@@ -19,7 +19,8 @@ class Light : public Drawable {
   float spot_angle = 60;  // Degrees across the cone.
   bool shadows = true;    // Only the sun casts them.
 
-  void Collect(View& view) override;
+  void OnActivate() override;
+  void OnDeactivate() override;
 };
 
 }  // namespace zav

@@ -9,7 +9,6 @@
 
 namespace zav {
 
-class Camera;
 class Painter;
 class View;
 
@@ -44,7 +43,6 @@ class Renderer : public System {
 
  private:
   bool Ready();
-  void DrawCamera(Camera& camera);
 
   World& world_;
   std::unique_ptr<Painter> painter_;

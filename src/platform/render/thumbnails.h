@@ -13,6 +13,7 @@ struct ThumbnailView {
   int height = 192;
   float yaw = 240;   // Of the camera. 180 looks at the thing's front, 270 at its right side.
   float pitch = 12;  // Degrees down.
+  bool operator==(const ThumbnailView&) const = default;
 };
 
 // Studio pictures of things, on a clear background, framed to fit. Asking costs next to nothing: each is

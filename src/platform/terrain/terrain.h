@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "platform/render/drawable.h"
+#include "platform/render/ground.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/terrain/terrain_data.h"
@@ -22,7 +23,7 @@ struct TreeKind {
 
 // Draws terrain data with its trees and grass. Its object's position is the data's corner; it is neither
 // turned nor scaled. `data` may be changed or swapped at any time.
-class Terrain : public Drawable {
+class Terrain : public Drawable, public Ground {
  public:
   // The active terrain that has ground above or below a point.
   static Ref<Terrain> Under(World& world, Vec3 point);
@@ -49,10 +50,9 @@ class Terrain : public Drawable {
   float detail_density = 0.015f;  // 0 for no grass; 0.015 is a meadow.
 
   // The world height of the ground at a world position.
-  float SampleHeight(Vec3 position) const;
-  bool Covers(Vec3 position) const;
-  // How much of the sun the baked shadows leave at a world position, 0..1.
-  float SunlightAt(Vec3 position) const;
+  float SampleHeight(Vec3 position) const override;
+  bool Covers(Vec3 position) const override;
+  float SunlightAt(Vec3 position) const override;
 
   void OnActivate() override;
   void OnDeactivate() override;

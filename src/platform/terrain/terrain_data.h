@@ -31,7 +31,7 @@ struct SampleBlock {
 };
 
 // The shape and paint of a piece of ground; as a resource, a ".terrain" file. Its space has the origin at
-// the corner of the first sample. Each cell is split along the diagonal from (x + 1, y) to (x, y + 1).
+// the corner of the first sample. Each cell is split along the diagonal from (x, y) to (x + 1, y + 1).
 class TerrainData : public Resource {
  public:
   static constexpr int kBlockCells = 16;  // Changes are tracked in squares of this many cells.
@@ -86,7 +86,8 @@ class TerrainData : public Resource {
 
  private:
   void Touch(const SampleArea& samples);
-  void Repaint(const SampleArea& weights);
+  void Repaint(const SampleArea& weights) const;
+  int blocks_across() const { return (resolution_ - 1) / kBlockCells; }
 
   Vec3 size_;
   int resolution_ = 0;

@@ -1,0 +1,90 @@
+#include "platform/render/gl/painter.h"
+
+namespace zav {
+namespace {
+
+void BindScreen(Vec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, size.x, size.y);
+}
+
+void ClearToBlack() {
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+void Painter::BeginFrame(int quality_level) {
+  uploads_.BeginFrame(quality_level);
+  scene_.statistics = {};
+}
+
+void Painter::DrawScreen(std::span<const Layer> layers, const Overlay& overlay, Vec2 scene, Vec2 screen) {
+  for (const Layer& layer : layers) Prepare(layer.view);
+  for (const Overlay::Batch& batch : overlay.batches) uploads_.Prepare(batch.picture);
+
+  const View* first = layers.empty() ? nullptr : &layers.front().view;
+  const bool direct = !first || (scene == screen && !gl::PostPass::IsNeeded(*first));
+  const auto bind = [&] { direct ? BindScreen(screen) : stretched_.Bind(scene); };
+  if (!first || first->lens.settings().size != scene || first->backdrop == Backdrop::kKeep) {
+    bind();
+    ClearToBlack();
+  }
+  for (const Layer& layer : layers) {
+    const Vec2 size = layer.view.lens.settings().size;
+    scene_.DrawShadows(layer.view);
+    bind();
+    glViewport(layer.corner.x, layer.corner.y, size.x, size.y);
+    glScissor(layer.corner.x, layer.corner.y, size.x, size.y);
+    gl::Switch(GL_SCISSOR_TEST, size != scene);
+    scene_.Draw(layer.view);
+  }
+  if (!direct) {
+    post_.Soften(stretched_, *first);
+    BindScreen(screen);
+    post_.Draw(stretched_, *first);
+  }
+  overlay_.Draw(overlay, screen);
+}
+
+void Painter::DrawInto(const Asset<Picture>& picture, const View& view) {
+  gl::Target& target = uploads_.TargetOf(picture);
+  Prepare(view);
+  DrawOffScreen(target, view);
+}
+
+Image Painter::Paint(const View& view) {
+  const Vec2 size = view.lens.settings().size;
+  Prepare(view);
+  gl::Target drawn(gl::Target::kBoth), finished(gl::Target::kColor);
+  DrawOffScreen(drawn, view);
+  if (gl::PostPass::IsNeeded(view)) {
+    post_.Soften(drawn, view);
+    finished.Bind(size);
+    post_.Draw(drawn, view);
+  }
+  return gl::ReadPixels(size);
+}
+
+Image Painter::ReadScreen(Vec2 screen) {
+  BindScreen(screen);
+  Image image = gl::ReadPixels(screen);
+  for (Pixel& pixel : image.pixels) pixel.a = 255;
+  return image;
+}
+
+void Painter::Prepare(const View& view) {
+  scene_.Prepare(view);
+  uploads_.Prepare(view.grading.lookup);
+}
+
+void Painter::DrawOffScreen(gl::Target& target, const View& view) {
+  scene_.DrawShadows(view);
+  target.Bind(view.lens.settings().size);
+  glDisable(GL_SCISSOR_TEST);
+  scene_.Draw(view);
+}
+
+}  // namespace zav

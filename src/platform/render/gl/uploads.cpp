@@ -1,0 +1,140 @@
+#include "platform/render/gl/uploads.h"
+
+#include <cstddef>
+
+namespace zav::gl {
+namespace {
+
+constexpr GLenum kMaxAnisotropy = 0x84FE;  // From EXT_texture_filter_anisotropic.
+
+void SetUp(GLuint sampler, Sampling sampling, bool software_renderer) {
+  const bool mipmaps = sampling == Sampling::kRepeat || sampling == Sampling::kClamp;
+  const GLenum plain = sampling == Sampling::kNearest ? GL_NEAREST : GL_LINEAR;
+  const GLenum mipmapped = software_renderer ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, mipmaps ? mipmapped : plain);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, plain);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glSamplerParameteri(sampler, axis, sampling == Sampling::kRepeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  if (sampling == Sampling::kShadow) glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  if (mipmaps && !software_renderer && extensions.find("texture_filter_anisotropic") != extensions.npos) {
+    glSamplerParameterf(sampler, kMaxAnisotropy, 8);
+  }
+}
+
+void UploadMesh(const MeshData& mesh, Uploads::Geometry& geometry) {
+  Fill(GL_ARRAY_BUFFER, geometry.vertices, mesh.vertices);
+  Feed(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  Feed(kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+  Feed(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  Feed(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  if (!mesh.skin.empty()) {
+    Fill(GL_ARRAY_BUFFER, geometry.skin, mesh.skin);
+    Feed(kBones, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights), offsetof(SkinWeights, bones), false);
+    Feed(kWeights, 4, GL_FLOAT, sizeof(SkinWeights), offsetof(SkinWeights, weights));
+  }
+  std::vector<uint32_t> indices;
+  geometry.part_offsets.clear();
+  for (const std::vector<uint32_t>& part : mesh.parts) {
+    geometry.part_offsets.push_back(indices.size() * sizeof(uint32_t));
+    indices.insert(indices.end(), part.begin(), part.end());
+  }
+  Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, indices);
+}
+
+// Each pixel is the mean of four. Drivers do this too, but a software one first compiles a shader for it.
+Image Halved(const Image& image) {
+  Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+  const int right = image.width > 1, up = image.height > 1;
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const Pixel a = image.At(2 * x, 2 * y), b = image.At(2 * x + right, 2 * y);
+      const Pixel c = image.At(2 * x, 2 * y + up), d = image.At(2 * x + right, 2 * y + up);
+      const auto mean = [&](uint8_t Pixel::*v) { return static_cast<uint8_t>((a.*v + b.*v + c.*v + d.*v + 2) / 4); };
+      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+void SendLevel(int level, const Image& image, const Picture::Region& region) {
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
+  glTexSubImage2D(GL_TEXTURE_2D, level, region.x, region.y, region.width, region.height, GL_RGBA,
+                  GL_UNSIGNED_BYTE, &image.pixels[region.y * image.width + region.x]);
+}
+
+}  // namespace
+
+Uploads::Uploads(bool software_renderer) {
+  for (size_t i = 0; i < samplers_.size(); ++i) SetUp(samplers_[i], static_cast<Sampling>(i), software_renderer);
+}
+
+void Uploads::BeginFrame(int quality_level) {
+  const auto gone = [](const auto& entry) { return entry.second.original.expired(); };
+  std::erase_if(meshes_, gone);
+  std::erase_if(pictures_, gone);
+  glSamplerParameterf(samplers_[static_cast<int>(Sampling::kRepeat)], GL_TEXTURE_MIN_LOD,
+ quality_level > 0 ? -1000 : 1);
+}
+
+Uploads::Geometry& Uploads::Bind(const Asset<Mesh>& mesh) {
+  Entry<Geometry>& entry = meshes_[mesh.get()];
+  glBindVertexArray(entry.inputs);
+  if (entry.version != mesh->version()) {
+    entry.original = mesh.shared();
+    entry.version = mesh->version();
+    UploadMesh(mesh->data(), entry);
+  }
+  return entry;
+}
+
+void Uploads::Prepare(const Asset<Picture>& picture) {
+  if (!picture) return;
+  Entry<Pixels>& entry = pictures_[picture.get()];
+  if (entry.version == picture->version()) return;
+  entry.original = picture.shared();
+  entry.version = picture->version();
+  Upload(*picture, entry);
+}
+
+void Uploads::Upload(Picture& picture, Pixels& pixels) {
+  const Image& image = picture.image();
+  if (image.pixels.empty()) return;
+  const Vec2 size(image.width, image.height);
+  Picture::Region changed = picture.TakeChanges();
+  const int levels = picture.mipmaps ? std::ilogb(std::max(size.x, size.y)) + 1 : 1;
+  const bool fresh = size != pixels.size || picture.mipmaps != pixels.mipmaps || pixels.target;
+  if (fresh) pixels = {.size = size, .mipmaps = picture.mipmaps};
+  if (fresh || size != picture.size()) changed = {0, 0, image.width, image.height};
+  glBindTexture(GL_TEXTURE_2D, pixels.texture);
+  if (fresh) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
+
+  SendLevel(0, image, changed);
+  Image smaller;
+  for (int level = 1; level < levels; ++level) {
+    smaller = Halved(level == 1 ? image : smaller);
+    SendLevel(level, smaller, {0, 0, smaller.width, smaller.height});
+  }
+  picture.ForgetDecoded();
+}
+
+void Uploads::Bind(int unit, const Asset<Picture>& picture, Sampling sampling) {
+  Entry<Pixels>& entry = pictures_[picture.get()];
+  Bind(unit, entry.target ? entry.target->color : entry.texture, sampling);
+}
+
+void Uploads::Bind(int unit, GLuint texture, Sampling sampling) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindSampler(unit, samplers_[static_cast<int>(sampling)]);
+}
+
+Target& Uploads::TargetOf(const Asset<Picture>& picture) {
+  Entry<Pixels>& entry = pictures_[picture.get()];
+  entry.original = picture.shared();
+  entry.version = picture->version();
+  return entry.target ? *entry.target : entry.target.emplace(Target::kBoth);
+}
+
+}  // namespace zav::gl

@@ -1,0 +1,36 @@
+#include "platform/render/view.h"
+
+namespace zav {
+
+void View::CastShadows(float distance, bool fast_device) {
+  if (distance <= 0) return;
+  constexpr float kDepth = 120;  // How far toward and away from the sun the map reaches.
+  const float radius = std::min(distance, fast_device ? 48.0f : 22.0f);
+  const float texels = fast_device ? 2048 : 1024;
+  const Quat rotation = Quat::Look(-sun.toward, std::abs(sun.toward.y) > 0.99f ? kForward : kUp);
+
+  // The map moves in whole texels, or the shadows' edges would crawl.
+  const float texel = 2 * radius / texels;
+  const Vec3 middle = rotation.Inverse() * (lens.eye() + lens.forward() * (radius * 0.7f));
+  const Vec3 position = rotation * (glm::floor(middle / texel) * texel);
+  shadow_lens = Lens({position, rotation, Vec2(texels), true, radius, -kDepth, kDepth});
+}
+
+void View::AddEffect(const Asset<Mesh>& mesh, const Asset<Material>& material) {
+  if (!material || !lens.Sees(mesh->bounds())) return;
+  items.push_back({.mesh = mesh, .material = material, .bounds = mesh->bounds(), .receives_shadow = false});
+}
+
+void View::AddParts(DrawItem item, const List<Asset<Material>>& materials) {
+  const auto& parts = item.mesh->data().parts;
+  for (item.part = 0; item.part < std::ssize(parts) && !materials.empty(); ++item.part) {
+    item.material = materials[std::min(item.part, materials.Count() - 1)];
+    if (item.material && !parts[item.part].empty()) items.push_back(item);
+  }
+}
+
+void View::Freeze() {
+  for (DrawItem& item : items) item.material = MakeAsset<Material>(item.material->surface());
+}
+
+}  // namespace zav
