@@ -64,10 +64,12 @@ bool IsSound(const TerrainFile& terrain) {
   const size_t side = terrain.resolution, weight_side = paint.weight_resolution;
   const bool sized = terrain.size.x > 0 && terrain.size.y > 0 && terrain.size.z > 0;
   return sized && side >= 17 && side <= 2049 && std::has_single_bit(side - 1) &&
-         terrain.heights.size() == side * side && (paint.lanes.empty() || paint.lanes.size() == side * side) &&
-         weight_side >= 1 && weight_side <= 4096 && !paint.layers.empty() &&
+         terrain.heights.size() == side * side &&
+         (paint.lanes.empty() || paint.lanes.size() == side * side) && weight_side >= 1 &&
+         weight_side <= 4096 && !paint.layers.empty() &&
          paint.weights.size() == weight_side * weight_side * paint.layers.size() &&
-         std::ranges::all_of(paint.layers, [](const TerrainLayer& layer) { return layer.grain <= Grain::kTarmac; });
+         std::ranges::all_of(paint.layers,
+                             [](const TerrainLayer& layer) { return layer.grain <= Grain::kTarmac; });
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 namespace zav {
 
 ZAV_COMPONENT(Environment) {
-  ZAV_FIELDS(sky, fog_color, fog_density, ambient_sky, ambient_ground, ambient_intensity, reflection_intensity);
+  ZAV_FIELDS(sky, fog_color, fog_density, ambient_sky, ambient_ground, ambient_intensity,
+             reflection_intensity);
 }
 
 Environment& Environment::Of(World& world) {

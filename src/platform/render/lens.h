@@ -33,7 +33,9 @@ class Lens {
 
   bool Sees(const Bounds& bounds) const;
   // To the nearest point of a box; 0 inside it.
-  float DistanceTo(const Bounds& bounds) const { return Distance(eye(), glm::clamp(eye(), bounds.min, bounds.max)); }
+  float DistanceTo(const Bounds& bounds) const {
+    return Distance(eye(), glm::clamp(eye(), bounds.min, bounds.max));
+  }
   // The length that one pixel covers at a distance.
   float PixelSize(float distance) const { return HalfHeightAt(distance) * 2 / settings_.size.y; }
   // Between the world and pixels, with the distance ahead as z.
@@ -41,7 +43,9 @@ class Lens {
   Vec3 ToWorld(Vec3 pixel) const;
 
  private:
-  float HalfHeightAt(float distance) const { return settings_.half_height * (settings_.orthographic ? 1 : distance); }
+  float HalfHeightAt(float distance) const {
+    return settings_.half_height * (settings_.orthographic ? 1 : distance);
+  }
 
   Settings settings_;
   Mat4 matrix_;

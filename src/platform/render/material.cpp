@@ -68,7 +68,9 @@ Asset<Material> Material::Load(Resources& resources, const std::string& path) {
   return MakeAsset<Material>(ReadSurface(resources, *markup));
 }
 
-Color Material::GetColor(std::string_view property) const { return Read(surface_, kColors, colors_, property); }
+Color Material::GetColor(std::string_view property) const {
+  return Read(surface_, kColors, colors_, property);
+}
 
 float Material::GetFloat(std::string_view property) const {
   return property == kAlphaClip ? surface_.alpha_clip : Read(surface_, kFloats, floats_, property);

@@ -63,8 +63,13 @@ void MeshRenderer::Collect(View& view) {
   if (max_distance > 0 && distance > max_distance) return;
   if (Length(bounds.size()) < pixel * kSmallestShown) return;
 
-  DrawItem item{.mesh = mesh, .bounds = bounds, .matrix = object().matrix(), .visible = visible,
-                .casts_shadow = casts, .receives_shadow = receive_shadows, .sort_order = sort_order};
+  DrawItem item{.mesh = mesh,
+                .bounds = bounds,
+                .matrix = object().matrix(),
+                .visible = visible,
+                .casts_shadow = casts,
+                .receives_shadow = receive_shadows,
+                .sort_order = sort_order};
   if (std::vector<Mat4> pose = Pose(); !pose.empty()) {
     item.matrix = pose.front();
     item.pose = std::make_shared<std::vector<Mat4>>(std::move(pose));

@@ -7,8 +7,9 @@
 namespace zav {
 
 ZAV_COMPONENT(ParticleEmitter) {
-  ZAV_FIELDS(material, emitting, rate_over_time, rate_over_distance, max_particles, start_lifetime, start_speed,
-             start_size, start_color, spread, box, variation, growth, gravity, drag, fade, particle_count);
+  ZAV_FIELDS(material, emitting, rate_over_time, rate_over_distance, max_particles, start_lifetime,
+             start_speed, start_size, start_color, spread, box, variation, growth, gravity, drag, fade,
+             particle_count);
   ZAV_ACTIONS(Emit, Clear);
 }
 
@@ -35,7 +36,8 @@ void ParticleEmitter::OnLateFrame() {
   last_position_ = position;
   if (!emitting) return;
 
-  owed_ = Clamp(owed_ + rate_over_time * dt() + rate_over_distance * Distance(from, position), 0, max_particles);
+  owed_ =
+      Clamp(owed_ + rate_over_time * dt() + rate_over_distance * Distance(from, position), 0, max_particles);
   const int count = static_cast<int>(owed_);
   owed_ -= count;
   for (int i = 1; i <= count; ++i) EmitAt(Lerp(from, position, static_cast<float>(i) / count));
@@ -60,7 +62,8 @@ void ParticleEmitter::EmitAt(Vec3 position) {
 Vec3 ParticleEmitter::PositionAt(const Particle& particle, float age) const {
   if (drag < 1e-3f) return particle.origin + particle.velocity * age - kUp * (gravity * age * age / 2);
   const Vec3 terminal = -kUp * (gravity / drag);
-  return particle.origin + terminal * age + (particle.velocity - terminal) * ((1 - std::exp(-drag * age)) / drag);
+  return particle.origin + terminal * age +
+         (particle.velocity - terminal) * ((1 - std::exp(-drag * age)) / drag);
 }
 
 void ParticleEmitter::Collect(View& view) {
@@ -72,7 +75,8 @@ void ParticleEmitter::Collect(View& view) {
     const float age = static_cast<float>(clock().time - particle.born);
     if (age >= particle.lifetime) continue;
     // One that is about to make room for a new one has to finish early.
-    const float life = std::max(age / particle.lifetime, static_cast<float>(particle_count() - 1 - i) / max_particles);
+    const float life =
+        std::max(age / particle.lifetime, static_cast<float>(particle_count() - 1 - i) / max_particles);
     const Vec3 position = PositionAt(particle, age);
     const float size = particle.size * Lerp(1, growth, std::sqrt(life));
     const float share = size / (view.lens.PixelSize(Distance(position, lens.position)) * lens.size.y);

@@ -78,7 +78,8 @@ void Renderer::AfterLateFrame() {
   for (const Ref<Camera> camera : world_.Use<Stage>().cameras) {
     if (!camera->target) continue;
     const int width = camera->target->width(), height = camera->target->height();
-    camera->target->SetSource(width, height, [=] { return camera ? camera->Capture(width, height) : Image(width, height); });
+    camera->target->SetSource(width, height,
+                              [=] { return camera ? camera->Capture(width, height) : Image(width, height); });
   }
 }
 

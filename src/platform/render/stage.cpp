@@ -23,7 +23,8 @@ void Stage::Remove(Drawable& drawable) {
 }
 
 Ground* Stage::GroundUnder(Vec3 point) const {
-  const auto found = std::ranges::find_if(grounds, [&](const Ground* ground) { return ground->Covers(point); });
+  const auto found =
+      std::ranges::find_if(grounds, [&](const Ground* ground) { return ground->Covers(point); });
   return found != grounds.end() ? *found : nullptr;
 }
 

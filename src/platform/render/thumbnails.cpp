@@ -27,7 +27,8 @@ void AddMeshes(Model& model, Resources& resources, const Markup& object, const M
       AddMeshes(model, resources, child, matrix * local);
     } else if (child.tag == "MeshRenderer" || child.tag == "SkinnedMeshRenderer") {
       Piece piece{resources.Load<Mesh>(child, "mesh"), {}, matrix};
-      for (const auto& path : child.Get(child.Has("material") ? "material" : "materials", std::vector<std::string>())) {
+      for (const auto& path :
+           child.Get(child.Has("material") ? "material" : "materials", std::vector<std::string>())) {
         piece.materials.push_back(resources.Find<Material>(path));
       }
       if (piece.mesh) model.push_back(std::move(piece));
@@ -43,7 +44,8 @@ void AddMeshes(Model& model, const Object& object, const Mat4& matrix) {
   }
   for (const Object* child : object.children()) {
     if (!child->active_self()) continue;
-    AddMeshes(model, *child, matrix * Compose(child->local_position(), child->local_rotation(), child->local_scale()));
+    AddMeshes(model, *child,
+              matrix * Compose(child->local_position(), child->local_rotation(), child->local_scale()));
   }
 }
 
@@ -52,13 +54,15 @@ Lens Frame(const Model& model, const ThumbnailView& shot) {
   Bounds seen;
   for (const Piece& piece : model) {
     const Mat4 to_camera = Compose(Vec3(), rotation.Inverse()) * piece.matrix;
-    for (const Vertex& vertex : piece.mesh->data().vertices) seen.Include(TransformPoint(to_camera, vertex.position));
+    for (const Vertex& vertex : piece.mesh->data().vertices)
+      seen.Include(TransformPoint(to_camera, vertex.position));
   }
   if (seen.empty()) seen = {Vec3(-1), Vec3(1)};
   const Vec2 size = Vec2(shot.width, shot.height) * static_cast<float>(kOversampling);
   const float half_height = std::max(seen.size().y, seen.size().x * size.y / size.x) / 2 * kMargin;
   const float depth = Length(seen.size());
-  return Lens({rotation * (seen.center() - kForward * (3 * depth)), rotation, size, true, half_height, depth, 5 * depth});
+  return Lens({rotation * (seen.center() - kForward * (3 * depth)), rotation, size, true, half_height, depth,
+               5 * depth});
 }
 
 View Studio(const Model& model, const ThumbnailView& shot) {
@@ -68,7 +72,9 @@ View Studio(const Model& model, const ThumbnailView& shot) {
   view.atmosphere.ambient_ground = Color::Hex(0x8c8884);
   view.sun = {view.lens.settings().rotation * Normalized(Vec3(-0.5f, 0.7f, -0.7f)), Vec3(1.25f, 1.2f, 1.1f)};
   for (const Piece& piece : model) {
-    view.AddParts({.mesh = piece.mesh, .bounds = piece.mesh->bounds().Transformed(piece.matrix), .matrix = piece.matrix},
+    view.AddParts({.mesh = piece.mesh,
+                   .bounds = piece.mesh->bounds().Transformed(piece.matrix),
+                   .matrix = piece.matrix},
                   piece.materials);
   }
   return view;
@@ -98,12 +104,18 @@ Asset<Picture> Thumbnails::Of(const Asset<Template>& original, const ThumbnailVi
 Asset<Picture> Thumbnails::Of(const Object& object, const ThumbnailView& view) {
   Model model;
   AddMeshes(model, object, Mat4(1));
-  return Photograph(world_, [model] { return model; }, view);
+  return Photograph(
+      world_, [model] { return model; }, view);
 }
 
 Asset<Picture> Thumbnails::Of(const Asset<Mesh>& mesh, const List<Asset<Material>>& materials,
                               const ThumbnailView& view) {
-  return Photograph(world_, [=] { return mesh ? Model{{mesh, materials}} : Model(); }, view);
+  return Photograph(
+      world_,
+      [=] {
+        return mesh ? Model{{mesh, materials}} : Model();
+      },
+      view);
 }
 
 }  // namespace zav

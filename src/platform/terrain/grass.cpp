@@ -18,10 +18,13 @@ void Grass::Collect(View& view, const VegetationLimits& limits) {
   const float reach = std::min(terrain_.detail_distance, limits.render_distance);
   const Vec3 eye = limits.eye - terrain_.object().position();
   const Vec3 size = terrain_.data->size();
-  const auto square_at = [](float at, float side) { return static_cast<int>(Clamp(at, 0, side - 1) / kSquareSide); };
+  const auto square_at = [](float at, float side) {
+    return static_cast<int>(Clamp(at, 0, side - 1) / kSquareSide);
+  };
   DrawItem item{.mesh = terrain_.grass_mesh, .material = terrain_.grass_material};
   for (int row = square_at(eye.z - reach, size.z); row <= square_at(eye.z + reach, size.z); ++row) {
-    for (int column = square_at(eye.x - reach, size.x); column <= square_at(eye.x + reach, size.x); ++column) {
+    for (int column = square_at(eye.x - reach, size.x); column <= square_at(eye.x + reach, size.x);
+         ++column) {
       auto [entry, is_new] = squares_.try_emplace({column, row});
       Square& square = entry->second;
       if (is_new) square = Sow(column, row);
@@ -52,7 +55,8 @@ Grass::Square Grass::Sow(int column, int row) const {
     const Color color = ground.Sample(x / data.size().x, z / data.size().z);
     const float yaw = random.Range(0, 2 * kPi);
     const float scale = random.Range(0.7f, 1.2f) + 0.5f * Noise(x * 0.15f, z * 0.15f);
-    square.tufts.push_back({position, scale, {std::sin(yaw), std::cos(yaw)}, scale, color.a, ToPixel(color.WithAlpha(1))});
+    square.tufts.push_back(
+        {position, scale, {std::sin(yaw), std::cos(yaw)}, scale, color.a, ToPixel(color.WithAlpha(1))});
     square.bounds.Include(position - 1.0f);
     square.bounds.Include(position + 2.0f);
   }

@@ -125,7 +125,8 @@ Vertex TerrainPatches::VertexAt(int x, int y, int step) const {
                                 (data_.Height(x, y - reach) - data_.Height(x, y + reach)) / cell.y))};
   Vec4 shares;
   for (int layer = 0; layer < data_.layer_count(); ++layer) {
-    shares[static_cast<int>(data_.layers()[layer].grain)] += data_.WeightAt(vertex.position.x, vertex.position.z, layer);
+    shares[static_cast<int>(data_.layers()[layer].grain)] +=
+        data_.WeightAt(vertex.position.x, vertex.position.z, layer);
   }
   vertex.color = ToPixel({shares.x, shares.y, shares.z, 0});
   if (const std::vector<LaneSample>& lanes = data_.paint().lanes; !lanes.empty()) {
@@ -140,7 +141,8 @@ void TerrainPatches::Build(const Place& place, Patch& patch) {
   MeshData mesh;
   for (int i = 0; i < kSide * kSide; ++i) {
     const int step = place.step();
-    mesh.vertices.push_back(VertexAt(place.left() + i % kSide * step, place.bottom() + i / kSide * step, step));
+    mesh.vertices.push_back(
+        VertexAt(place.left() + i % kSide * step, place.bottom() + i / kSide * step, step));
     patch.on_lane |= mesh.vertices.back().color.a > 0;
   }
   AddGrid(mesh, 0, kSide, kSide);

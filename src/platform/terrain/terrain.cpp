@@ -10,9 +10,9 @@
 namespace zav {
 
 ZAV_COMPONENT(Terrain) {
-  ZAV_FIELDS(data, material, pixel_error, lightmap, draw_vegetation, tree_kinds, tree_distance, far_tree_start,
-             tree_fade_length, max_near_trees, grass_mesh, grass_material, grass_layer, detail_distance,
-             detail_density);
+  ZAV_FIELDS(data, material, pixel_error, lightmap, draw_vegetation, tree_kinds, tree_distance,
+             far_tree_start, tree_fade_length, max_near_trees, grass_mesh, grass_material, grass_layer,
+             detail_distance, detail_density);
 }
 
 ZAV_COMPONENT(VegetationView) { ZAV_FIELDS(render_distance, shadow_distance, shadows, reference); }
@@ -66,9 +66,10 @@ void Terrain::OnDeactivate() {
 void Terrain::Collect(View& view) {
   if (!data) return;
   FollowData();
-  patches_->Collect(view,
-                    {.material = ground_material_, .matrix = Compose(object().position(), Quat()), .lightmap = lightmap},
-                    pixel_error);
+  patches_->Collect(
+      view,
+      {.material = ground_material_, .matrix = Compose(object().position(), Quat()), .lightmap = lightmap},
+      pixel_error);
   if (!draw_vegetation) return;
   const VegetationLimits limits = LimitsOf(view, Use<GraphicsSettings>());
   woods_->Collect(view, limits);

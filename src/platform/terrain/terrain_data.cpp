@@ -9,7 +9,8 @@ TerrainFile Flat(int resolution, Vec3 size, int weight_resolution, std::vector<T
   if (resolution < 17 || resolution > 2049 || !std::has_single_bit<unsigned>(resolution - 1)) {
     throw std::invalid_argument("a terrain's resolution is a power of two plus one, from 17 to 2049");
   }
-  if (layers.empty() || weight_resolution < 1) throw std::invalid_argument("a terrain needs a layer and weights");
+  if (layers.empty() || weight_resolution < 1)
+    throw std::invalid_argument("a terrain needs a layer and weights");
   TerrainFile file{size, resolution, std::vector<uint16_t>(resolution * resolution)};
   std::vector<uint8_t> weights(weight_resolution * weight_resolution * layers.size());
   for (size_t i = 0; i < weights.size(); i += layers.size()) weights[i] = 255;
@@ -53,7 +54,8 @@ Asset<TerrainData> TerrainData::Load(Resources& resources, const std::string& pa
   if (const Asset<Picture> colors = resources.Find<Picture>(path + "Ground")) {
     const Asset<Picture> shade = resources.Find<Picture>(path + "Shade");
     data->ground_ = MakeAsset<Picture>(1, 1);
-    data->ground_->SetSource(colors->width(), colors->height(), [=] { return ShadedGround(*colors, shade.get()); });
+    data->ground_->SetSource(colors->width(), colors->height(),
+                             [=] { return ShadedGround(*colors, shade.get()); });
   }
   return data;
 }
@@ -98,14 +100,17 @@ SampleBlock TerrainData::GetHeights(const SampleArea& area) const {
 
 void TerrainData::SetHeights(int left, int bottom, const SampleBlock& block) {
   const SampleArea area = Clipped({left, bottom, block.columns, block.rows}, resolution_);
-  ForEachSample(area, [&](int x, int y) { heights_[y * resolution_ + x] = Clamp01(block.At(y - bottom, x - left)); });
+  ForEachSample(
+      area, [&](int x, int y) { heights_[y * resolution_ + x] = Clamp01(block.At(y - bottom, x - left)); });
   Touch(area);
 }
 
 float TerrainData::Weight(int x, int y, int layer) const {
   if (layer < 0 || layer >= layer_count()) return 0;
   const int side = weight_resolution();
-  return paint_->weights[(ClampInt(y, 0, side - 1) * side + ClampInt(x, 0, side - 1)) * layer_count() + layer] / 255.0f;
+  return paint_
+             ->weights[(ClampInt(y, 0, side - 1) * side + ClampInt(x, 0, side - 1)) * layer_count() + layer] /
+         255.0f;
 }
 
 float TerrainData::WeightAt(float x, float z, int layer) const {
@@ -116,7 +121,8 @@ float TerrainData::WeightAt(float x, float z, int layer) const {
 SampleBlock TerrainData::GetWeights(const SampleArea& area) const {
   SampleBlock block(area.rows, area.columns, layer_count());
   ForEachSample(area, [&](int x, int y) {
-    for (int layer = 0; layer < layer_count(); ++layer) block.At(y - area.y, x - area.x, layer) = Weight(x, y, layer);
+    for (int layer = 0; layer < layer_count(); ++layer)
+      block.At(y - area.y, x - area.x, layer) = Weight(x, y, layer);
   });
   return block;
 }
@@ -177,7 +183,8 @@ void TerrainData::Repaint(const SampleArea& weights) const {
     Vec3 mixed;
     for (int layer = 0; layer < layer_count(); ++layer) {
       const Color& color = layers()[layer].color;
-      mixed += Vec3(color.r, color.g, color.b) * Weight(x * side / ground.width, y * side / ground.height, layer);
+      mixed +=
+          Vec3(color.r, color.g, color.b) * Weight(x * side / ground.width, y * side / ground.height, layer);
     }
     piece.At(x - pixels.x, y - pixels.y) = ToPixel({mixed.x, mixed.y, mixed.z, ground.At(x, y).a / 255.0f});
   });

@@ -25,7 +25,9 @@ Woods::Woods(const Terrain& terrain) : terrain_(terrain), squares_(kSquaresAcros
                     terrain.tree_kinds[planted.kind].mesh->bounds().Transformed(matrix),
                     planted.kind,
                     random.Value()};
-    const auto index = [](float share) { return ClampInt(FloorToInt(share * kSquaresAcross), 0, kSquaresAcross - 1); };
+    const auto index = [](float share) {
+      return ClampInt(FloorToInt(share * kSquaresAcross), 0, kSquaresAcross - 1);
+    };
     Square& square = squares_[index(planted.position.z) * kSquaresAcross + index(planted.position.x)];
     square.trees.push_back(tree);
     square.bounds.Include(tree.bounds.min);
@@ -43,8 +45,10 @@ std::vector<Woods::Sighting> Woods::NearestFirst(const View& view, const Vegetat
     for (const Tree& tree : square.trees) {
       const float distance = Distance(limits.eye, tree.instance.position);
       // The woods thin out a tree at a time, and keep two in five to the end.
-      const float limit = tree.chance < 0.6f ? limits.render_distance * (1 + tree.chance) : terrain_.tree_distance;
-      if (distance < std::min(limit, terrain_.tree_distance) && wanted(tree.bounds)) seen.emplace_back(distance, &tree);
+      const float limit =
+          tree.chance < 0.6f ? limits.render_distance * (1 + tree.chance) : terrain_.tree_distance;
+      if (distance < std::min(limit, terrain_.tree_distance) && wanted(tree.bounds))
+        seen.emplace_back(distance, &tree);
     }
   }
   std::ranges::sort(seen, {}, &Sighting::first);
@@ -61,8 +65,9 @@ void Woods::Collect(View& view, const VegetationLimits& limits) const {
       Include(groups[kShadow], tree->instance, tree->bounds);
     }
     if (!view.lens.Sees(tree->bounds)) continue;
-    const bool near = distance < terrain_.far_tree_start + terrain_.tree_fade_length * (2 * tree->chance - 1) &&
-                      near_count++ < terrain_.max_near_trees;
+    const bool near =
+        distance < terrain_.far_tree_start + terrain_.tree_fade_length * (2 * tree->chance - 1) &&
+        near_count++ < terrain_.max_near_trees;
     Include(groups[near ? kNear : kFar], tree->instance, tree->bounds);
   }
 

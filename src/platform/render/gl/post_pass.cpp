@@ -140,15 +140,17 @@ void PostPass::Run(unsigned features, GLuint source, Vec2 step, const View& view
   const Grading& look = view.grading;
   const Vec3 balance(1 + 0.15f * look.temperature, 1 - 0.12f * look.tint, 1 - 0.15f * look.temperature);
   const Lens::Settings& lens = view.lens.settings();
-  const Vec4 block[] = {{step, look.bloom * 1.5f, look.lens_dirt * 0.2f},
-                        {balance * std::exp2(look.exposure / 2), 1 + 0.6f * look.contrast},
-                        {1 + look.saturation, look.lookup_contribution, look.lookup ? look.lookup->height() : 0, 0},
-                        {look.focus_blur, look.focus_distance, lens.near_clip, lens.far_clip}};
+  const Vec4 block[] = {
+      {step, look.bloom * 1.5f, look.lens_dirt * 0.2f},
+      {balance * std::exp2(look.exposure / 2), 1 + 0.6f * look.contrast},
+      {1 + look.saturation, look.lookup_contribution, look.lookup ? look.lookup->height() : 0, 0},
+      {look.focus_blur, look.focus_distance, lens.near_clip, lens.far_clip}};
   const Program& program = programs_.Get(kPostShader, features);
   program.Use();
   program.Set(Program::kPass, block, std::size(block));
   uploads_.Bind(0, source, Sampling::kFlat);
-  for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST}) glDisable(capability);
+  for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST})
+    glDisable(capability);
   glBindVertexArray(no_inputs_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }

@@ -49,7 +49,8 @@ Program::Program(const ShaderText& text, unsigned features) : name_(glCreateProg
   }
 
   const char* names[] = {"u_pass", "u_surface", "u_item", "u_lamps", "u_bones"};
-  for (int block = 0; block < kBlockCount; ++block) blocks_[block] = glGetUniformLocation(name_, names[block]);
+  for (int block = 0; block < kBlockCount; ++block)
+    blocks_[block] = glGetUniformLocation(name_, names[block]);
   Use();
   for (int unit = 0; unit < kTextureUnits; ++unit) {
     glUniform1i(glGetUniformLocation(name_, ("u_texture" + std::to_string(unit)).c_str()), unit);

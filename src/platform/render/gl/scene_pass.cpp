@@ -62,8 +62,8 @@ unsigned ChooseLamps(const View& view, const Bounds& bounds, std::array<LampBloc
   std::ranges::sort(reaching);
   for (size_t i = 0; i < reaching.size() && i < kMaxLamps; ++i) {
     const Lamp& lamp = *reaching[i].second;
-    blocks[i] = {Vec4(lamp.position, 1 / (lamp.range * lamp.range)), Vec4(lamp.color, 2 / (1 - lamp.cone_edge)),
-                 Vec4(lamp.direction, lamp.cone_edge)};
+    blocks[i] = {Vec4(lamp.position, 1 / (lamp.range * lamp.range)),
+                 Vec4(lamp.color, 2 / (1 - lamp.cone_edge)), Vec4(lamp.direction, lamp.cone_edge)};
   }
   constexpr unsigned kByCount[] = {0, kOneLamp, kTwoLamps, kFourLamps};
   return kByCount[std::min<size_t>(reaching.size(), 3)];
@@ -176,7 +176,9 @@ void ScenePass::Draw(const View& view) {
 
 ScenePass::Footprint ScenePass::FootprintOf(const Lens& shadow_lens, const Bounds& bounds) {
   const Bounds clip = bounds.Transformed(shadow_lens.matrix());
-  const auto cell = [](float at) { return static_cast<int>(Clamp((at + 1) / 2 * kShadowCells, 0, kShadowCells - 1)); };
+  const auto cell = [](float at) {
+    return static_cast<int>(Clamp((at + 1) / 2 * kShadowCells, 0, kShadowCells - 1));
+  };
   const uint64_t columns = (uint64_t{2} << cell(clip.max.x)) - (uint64_t{1} << cell(clip.min.x));
   return {cell(clip.min.y), cell(clip.max.y), static_cast<uint32_t>(columns)};
 }
@@ -198,8 +200,8 @@ ScenePass::Call ScenePass::Plan(const View& view, const DrawItem& item) const {
   // Solid things are sorted only roughly by distance, so that those of one material stay together.
   const float distance = Distance(view.lens.eye(), item.bounds.center());
   const bool solid = surface.blend == Blend::kOpaque;
-  call.order = {QueueOf(surface), solid ? 0 : item.sort_order, solid ? std::floor(std::log2(distance + 12)) : -distance,
-                call.features, item.material.get()};
+  call.order = {QueueOf(surface), solid ? 0 : item.sort_order,
+                solid ? std::floor(std::log2(distance + 12)) : -distance, call.features, item.material.get()};
   return call;
 }
 
@@ -255,7 +257,8 @@ void ScenePass::SetSurface(const Program& program, const Surface& surface, unsig
   Switch(GL_BLEND, !solid);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(solid && !surface.decal && !(features & kSky));
-  glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                      GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void ScenePass::Submit(const Program& program, const DrawItem& item) {
@@ -272,7 +275,8 @@ void ScenePass::Submit(const Program& program, const DrawItem& item) {
   if (!item.instances.empty()) FeedInstances(instances_, item.instances);
   const int copies = std::max<int>(item.instances.size(), 1);
   const int indices = parts[item.part].size();
-  glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset), copies);
+  glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset),
+                          copies);
   ++statistics.draw_calls;
   statistics.triangles += indices / 3 * copies;
 }

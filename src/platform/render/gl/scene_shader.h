@@ -36,8 +36,8 @@ inline constexpr int kMaxBones = 64;
 struct PassBlock {
   Mat4 to_clip;
   Mat4 to_shadow;
-  Vec4 eye;             // w: the size of a shadow texel.
-  Vec4 toward_sun;      // w: reflection intensity.
+  Vec4 eye;         // w: the size of a shadow texel.
+  Vec4 toward_sun;  // w: reflection intensity.
   Vec4 sun_color;
   Vec4 ambient_middle;  // The light on a wall,
   Vec4 ambient_slope;   // and what a floor gets on top of it.

@@ -16,7 +16,8 @@ void SetUp(GLuint sampler, Sampling sampling, bool software_renderer) {
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glSamplerParameteri(sampler, axis, sampling == Sampling::kRepeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
-  if (sampling == Sampling::kShadow) glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  if (sampling == Sampling::kShadow)
+    glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   if (mipmaps && !software_renderer && extensions.find("texture_filter_anisotropic") != extensions.npos) {
     glSamplerParameterf(sampler, kMaxAnisotropy, 8);
@@ -51,7 +52,9 @@ Image Halved(const Image& image) {
     for (int x = 0; x < half.width; ++x) {
       const Pixel a = image.At(2 * x, 2 * y), b = image.At(2 * x + right, 2 * y);
       const Pixel c = image.At(2 * x, 2 * y + up), d = image.At(2 * x + right, 2 * y + up);
-      const auto mean = [&](uint8_t Pixel::*v) { return static_cast<uint8_t>((a.*v + b.*v + c.*v + d.*v + 2) / 4); };
+      const auto mean = [&](uint8_t Pixel::*v) {
+        return static_cast<uint8_t>((a.*v + b.*v + c.*v + d.*v + 2) / 4);
+      };
       half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
     }
   }
@@ -67,7 +70,8 @@ void SendLevel(int level, const Image& image, const Picture::Region& region) {
 }  // namespace
 
 Uploads::Uploads(bool software_renderer) {
-  for (size_t i = 0; i < samplers_.size(); ++i) SetUp(samplers_[i], static_cast<Sampling>(i), software_renderer);
+  for (size_t i = 0; i < samplers_.size(); ++i)
+    SetUp(samplers_[i], static_cast<Sampling>(i), software_renderer);
 }
 
 void Uploads::BeginFrame(int quality_level) {
@@ -75,7 +79,7 @@ void Uploads::BeginFrame(int quality_level) {
   std::erase_if(meshes_, gone);
   std::erase_if(pictures_, gone);
   glSamplerParameterf(samplers_[static_cast<int>(Sampling::kRepeat)], GL_TEXTURE_MIN_LOD,
- quality_level > 0 ? -1000 : 1);
+                      quality_level > 0 ? -1000 : 1);
 }
 
 Uploads::Geometry& Uploads::Bind(const Asset<Mesh>& mesh) {
