@@ -13,12 +13,13 @@ function(zav_link_packages target)
 endfunction()
 
 # zav_module(FOLDER [STATIC] [PACKAGES ...] [USES ...]) makes the target zav_<last name of FOLDER> from
-# every source below FOLDER. Component types register themselves, so a module is an object library
+# every source below FOLDER but main.cpp. Component types register themselves, so a module is an object library
 # that the programs link whole. A STATIC module holds no components, and the bakers may use it.
 function(zav_module folder)
   cmake_parse_arguments(PARSE_ARGV 1 arg "STATIC" "" "PACKAGES;USES")
   cmake_path(GET folder FILENAME name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
     return()
   endif()

@@ -1,21 +1,18 @@
 #include "support/world_test.h"
 
-#include <filesystem>
-
 #include "app/locations.h"
 #include "platform/assets/expander.h"
 #include "platform/scene/template.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 
 namespace zav {
 
-TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "zav-test-XXXXXX") {
-  if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make a temporary folder");
+TemporaryFolder::TemporaryFolder() : path_(MakeTemporaryFolder("zav-test")) {
+  if (path_.empty()) throw std::runtime_error("cannot make a temporary folder");
 }
 
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
+TemporaryFolder::~TemporaryFolder() { RemovePath(path_); }
 
 void WorldTest::AddFile(const std::string& file, std::string_view text) {
   ASSERT_FALSE(world_) << "add files before the world is used";
@@ -28,6 +25,7 @@ World& WorldTest::world() {
     folders.insert(folders.begin(), content_.path());
     resources_ = std::make_unique<Resources>(folders);
     world_ = std::make_unique<World>(*resources_, 1);
+    world_->Install<DataFolder>(data_.path());
   }
   return *world_;
 }

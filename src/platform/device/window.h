@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/input/input.h"
+
+struct SDL_Window;
+union SDL_Event;
+typedef struct _SDL_GameController SDL_GameController;
+
+namespace zav {
+
+// The window with its OpenGL ES 3 context, and the devices that report through it.
+class Window {
+ public:
+  struct Options {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool offscreen = false;  // Needs no display.
+  };
+
+  // Throws if there is no display or no OpenGL ES 3.
+  explicit Window(const Options& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Hands what has happened to the world: input, size, focus, minimising and closing.
+  void PumpEvents(World& world);
+  void Present();
+  bool minimised() const { return minimised_; }
+  bool IsSoftwareRenderer() const;
+  // Pixels.
+  Vec2 Size() const;
+
+ private:
+  [[noreturn]] void Fail(const char* what);
+  void OnWindowEvent(int what, World& world);
+  void OnPointerEvent(const SDL_Event& event, Input& input) const;
+  void OnPadEvent(const SDL_Event& event, Input& input);
+  int PadNumber(int instance) const;
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::array<SDL_GameController*, Input::kMaxPads> pads_{};
+  bool minimised_ = false;
+};
+
+}  // namespace zav

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/event.h"
+
+namespace zav {
+
+using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+  std::string url;  // http or https; certificates are checked.
+  HttpFields headers;
+  HttpFields form;     // Posted URL-encoded, if there is any.
+  float timeout = 15;  // Seconds for the whole request; for a download, seconds without progress.
+};
+
+struct HttpReply {
+  int status = 0;     // 0 if there was no answer.
+  std::string error;  // Empty if it succeeded.
+  std::string body;
+  HttpFields headers;
+
+  bool ok() const { return error.empty(); }
+  // Ignores case; empty if there is none.
+  std::string Header(std::string_view name) const;
+};
+
+struct HttpDownload {
+  float progress = 0;  // 0..1; stays 0 until the size is known.
+  size_t bytes = 0;
+  Pending<HttpReply> finished;
+};
+
+// Requests run in the background and complete on the main thread, at the start of a frame.
+class Http : public System {
+ public:
+  explicit Http(World& world);
+  ~Http() override;
+
+  Pending<HttpReply> Send(const HttpRequest& request);
+  HttpReply SendAndWait(const HttpRequest& request);
+  // The file appears only once it is whole. A download that nobody holds any more is given up.
+  std::shared_ptr<const HttpDownload> Download(const HttpRequest& request, const std::string& file);
+
+  // Blocks until each running request has its answer or is this old. A run on a fixed clock calls it
+  // between frames, so that it does not outpace the servers.
+  void WaitForReplies(float real_seconds);
+
+  void BeginFrame() override;
+
+ private:
+  class Transfer;
+
+  Transfer& Begin(const HttpRequest& request, const std::string& file);
+  void Pump(int wait_ms);
+
+  World& world_;
+  void* multi_;  // The library's handle.
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+// Percent-encodes a query value.
+std::string EscapeUrl(std::string_view text);
+
+}  // namespace zav

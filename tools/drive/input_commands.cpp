@@ -1,0 +1,99 @@
+// Commands that use the keyboard, the mouse, the touch screen and the gamepad.
+#include "drive/command.h"
+#include "platform/assets/text.h"
+#include "platform/device/device.h"
+
+namespace zav::drive {
+namespace {
+
+constexpr int kDragFrames = 12;
+
+// A widget, or "x,y" in shares of the screen from its bottom left.
+Vec2 TakePlace(Player& player, Arguments& arguments) {
+  const std::string place = arguments.Take();
+  const auto shares = Split(place, ',');
+  if (shares.size() != 2 || !ToNumber(shares[0]) || !ToNumber(shares[1])) return player.Reach(place);
+  return Vec2(*ToNumber(shares[0]), *ToNumber(shares[1])) * player.world().Use<Device>().screen_size;
+}
+
+Vec2 TakeOffset(Arguments& arguments) { return Vec2{arguments.Take<float>(), arguments.Take<float>()}; }
+
+void Post(Player& player, InputEvent event) {
+  player.input().Post(std::move(event));
+  player.RunFrames();
+}
+
+// "down", "up", or "press" for both.
+void Switch(Player& player, const std::string& how, const std::function<void(bool down)>& post) {
+  for (const bool down : {true, false}) {
+    if (how == (down ? "up" : "down")) continue;
+    post(down);
+    player.RunFrames(2);
+  }
+}
+
+void UseKey(Player& player, Arguments& arguments) {
+  const std::string how = arguments.TakeOneOf("down up press");
+  std::string name = arguments.Take();
+  while (!arguments.empty()) name += " " + arguments.Take();
+  Key key{};
+  Parse(name, key);
+  Switch(player, how, [&](bool down) { player.input().Post(KeyEvent{key, down}); });
+}
+
+void Drag(Player& player, Arguments& arguments) {
+  const Vec2 from = TakePlace(player, arguments), offset = TakeOffset(arguments);
+  Post(player, MouseMoveEvent{from});
+  Post(player, MouseButtonEvent{MouseButton::kLeft, true});
+  for (int i = 1; i <= kDragFrames; ++i) Post(player, MouseMoveEvent{from + offset * (1.0f * i / kDragFrames)});
+  Post(player, MouseButtonEvent{MouseButton::kLeft, false});
+}
+
+void Scroll(Player& player, Arguments& arguments) {
+  Post(player, MouseMoveEvent{TakePlace(player, arguments)});
+  Post(player, WheelEvent{{0, arguments.Take<float>()}});
+}
+
+void UseTouch(Player& player, Arguments& arguments) {
+  const std::string how = arguments.TakeOneOf("tap down move up");
+  const int finger = how == "tap" ? 99 : arguments.Take<int>();
+  if (how == "tap" || how == "down") {
+    const Vec2 place = TakePlace(player, arguments);
+    return Switch(player, how, [&](bool down) { player.input().Post(TouchEvent{finger, place, down}); });
+  }
+  const auto touch = std::ranges::find(player.input().touches(), finger, &Touch::id);
+  if (touch == player.input().touches().end()) throw Failure("that finger is not down");
+  const Vec2 from = touch->position;
+  if (how == "up") return Post(player, TouchEvent{finger, from, false});
+  const Vec2 offset = TakeOffset(arguments);
+  for (int i = 1; i <= kDragFrames; ++i) Post(player, TouchEvent{finger, from + offset * (1.0f * i / kDragFrames), true});
+}
+
+void UsePad(Player& player, Arguments& arguments) {
+  const std::string how = arguments.TakeOneOf("down up press axis plug unplug");
+  if (how == "plug" || how == "unplug") {
+    player.pad_plugged = how == "plug";
+    Post(player, PadPlugEvent{0, player.pad_plugged, "Scripted gamepad"});
+  } else if (how == "axis") {
+    player.PostPad(PadAxisEvent{0, arguments.Take<PadAxis>(), arguments.Take<float>()});
+    player.RunFrames();
+  } else {
+    const PadButton button = arguments.Take<PadButton>();
+    Switch(player, how, [&](bool down) { player.PostPad(PadButtonEvent{0, button, down}); });
+  }
+}
+
+[[maybe_unused]] const bool kAdded = AddCommands({
+    {"click WIDGET", "clicks the widget with that text or object name",
+     [](Player& player, Arguments& arguments) { player.Click(arguments.Take()); }},
+    {"type TEXT", "types", [](Player& player, Arguments& arguments) { Post(player, TextEvent{arguments.Take()}); }},
+    {"key down|up|press NAME", "by SDL's key names", UseKey},
+    {"drag PLACE DX DY", "drags the mouse by pixels; a PLACE is a widget, or x,y in shares of the screen", Drag},
+    {"scroll PLACE NOTCHES", "turns the wheel; negative scrolls down", Scroll},
+    {"touch tap PLACE | down FINGER PLACE | move FINGER DX DY | up FINGER", "uses the touch screen", UseTouch},
+    {"pad down|up|press BUTTON | axis AXIS VALUE | plug | unplug",
+     fmt::format("buttons: {}; axes: {}", EnumNames(PadButton()), EnumNames(PadAxis())), UsePad},
+});
+
+}  // namespace
+}  // namespace zav::drive

@@ -1,0 +1,54 @@
+#include "drive/objects.h"
+
+#include "drive/player.h"
+#include "platform/scene/codecs.h"
+
+namespace zav::drive {
+namespace {
+
+Ref<Object> FindStart(World& world, std::string_view name) {
+  if (name == "@bike") return world.FindWithTag("Bike");
+  if (const Ref<Object> active = world.Find(name)) return active;
+  for (Object* root : world.Roots()) {
+    if (const Ref<Object> hidden = root->name() == name ? root : root->FindDescendant(name)) return hidden;
+  }
+  return nullptr;
+}
+
+std::string OwnField(const Object& object, std::string_view name) {
+  if (name == "position") return Print(object.position());
+  if (name == "local_position") return Print(object.local_position());
+  if (name == "rotation") return Print(object.euler());
+  if (name == "up") return Print(object.up());
+  if (name == "forward") return Print(object.forward());
+  if (name == "scale") return Print(object.local_scale());
+  if (name == "active") return Print(object.active());
+  if (name == "name") return object.name();
+  if (name == "children") return Print(object.ChildCount());
+  throw Failure("an object has position, local_position, rotation, up, forward, scale, active, name and children");
+}
+
+}  // namespace
+
+Ref<Object> FindObject(World& world, const std::string& name) {
+  if (const Ref<Object> exact = world.Find(name)) return exact;
+  const size_t slash = name.rfind('/');
+  if (slash == name.npos) return FindStart(world, name);
+  const Ref<Object> above = FindObject(world, name.substr(0, slash));
+  return above ? above->FindDescendant(name.substr(slash + 1)) : nullptr;
+}
+
+std::string ReadField(Object& object, const std::string& what) {
+  const auto [type_name, path] = codecs::SplitPath(what);
+  if (type_name == "Object") {
+    const auto [name, number] = codecs::SplitPath(path);
+    return codecs::PickNumber(OwnField(object, name), number);
+  }
+  for (const Ref<Component>& component : object.GetAllInChildren<Component>(Search::kHiddenToo)) {
+    if (component->type().name != type_name) continue;
+    return path == "enabled" ? Print(component->enabled()) : component->type().Print(component.get(), path);
+  }
+  throw Failure(fmt::format("\"{}\" has no {}", object.Path(), type_name));
+}
+
+}  // namespace zav::drive

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace zav::drive {
+
+// By name or path, an active object before a hidden one; "@bike" is the local bike, and may begin a path.
+Ref<Object> FindObject(World& world, const std::string& name);
+// "Component.field", on the object or else below it. "Object.position" and its like are the object's own.
+// Throws Failure.
+std::string ReadField(Object& object, const std::string& what);
+
+}  // namespace zav::drive

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "platform/assets/image.h"
+#include "platform/log/log.h"
+
+namespace zav::drive {
+
+// A line of the script did not hold.
+class Failure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Plays the real game on a fixed clock. Whatever runs frames throws Failure once a callback has failed.
+class Player {
+ public:
+  static constexpr float kDefaultLimit = 30;  // Seconds.
+
+  Player(const Game::Options& options, int frames_a_second);
+
+  World& world() { return game_.world(); }
+  Input& input() { return world().Use<Input>(); }
+
+  // The game starts with its first scene when the first frame runs, unless a load came before that.
+  void Load(const std::string& scene);
+  void RunFrames(int count = 1);
+  void Wait(float seconds);
+  // Fails with "no `what` within ..." at the limit.
+  void WaitFor(const std::string& what, float limit, const std::function<bool()>& holds);
+  Image TakePicture();
+
+  bool Shows(std::string_view text);
+  bool CanClick(std::string_view widget);
+  // Scrolls to the widget if need be, and gives the screen point to press.
+  Vec2 Reach(const std::string& widget);
+  void Click(const std::string& widget);
+  // Plugs the first gamepad in if it is not.
+  void PostPad(InputEvent event);
+
+  // Looks among the lines after the last one that it found.
+  bool TakeLogLine(std::string_view text);
+  bool EverLogged(std::string_view text);
+
+  // Called before every frame, while it is set.
+  std::function<void()> pilot;
+  bool pad_plugged = false;
+
+ private:
+  void RunFrame(const std::function<void()>& draw);
+
+  std::mutex log_mutex_;
+  std::vector<std::string> log_;
+  size_t log_read_ = 0;
+  LogListener listener_;
+  Game game_;
+  float frame_length_;
+  bool started_ = false;
+};
+
+}  // namespace zav::drive
