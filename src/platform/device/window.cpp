@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "platform/device/device.h"
 #include "platform/scene/world.h"
 
