@@ -52,7 +52,8 @@ void ParseWindowSize(const std::string& text, Window::Options& window) {
   const auto sides = Split(text, 'x');
   window.width = ToInt(sides.front()).value_or(0);
   window.height = ToInt(sides.back()).value_or(0);
-  if (sides.size() != 2 || window.width < 320 || window.height < 200 || window.width > 8192 || window.height > 8192) {
+  if (sides.size() != 2 || window.width < 320 || window.height < 200 || window.width > 8192 ||
+      window.height > 8192) {
     throw std::invalid_argument("--size takes WIDTHxHEIGHT, from 320x200 to 8192x8192");
   }
 }

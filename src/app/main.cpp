@@ -52,7 +52,8 @@ void Play(Game& game) {
 }
 
 int Run(int argc, char** argv) {
-  Game::Options options{.window = {.title = "Zav"}, .seed = std::random_device()(), .launch_date = std::time(nullptr)};
+  Game::Options options{
+      .window = {.title = "Zav"}, .seed = std::random_device()(), .launch_date = std::time(nullptr)};
   std::string size = "1280x720";
   CLI::App command("Zav, a motorbike riding and racing game.", "zav");
   command.add_option("--data", options.data_folder, "Folder for saves and settings")->type_name("DIR");

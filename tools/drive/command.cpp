@@ -34,7 +34,8 @@ void RunCommand(Player& player, const std::vector<std::string>& words) {
 
 std::string CommandHelp() {
   std::string help;
-  for (const auto& [name, command] : Commands()) help += fmt::format("  {}\n      {}\n", command.usage, command.meaning);
+  for (const auto& [name, command] : Commands())
+    help += fmt::format("  {}\n      {}\n", command.usage, command.meaning);
   return help;
 }
 

@@ -27,7 +27,9 @@ class Arguments {
     return empty() ? fallback : Take<T>();
   }
   // The next word, which must be among these blank-separated ones.
-  std::string TakeOneOf(std::string_view choices) { return NameAtIndex(choices, IndexOfName(choices, Take())); }
+  std::string TakeOneOf(std::string_view choices) {
+    return NameAtIndex(choices, IndexOfName(choices, Take()));
+  }
 
  private:
   std::vector<std::string> words_;

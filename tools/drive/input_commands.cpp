@@ -45,7 +45,8 @@ void Drag(Player& player, Arguments& arguments) {
   const Vec2 from = TakePlace(player, arguments), offset = TakeOffset(arguments);
   Post(player, MouseMoveEvent{from});
   Post(player, MouseButtonEvent{MouseButton::kLeft, true});
-  for (int i = 1; i <= kDragFrames; ++i) Post(player, MouseMoveEvent{from + offset * (1.0f * i / kDragFrames)});
+  for (int i = 1; i <= kDragFrames; ++i)
+    Post(player, MouseMoveEvent{from + offset * (1.0f * i / kDragFrames)});
   Post(player, MouseButtonEvent{MouseButton::kLeft, false});
 }
 
@@ -66,7 +67,8 @@ void UseTouch(Player& player, Arguments& arguments) {
   const Vec2 from = touch->position;
   if (how == "up") return Post(player, TouchEvent{finger, from, false});
   const Vec2 offset = TakeOffset(arguments);
-  for (int i = 1; i <= kDragFrames; ++i) Post(player, TouchEvent{finger, from + offset * (1.0f * i / kDragFrames), true});
+  for (int i = 1; i <= kDragFrames; ++i)
+    Post(player, TouchEvent{finger, from + offset * (1.0f * i / kDragFrames), true});
 }
 
 void UsePad(Player& player, Arguments& arguments) {
@@ -86,11 +88,14 @@ void UsePad(Player& player, Arguments& arguments) {
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"click WIDGET", "clicks the widget with that text or object name",
      [](Player& player, Arguments& arguments) { player.Click(arguments.Take()); }},
-    {"type TEXT", "types", [](Player& player, Arguments& arguments) { Post(player, TextEvent{arguments.Take()}); }},
+    {"type TEXT", "types",
+     [](Player& player, Arguments& arguments) { Post(player, TextEvent{arguments.Take()}); }},
     {"key down|up|press NAME", "by SDL's key names", UseKey},
-    {"drag PLACE DX DY", "drags the mouse by pixels; a PLACE is a widget, or x,y in shares of the screen", Drag},
+    {"drag PLACE DX DY", "drags the mouse by pixels; a PLACE is a widget, or x,y in shares of the screen",
+     Drag},
     {"scroll PLACE NOTCHES", "turns the wheel; negative scrolls down", Scroll},
-    {"touch tap PLACE | down FINGER PLACE | move FINGER DX DY | up FINGER", "uses the touch screen", UseTouch},
+    {"touch tap PLACE | down FINGER PLACE | move FINGER DX DY | up FINGER", "uses the touch screen",
+     UseTouch},
     {"pad down|up|press BUTTON | axis AXIS VALUE | plug | unplug",
      fmt::format("buttons: {}; axes: {}", EnumNames(PadButton()), EnumNames(PadAxis())), UsePad},
 });

@@ -30,7 +30,8 @@ void SaveFailurePicture(Player& player, const std::string& file) try {
 // One run of the game, from launch to its end.
 bool RunLaunch(Setup setup, std::span<const Line> lines) {
   // `developer` at the top stands for the option, so that a journey can ask for it.
-  for (; !lines.empty() && lines.front().text == "developer"; lines = lines.subspan(1)) setup.game.developer = true;
+  for (; !lines.empty() && lines.front().text == "developer"; lines = lines.subspan(1))
+    setup.game.developer = true;
   Player player(setup.game, setup.frames_a_second);
   for (const Line& line : lines) {
     try {
@@ -48,12 +49,14 @@ bool RunLaunch(Setup setup, std::span<const Line> lines) {
 // never touches the game, gets the result; a child gets its lines.
 std::variant<bool, std::span<const Line>> ForkLaunches(std::span<const Line> lines) {
   for (auto first = lines.begin();;) {
-    const auto last = std::find_if(first, lines.end(), [](const Line& line) { return line.words[0] == "relaunch"; });
+    const auto last =
+        std::find_if(first, lines.end(), [](const Line& line) { return line.words[0] == "relaunch"; });
     const pid_t child = fork();
     if (child == 0) return std::span(first, last);
     int status = -1;
     waitpid(child, &status, 0);
-    if (child > 0 && WIFSIGNALED(status)) fmt::print(stderr, "FAILED: the game crashed: {}\n", strsignal(WTERMSIG(status)));
+    if (child > 0 && WIFSIGNALED(status))
+      fmt::print(stderr, "FAILED: the game crashed: {}\n", strsignal(WTERMSIG(status)));
     if (status != 0 || last == lines.end()) return status == 0;
     first = last + 1;
   }
@@ -64,12 +67,14 @@ int Run(int argc, char** argv) {
   std::string script, size = "1280x720";
   CLI::App command("Plays Zav from a script, on a fixed clock and without a display.", "zav-drive");
   command.add_option("script", script, "The script; - for standard input")->required();
-  command.add_option("--data", setup.game.data_folder, "Data folder; a temporary one by default")->type_name("DIR");
+  command.add_option("--data", setup.game.data_folder, "Data folder; a temporary one by default")
+      ->type_name("DIR");
   command.add_option("--size", size, "Size of the screen")->type_name("WxH");
   command.add_option("--fps", setup.frames_a_second, "Frames a second")->check(CLI::Range(1, 1000));
   command.add_option("--seed", setup.game.seed, "Seed of the random source");
   command.add_flag("--developer", setup.game.developer, "Show the developer tools");
-  command.footer("Commands, one a line; # begins a comment and texts stand in double quotes:\n" + CommandHelp() +
+  command.footer("Commands, one a line; # begins a comment and texts stand in double quotes:\n" +
+                 CommandHelp() +
                  "  include FILE\n      runs another script\n"
                  "  relaunch\n      ends the game and starts it again on the same data folder\n"
                  "  developer\n      as the first line of a launch, the same as --developer");
@@ -82,7 +87,8 @@ int Run(int argc, char** argv) {
   if (temporary) setup.game.data_folder = MakeTemporaryFolder("zav-drive");
   if (setup.game.data_folder.empty()) throw std::runtime_error("cannot make a temporary data folder");
   const auto role = ForkLaunches(lines);
-  if (const auto* own_lines = std::get_if<std::span<const Line>>(&role)) return RunLaunch(setup, *own_lines) ? 0 : 1;
+  if (const auto* own_lines = std::get_if<std::span<const Line>>(&role))
+    return RunLaunch(setup, *own_lines) ? 0 : 1;
   if (temporary) RemovePath(setup.game.data_folder);
   return std::get<bool>(role) ? 0 : 1;
 }

@@ -25,7 +25,8 @@ std::string OwnField(const Object& object, std::string_view name) {
   if (name == "active") return Print(object.active());
   if (name == "name") return object.name();
   if (name == "children") return Print(object.ChildCount());
-  throw Failure("an object has position, local_position, rotation, up, forward, scale, active, name and children");
+  throw Failure(
+      "an object has position, local_position, rotation, up, forward, scale, active, name and children");
 }
 
 }  // namespace

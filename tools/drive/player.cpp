@@ -68,7 +68,9 @@ Image Player::TakePicture() {
   return picture;
 }
 
-bool Player::Shows(std::string_view text) { return std::ranges::any_of(VisibleTexts(world()), Containing(text)); }
+bool Player::Shows(std::string_view text) {
+  return std::ranges::any_of(VisibleTexts(world()), Containing(text));
+}
 
 bool Player::CanClick(std::string_view widget) {
   const Clickable status = FindClickPoint(world(), widget).status;
@@ -84,7 +86,8 @@ Vec2 Player::Reach(const std::string& widget) {
     Wait(0.4f);
     target = FindClickPoint(world(), widget);
   }
-  if (target.status != Clickable::kYes) throw Failure(fmt::format("cannot press \"{}\": {}", widget, target.reason));
+  if (target.status != Clickable::kYes)
+    throw Failure(fmt::format("cannot press \"{}\": {}", widget, target.reason));
   return target.point;
 }
 

@@ -45,7 +45,9 @@ struct Condition {
   std::string wanted;
 
   Condition(Player& player, Arguments& arguments)
-      : read(TakeWhat(player, arguments)), op(arguments.TakeOneOf("== != < <= > >= has")), wanted(arguments.Take()) {}
+      : read(TakeWhat(player, arguments)),
+        op(arguments.TakeOneOf("== != < <= > >= has")),
+        wanted(arguments.Take()) {}
 
   bool Holds() const {
     const std::string value = read();
@@ -95,7 +97,8 @@ void SetSetting(Player& player, Arguments& arguments) {
 
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"get WHAT",
-     "prints OBJECT Component.field, pref KEY, save KEY, tagged TAG, file NAME, file-exists NAME, clock scale|step or focus",
+     "prints OBJECT Component.field, pref KEY, save KEY, tagged TAG, file NAME, file-exists NAME, clock "
+     "scale|step or focus",
      [](Player& player, Arguments& arguments) { fmt::print("{}\n", TakeWhat(player, arguments)()); }},
     {"expect WHAT OP VALUE", "fails unless it holds; OP is one of == != < <= > >= has", Expect},
     {"wait-until WHAT OP VALUE [SECONDS]", "waits until it holds", WaitUntil},

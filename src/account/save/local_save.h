@@ -11,7 +11,8 @@ namespace zav {
 class LocalSave : public KeyValueStore {
  public:
   explicit LocalSave(World& world)
-      : KeyValueStore(world, {.file_name = "user1.save", .secret = world.Use<Settings>().Get("store_secret")}) {}
+      : KeyValueStore(world,
+                      {.file_name = "user1.save", .secret = world.Use<Settings>().Get("store_secret")}) {}
 };
 
 }  // namespace zav

@@ -47,12 +47,13 @@ Window::Window(const Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, flags);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3 is not available");
   SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
@@ -119,7 +120,8 @@ void Window::OnPointerEvent(const SDL_Event& event, Input& input) const {
     case SDL_MOUSEMOTION: {
       int width = 1, height = 1;
       SDL_GetWindowSize(window_, &width, &height);
-      input.Post(MouseMoveEvent{from_shares((event.motion.x + 0.5f) / width, (event.motion.y + 0.5f) / height)});
+      input.Post(
+          MouseMoveEvent{from_shares((event.motion.x + 0.5f) / width, (event.motion.y + 0.5f) / height)});
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -133,8 +135,8 @@ void Window::OnPointerEvent(const SDL_Event& event, Input& input) const {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
       if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;  // A touchpad.
-      input.Post(TouchEvent{static_cast<int>(event.tfinger.fingerId), from_shares(event.tfinger.x, event.tfinger.y),
-                            event.type != SDL_FINGERUP});
+      input.Post(TouchEvent{static_cast<int>(event.tfinger.fingerId),
+                            from_shares(event.tfinger.x, event.tfinger.y), event.type != SDL_FINGERUP});
   }
 }
 
@@ -160,7 +162,8 @@ void Window::OnPadEvent(const SDL_Event& event, Input& input) {
   } else if (event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP) {
     const int pad = PadNumber(event.cbutton.which);
     if (pad < 0) return;
-    input.Post(PadButtonEvent{pad, static_cast<PadButton>(event.cbutton.button), event.cbutton.state == SDL_PRESSED});
+    input.Post(PadButtonEvent{pad, static_cast<PadButton>(event.cbutton.button),
+                              event.cbutton.state == SDL_PRESSED});
   } else if (event.type == SDL_CONTROLLERAXISMOTION) {
     const int pad = PadNumber(event.caxis.which);
     if (pad < 0 || event.caxis.axis >= kPadAxisCount) return;

@@ -14,7 +14,9 @@ namespace {
 
 constexpr size_t kLargestBody = 64 << 20;
 
-double RealTime() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double RealTime() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ class Http::Transfer {
     curl_slist_free_all(headers_);
   }
 
-  // Either clock may end it: the game's can run ahead of the real one, and stands still in a blocking request.
+  // Either clock may end it: the game's can run ahead of the real one, and stands still in a blocking
+  // request.
   void CheckDeadline() {
     if (RealTime() > real_deadline_ || clock_.unscaled_time > game_deadline_) End("Request timeout");
   }
@@ -136,7 +139,8 @@ class Http::Transfer {
 };
 
 std::string HttpReply::Header(std::string_view name) const {
-  const auto found = std::ranges::find_if(headers, [&](const auto& field) { return EqualsIgnoringCase(field.first, name); });
+  const auto found =
+      std::ranges::find_if(headers, [&](const auto& field) { return EqualsIgnoringCase(field.first, name); });
   return found == headers.end() ? "" : found->second;
 }
 
@@ -168,7 +172,9 @@ std::shared_ptr<const HttpDownload> Http::Download(const HttpRequest& request, c
 }
 
 void Http::WaitForReplies(float real_seconds) {
-  const auto awaited = [&](const auto& transfer) { return !transfer->over && RealTime() < transfer->started_at + real_seconds; };
+  const auto awaited = [&](const auto& transfer) {
+    return !transfer->over && RealTime() < transfer->started_at + real_seconds;
+  };
   while (std::ranges::any_of(transfers_, awaited)) Pump(10);
 }
 
@@ -178,7 +184,8 @@ void Http::Pump(int wait_ms) {
   curl_multi_perform(multi_, &count);
   while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
     const CURLcode result = message->data.result;
-    const auto owner = std::ranges::find_if(transfers_, [&](const auto& transfer) { return transfer->Owns(message->easy_handle); });
+    const auto owner = std::ranges::find_if(
+        transfers_, [&](const auto& transfer) { return transfer->Owns(message->easy_handle); });
     (*owner)->End(result == CURLE_OK ? "" : curl_easy_strerror(result));
   }
   for (const auto& transfer : transfers_) transfer->CheckDeadline();
@@ -189,7 +196,8 @@ void Http::BeginFrame() {
   if (transfers_.empty()) return;
   Pump(0);
   // Handlers may send more.
-  const auto over = std::ranges::stable_partition(transfers_, [](const auto& transfer) { return !transfer->over; });
+  const auto over =
+      std::ranges::stable_partition(transfers_, [](const auto& transfer) { return !transfer->over; });
   const std::vector finished(std::make_move_iterator(over.begin()), std::make_move_iterator(over.end()));
   transfers_.erase(over.begin(), over.end());
   for (const auto& transfer : finished) transfer->download->finished.Complete(std::move(transfer->reply));
@@ -198,7 +206,8 @@ void Http::BeginFrame() {
 std::string EscapeUrl(std::string_view text) {
   std::string escaped;
   for (const unsigned char c : text) {
-    const bool plain = (c < 128 && std::isalnum(c)) || std::string_view("-._~").find(c) != std::string_view::npos;
+    const bool plain =
+        (c < 128 && std::isalnum(c)) || std::string_view("-._~").find(c) != std::string_view::npos;
     escaped += plain ? std::string(1, c) : fmt::format("%{:02X}", c);
   }
   return escaped;

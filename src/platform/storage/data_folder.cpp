@@ -22,9 +22,11 @@ std::string Home() { return Variable("HOME", "."); }
 
 std::string UserPictures() {
   constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
-  const std::string dirs = ReadWholeFile(Variable("XDG_CONFIG_HOME", Home() + "/.config") + "/user-dirs.dirs").value_or("");
+  const std::string dirs =
+      ReadWholeFile(Variable("XDG_CONFIG_HOME", Home() + "/.config") + "/user-dirs.dirs").value_or("");
   for (std::string_view line : Split(dirs, '\n')) {
-    if (line.starts_with(kKey)) return ReplaceAll(ReplaceAll(line.substr(kKey.size()), "\"", ""), "$HOME", Home());
+    if (line.starts_with(kKey))
+      return ReplaceAll(ReplaceAll(line.substr(kKey.size()), "\"", ""), "$HOME", Home());
   }
   return Home() + "/Pictures";
 }
@@ -32,7 +34,8 @@ std::string UserPictures() {
 }  // namespace
 
 DataFolder::DataFolder(const std::string& chosen)
-    : path_(std::filesystem::absolute(chosen.empty() ? Variable("XDG_DATA_HOME", Home() + "/.local/share") + "/zav" : chosen)),
+    : path_(std::filesystem::absolute(
+          chosen.empty() ? Variable("XDG_DATA_HOME", Home() + "/.local/share") + "/zav" : chosen)),
       pictures_(chosen.empty() ? UserPictures() : PathOf("Pictures")) {
   if (!MakeFolders(path_) || access(path_.c_str(), W_OK | X_OK) != 0) {
     throw std::runtime_error("cannot write to the data folder " + path_);

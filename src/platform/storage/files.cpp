@@ -35,7 +35,8 @@ std::string ReplaceFile(const std::string& file, std::string_view bytes, WriteOp
   MakeFolders(folder);
   const std::string fresh = file + ".new";
   unlink(fresh.c_str());  // Left by a run that was killed.
-  const int descriptor = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.owner_only ? 0600 : 0666);
+  const int descriptor =
+      open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.owner_only ? 0600 : 0666);
   if (descriptor < 0) return std::strerror(errno);
 
   int error = WriteAll(descriptor, bytes) && (!options.sync || fsync(descriptor) == 0) ? 0 : errno;
@@ -68,7 +69,8 @@ bool RemovePath(const std::string& path) {
 std::vector<std::string> ListFolder(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) names.push_back(entry.path().filename());
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+    names.push_back(entry.path().filename());
   std::ranges::sort(names);
   return names;
 }

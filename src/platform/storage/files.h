@@ -14,7 +14,8 @@ struct WriteOptions {
 
 // Writes a new file, syncs it and renames it over the old one, which a failure leaves whole. Makes the
 // folders. Gives the reason if it failed, and an empty text if not.
-[[nodiscard]] std::string ReplaceFile(const std::string& file, std::string_view bytes, WriteOptions options = {});
+[[nodiscard]] std::string ReplaceFile(const std::string& file, std::string_view bytes,
+                                      WriteOptions options = {});
 
 bool FileExists(const std::string& file);
 bool MakeFolders(const std::string& folder);

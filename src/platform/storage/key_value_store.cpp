@@ -23,7 +23,9 @@ bool SetAside(const std::string& file) {
 }  // namespace
 
 KeyValueStore::KeyValueStore(World& world, Options options)
-    : folder_(world.Use<DataFolder>()), options_(std::move(options)), file_(folder_.PathOf(options_.file_name)) {
+    : folder_(world.Use<DataFolder>()),
+      options_(std::move(options)),
+      file_(folder_.PathOf(options_.file_name)) {
   Reload();
 }
 
@@ -97,7 +99,8 @@ void KeyValueStore::Reload() {
 
 void KeyValueStore::Recover() {
   const std::optional<StoredValues> spare = Read(Spare());
-  folder_.ReportProblem(fmt::format("Could not read {}. It has been set aside, and {} in use.", options_.file_name,
+  folder_.ReportProblem(fmt::format("Could not read {}. It has been set aside, and {} in use.",
+                                    options_.file_name,
                                     spare ? "the last good copy is" : "the defaults are"));
   values_ = spare.value_or(StoredValues());
   stuck_ = !SetAside(file_);

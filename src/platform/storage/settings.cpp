@@ -40,7 +40,9 @@ const std::string& Settings::Get(std::string_view name) const {
   return found->second;
 }
 
-int Settings::GetInt(std::string_view name, int fallback) const { return ToInt(Get(name)).value_or(fallback); }
+int Settings::GetInt(std::string_view name, int fallback) const {
+  return ToInt(Get(name)).value_or(fallback);
+}
 
 void Settings::Set(std::string_view name, std::string value) {
   Get(name);

@@ -19,7 +19,9 @@ constexpr size_t kTagSize = 16;
 constexpr size_t kLargestStore = 16 << 20;
 
 unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* Bytes(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 std::string Escaped(std::string_view text) {
   return ReplaceAll(ReplaceAll(ReplaceAll(text, "%", "%25"), "\t", "%09"), "\n", "%0A");
@@ -79,8 +81,10 @@ std::string Sha256(std::string_view bytes) {
 }
 
 // Enciphers `data` in place and fills in the tag, or deciphers it and checks the tag.
-bool RunCipher(bool seal, const std::string& secret, std::string_view nonce, std::string& data, std::string& tag) {
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+bool RunCipher(bool seal, const std::string& secret, std::string_view nonce, std::string& data,
+               std::string& tag) {
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
+                                                                              EVP_CIPHER_CTX_free);
   EVP_CIPHER_CTX* cipher = owner.get();
   int size = 0;
   return EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, Bytes(Sha256(secret)), Bytes(nonce), seal) &&
@@ -105,7 +109,8 @@ std::optional<StoredValues> DecodeStore(std::string_view bytes, const std::strin
   if (!bytes.starts_with(kMagic) || bytes.size() < kMagic.size() + kNonceSize + kTagSize) return std::nullopt;
   bytes.remove_prefix(kMagic.size());
   std::string tag(bytes.substr(kNonceSize, kTagSize)), data(bytes.substr(kNonceSize + kTagSize));
-  return RunCipher(false, secret, bytes.substr(0, kNonceSize), data, tag) ? FromLines(Inflated(data)) : std::nullopt;
+  return RunCipher(false, secret, bytes.substr(0, kNonceSize), data, tag) ? FromLines(Inflated(data))
+                                                                          : std::nullopt;
 }
 
 }  // namespace zav

@@ -26,7 +26,8 @@ TEST_F(InputTest, AnAxisFollowsKeysAndPadAndLetsGoWithThem) {
   EXPECT_TRUE(input().Released(Key::kS));
   EXPECT_EQ(input().Axis("Go"), 0);
 
-  Frame({PadPlugEvent{0, true, "pad"}, PadAxisEvent{0, PadAxis::kRightTrigger, 1}, PadAxisEvent{0, PadAxis::kLeftX, 0.1f}});
+  Frame({PadPlugEvent{0, true, "pad"}, PadAxisEvent{0, PadAxis::kRightTrigger, 1},
+         PadAxisEvent{0, PadAxis::kLeftX, 0.1f}});
   EXPECT_EQ(input().Axis("Go"), 1);
   EXPECT_EQ(input().Axis(PadAxis::kLeftX), 0);
   Frame({PadPlugEvent{0, false}});
@@ -34,8 +35,9 @@ TEST_F(InputTest, AnAxisFollowsKeysAndPadAndLetsGoWithThem) {
 }
 
 TEST_F(InputTest, ClicksAndTapsWithinOneFrameAreNotLost) {
-  Frame({MouseMoveEvent{{5, 5}}, MouseButtonEvent{MouseButton::kLeft, true}, MouseButtonEvent{MouseButton::kLeft, false},
-         MouseMoveEvent{{9, 9}}, TouchEvent{1, {3, 3}, true}, TouchEvent{1, {3, 3}, false}});
+  Frame({MouseMoveEvent{{5, 5}}, MouseButtonEvent{MouseButton::kLeft, true},
+         MouseButtonEvent{MouseButton::kLeft, false}, MouseMoveEvent{{9, 9}}, TouchEvent{1, {3, 3}, true},
+         TouchEvent{1, {3, 3}, false}});
   EXPECT_TRUE(input().Pressed(MouseButton::kLeft) && input().touches().empty());
   Frame({});
   EXPECT_TRUE(input().Released(MouseButton::kLeft));

@@ -17,8 +17,11 @@ class HttpTest : public WorldTest {
       out.set_header("X-Seen", in.get_header_value("X-Key"));
       out.set_content(in.get_param_value("say"), "text/plain");
     });
-    server_.Get("/big", [](const auto&, httplib::Response& out) { out.set_content(std::string(300000, 'x'), "a/b"); });
-    server_.Get("/local", [](const auto&, httplib::Response& out) { out.set_redirect("file:///etc/passwd"); });
+    server_.Get("/big", [](const auto&, httplib::Response& out) {
+      out.set_content(std::string(300000, 'x'), "a/b");
+    });
+    server_.Get("/local",
+                [](const auto&, httplib::Response& out) { out.set_redirect("file:///etc/passwd"); });
     server_.Get("/stall", [this](const auto&, auto&) { test_over_.wait(); });
     address_ = fmt::format("http://127.0.0.1:{}", server_.bind_to_any_port("127.0.0.1"));
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -53,7 +56,8 @@ TEST_F(HttpTest, PostsFormsAndReadsHeaders) {
 }
 
 TEST_F(HttpTest, FailsForErrorsStallsAndOtherProtocols) {
-  for (const std::string& url : {address_ + "/lost", address_ + "/stall", address_ + "/local", std::string("file:///etc/passwd")}) {
+  for (const std::string& url :
+       {address_ + "/lost", address_ + "/stall", address_ + "/local", std::string("file:///etc/passwd")}) {
     const HttpReply reply = http().SendAndWait({.url = url, .timeout = 0.3f});
     EXPECT_FALSE(reply.ok()) << url;
     EXPECT_EQ(reply.body, "") << url;
