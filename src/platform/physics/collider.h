@@ -26,11 +26,12 @@ struct Collision {
   float depth;  // How far the two overlap.
 };
 
-// A shape that rays, wheels and bodies meet. It belongs to the nearest rigid body at or above its object; without
-// one it is scenery, which may still be moved. It takes its object's scale.
+// A shape that rays, wheels and bodies meet. It belongs to the nearest rigid body at or above its object;
+// without one it is scenery, which may still be moved. It takes its object's scale.
 //
-// Contacts are reported where at least one side has a body, to the active components on each collider's object and
-// on its body's object. A trigger is passed through, and meets other triggers only if one of the two is scenery.
+// Contacts are reported where at least one side has a body, to the active components on each collider's
+// object and on its body's object. A trigger is passed through, and meets other triggers only if one of the
+// two is scenery.
 class Collider : public Component {
  public:
   Collider();
@@ -54,7 +55,10 @@ class Collider : public Component {
   void OnDeactivate() override;
 
  private:
+  friend class RigidBody;
   friend struct Solid;
+
+  void FindBodyAgain();
   // Gives `solid` its shape, for an object of this scale.
   virtual void BuildShape(Solid& solid, Vec3 scale) const = 0;
 

@@ -49,8 +49,10 @@ class Physics final : public System {
 
   void Add(Motion& body);
   void Remove(Motion& body);
-  void FollowObjects(float dt);
-  void RollWheels(float dt);
+  // Calls `visit` with each hit, which gives the distance beyond which it wants no more.
+  template <class Visit>
+  void Cast(const Ray& ray, const RayFilter& filter, const Visit& visit);
+  void NoticeTeleports();
   void Solve(float dt);
   // Puts the objects of the free bodies `blend` of the way from their last step's pose to their present one.
   void ShowBodies(float blend);

@@ -20,8 +20,8 @@ struct FrictionCurve {
   float Grip(float slip) const;
 };
 
-// A sprung wheel on a ray, which carries the rigid body above it. The hub hangs from the object's position along the
-// body's down. Its sizes ignore scale, and all its fields may be written at any time.
+// A sprung wheel on a ray, which carries the rigid body above it. The hub hangs from the object's position
+// along the body's down. Its sizes ignore scale, and all its fields may be written at any time.
 class Wheel final : public Component {
  public:
   float radius = 0.5f;
@@ -50,7 +50,7 @@ class Wheel final : public Component {
  private:
   friend class Physics;
 
-  void Simulate(Physics& physics, Motion& body, float dt);
+  void Simulate(Physics& physics, float dt);
   void Turn(float dt);
   void Grip(Motion& body, float load, float dt);
 

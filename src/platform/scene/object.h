@@ -19,6 +19,16 @@ class World;
 enum class Search { kActiveOnly, kHiddenToo };
 enum class Keep { kWorldPose, kLocalPose };
 
+// Hears when the world transform of an object goes out of date: once, until that transform has been read
+// again.
+class MoveWatcher {
+ public:
+  virtual void OnMoved() = 0;
+
+ protected:
+  ~MoveWatcher() = default;
+};
+
 // A node of a scene: a name, a transform, ordered children and components. World makes them.
 class Object final : public Tracked {
  public:
@@ -104,6 +114,8 @@ class Object final : public Tracked {
   // Counters for caches: they move on when the local, or the world, transform has been changed.
   uint32_t local_version() const { return local_version_; }
   uint32_t world_version() const { return Settled().world_version_; }
+  void Watch(MoveWatcher& watcher) { watchers_.push_back(&watcher); }
+  void Unwatch(MoveWatcher& watcher) { std::erase(watchers_, &watcher); }
 
   // Components. Look-ups match derived types, and see disabled components.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -213,6 +225,7 @@ class Object final : public Tracked {
   uint32_t local_version_ = 0;
   mutable uint32_t world_version_ = 0;
   mutable bool stale_ = true;  // If it is set here, it is set on everything below.
+  std::vector<MoveWatcher*> watchers_;
   mutable Quat rotation_;
   mutable Mat4 matrix_;
 };

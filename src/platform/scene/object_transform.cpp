@@ -21,6 +21,7 @@ void Object::Moved() {
 void Object::MarkStale() {
   if (stale_) return;
   stale_ = true;
+  for (MoveWatcher* watcher : watchers_) watcher->OnMoved();
   for (Object* child : children_) child->MarkStale();
 }
 

@@ -1,0 +1,95 @@
+#include "platform/physics/internal/space.h"
+
+#include "platform/physics/internal/triangle_tree.h"
+
+namespace zav {
+
+void Space::Queue(Solid& solid) {
+  if (!std::exchange(solid.queued, true)) queue_.push_back(&solid);
+}
+
+void Space::Remove(Solid& solid) {
+  if (solid.queued) std::erase(queue_, &solid);
+  Unlist(solid);
+}
+
+void Space::Release(Solid& solid) {
+  Unlist(solid);
+  Queue(solid);
+}
+
+void Space::Unlist(Solid& solid) {
+  WakeBodiesIn(solid.bounds);
+  if (solid.leaf) scenery_.remove(std::exchange(solid.leaf, nullptr));
+  std::erase(terrains_, &solid);
+  if (Motion* body = std::exchange(solid.body, nullptr)) {
+    std::erase(body->solids, &solid);
+    Measure(*body);
+  }
+}
+
+void Space::WakeBodiesIn(const Bounds& bounds) {
+  for (Motion* body : bodies_) {
+    if (body->asleep && Overlap(Grown(body->bounds, 0.1f), bounds)) body->Wake();
+  }
+}
+
+void Space::Refresh() {
+  for (size_t i = 0; i < queue_.size(); ++i) {
+    queue_[i]->queued = false;
+    Update(*queue_[i]);
+  }
+  queue_.clear();
+  for (Motion* body : changed_) Measure(*body);
+  changed_.clear();
+}
+
+void Space::Update(Solid& solid) {
+  if (!solid.body || !solid.collider.object().IsUnder(solid.body->body.object())) {
+    Unlist(solid);
+    if (const Ref<RigidBody> body = solid.collider.body()) {
+      solid.body = &body->motion();
+      solid.body->solids.push_back(&solid);
+    }
+  }
+  if (solid.Felt()) {
+    solid.Place();
+  } else {
+    solid.bounds = {};
+  }
+
+  if (solid.body) {
+    if (changed_.empty() || changed_.back() != solid.body) changed_.push_back(solid.body);
+    return;
+  }
+  WakeBodiesIn(solid.bounds);
+  if (solid.kind == Solid::Kind::kTerrain) {
+    terrains_.push_back(&solid);
+  } else if (!solid.bounds.empty()) {
+    solid.leaf =
+        scenery_.insert(btDbvtVolume::FromMM(ToBullet(solid.bounds.min), ToBullet(solid.bounds.max)), &solid);
+  }
+}
+
+void Space::Measure(Motion& body) {
+  const bool was_felt = !body.bounds.empty();
+  body.bounds = {};
+  for (const Solid* solid : body.solids) {
+    body.bounds = {glm::min(body.bounds.min, solid->bounds.min),
+                   glm::max(body.bounds.max, solid->bounds.max)};
+  }
+  if (was_felt && body.bounds.empty()) std::erase(bodies_, &body);
+  if (!was_felt && !body.bounds.empty()) bodies_.push_back(&body);
+}
+
+std::shared_ptr<TriangleTree> Space::TrianglesOf(const Asset<Mesh>& mesh) {
+  std::erase_if(trees_, [](const auto& tree) { return tree.expired(); });
+  for (const auto& known : trees_) {
+    if (auto tree = known.lock(); tree->IsOf(mesh)) return tree;
+  }
+  auto tree = std::make_shared<TriangleTree>(mesh);
+  trees_.push_back(tree);
+  return tree;
+}
+
+}  // namespace zav

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/physics/internal/boxes.h"
+#include "platform/physics/internal/bullet.h"
+#include "platform/physics/internal/motion.h"
+#include "platform/physics/internal/solid.h"
+
+namespace zav {
+
+// Knows where every solid is. Scenery sits in a tree and costs nothing until its object moves; the solids of
+// a body are found through the body.
+class Space {
+ public:
+  uint32_t NextSerial() { return ++serial_; }
+  void Queue(Solid& solid);
+  void Remove(Solid& solid);
+  // Has it look for its body afresh.
+  void Release(Solid& solid);
+  // Places all that has moved or changed since the last call.
+  void Refresh();
+  std::shared_ptr<TriangleTree> TrianglesOf(const Asset<Mesh>& mesh);
+
+  const std::vector<Solid*>& terrains() const { return terrains_; }
+  // The bodies that have solids which are felt.
+  const std::vector<Motion*>& bodies() const { return bodies_; }
+  // Visits the scenery, terrains apart, whose bounds pass a test.
+  template <class Test, class Visit>
+  void VisitScenery(const Test& test, const Visit& visit) const {
+    if (scenery_.m_root) Descend(*scenery_.m_root, test, visit);
+  }
+
+ private:
+  template <class Test, class Visit>
+  static void Descend(const btDbvtNode& node, const Test& test, const Visit& visit) {
+    if (!test(Bounds{FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())})) return;
+    if (node.isleaf()) return visit(*static_cast<Solid*>(node.data));
+    Descend(*node.childs[0], test, visit);
+    Descend(*node.childs[1], test, visit);
+  }
+
+  void Update(Solid& solid);
+  void Unlist(Solid& solid);
+  void Measure(Motion& body);
+  void WakeBodiesIn(const Bounds& bounds);
+
+  btDbvt scenery_;
+  std::vector<Solid*> terrains_;
+  std::vector<Motion*> bodies_;
+  std::vector<Solid*> queue_;
+  std::vector<Motion*> changed_;
+  std::vector<std::weak_ptr<TriangleTree>> trees_;
+  uint32_t serial_ = 0;
+};
+
+}  // namespace zav
