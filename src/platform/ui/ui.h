@@ -27,7 +27,7 @@ class Ui : public System {
   // A text field is taking the keyboard: keys are not commands.
   bool typing() const;
   // Keys or a gamepad were used last, not the mouse or a finger; the focus is then marked.
-  bool using_keys() const;
+  bool using_keys() const { return using_keys_; }
   // Whether a widget or a blocking graphic lies at this point, in pixels.
   bool IsOverInterface(Vec2 point);
 
@@ -37,7 +37,6 @@ class Ui : public System {
   // For the interface's own parts.
   World& world() const { return world_; }
   Focus& focus() const { return *focus_; }
-  Pointers& pointers() const { return *pointers_; }
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);
   // Lays out all that is shown.
@@ -48,6 +47,7 @@ class Ui : public System {
   std::vector<Ref<Canvas>> canvases_;
   std::unique_ptr<Focus> focus_;
   std::unique_ptr<Pointers> pointers_;
+  bool using_keys_ = true;
 };
 
 }  // namespace zav

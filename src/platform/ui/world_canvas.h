@@ -13,6 +13,7 @@ class WorldCanvas : public Canvas {
 
   float unit = 0.01f;   // Metres to a unit, before the object's scale.
   float sharpness = 2;  // Pixels of a letter's picture to a unit.
+  bool on_top = false;  // Nothing in the world hides it.
 
   float Scale() const override { return sharpness; }
   Vec2 Size() const override { return reference; }

@@ -25,6 +25,9 @@ class PointerTarget : public UiComponent {
   virtual void OnPointerUp(const Pointer&) {}
   // Pressed and released on it; or the confirm key or button while its object has the focus.
   virtual void OnClick() {}
+  // The confirm key or button goes down and comes up.
+  virtual void OnKeyDown() {}
+  virtual void OnKeyUp() {}
   // A drag that no target on the object takes goes to those above it, and is then no click.
   virtual bool TakesDrag(Vec2 /*direction*/) { return false; }
   virtual void OnDrag(const Pointer&) {}
@@ -49,6 +52,8 @@ class PointerEvents : public PointerTarget {
   void OnPointerDown(const Pointer&) override;
   void OnPointerUp(const Pointer&) override;
   void OnClick() override { click.Run(); }
+  void OnKeyDown() override { OnPointerDown({}); }
+  void OnKeyUp() override { OnPointerUp({}); }
   bool TakesDrag(Vec2) override { return !drag.empty(); }
   void OnDrag(const Pointer&) override { drag.Run(); }
   void OnSelect() override { select.Run(); }

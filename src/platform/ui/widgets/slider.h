@@ -21,7 +21,7 @@ class Slider : public Widget {
 
   void OnPointerDown(const Pointer& pointer) override;
   void OnPointerUp(const Pointer&) override { held_ = false; }
-  bool TakesDrag(Vec2) override { return true; }
+  bool TakesDrag(Vec2) override { return held_; }
   void OnDrag(const Pointer& pointer) override;
   bool OnMove(Vec2 direction) override;
   void BeforeLayout() override;
