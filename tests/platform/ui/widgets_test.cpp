@@ -1,0 +1,111 @@
+#include "platform/scene/template.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/widgets/joystick.h"
+#include "platform/ui/widgets/scroll_view.h"
+#include "platform/ui/widgets/slider.h"
+#include "platform/ui/widgets/text_field.h"
+#include "platform/ui/widgets/toggle.h"
+#include "support/menu_test.h"
+
+namespace zav {
+namespace {
+
+class WidgetsTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    world().Instantiate(*world().resources().Load<Template>("Menus/TestPanel"));
+    RunFrames(1);
+  }
+  Clickable Status(std::string_view name) { return FindClickPoint(world(), name).status; }
+};
+
+TEST_F(WidgetsTest, OnlyWhatIsInTheOpenCanBeClicked) {
+  EXPECT_EQ(Status("Dialog"), Clickable::kHidden);
+  Click("Open");
+  EXPECT_EQ(Status("Open"), Clickable::kCovered);
+  EXPECT_EQ(Status("Disabled"), Clickable::kDisabled);
+  EXPECT_EQ(Status("Entry 8"), Clickable::kScrolledAway);
+  EXPECT_EQ(Status("Nonsense"), Clickable::kMissing);
+
+  const Vec2 toggle = FindClickPoint(world(), "Toggle").point;
+  Click("Dialog");
+  Drag(toggle, toggle);
+  EXPECT_TRUE(The<Toggle>("Toggle").on);
+  Click("Delete");
+  Drag(toggle, toggle);
+  EXPECT_TRUE(Shows("false"));
+}
+
+TEST_F(WidgetsTest, ADragOnAnEntryScrollsAndIsNoClick) {
+  Click("Open");
+  const Vec2 entry = FindClickPoint(world(), "Entry 1").point;
+  Drag(entry, entry + Vec2(0, 900));
+  EXPECT_EQ(The<ScrollView>("Controls").position.y, 0);
+  EXPECT_TRUE(Shows("Nothing chosen yet"));
+  Click("Entry 8");
+  EXPECT_TRUE(Shows("Chose 8"));
+}
+
+TEST_F(WidgetsTest, KeysStayOutOfADisplayAndInsideADialog) {
+  Press(Key::kReturn);
+  EXPECT_EQ(FocusedName(world()), "");
+  Click("Open");
+  for (int i = 0; i < 5; ++i) Press(Key::kDown);
+  Press(Key::kLeft);
+  Press(Key::kLeft);
+  const Ref<Object> opener = world().Use<Ui>().Selected();
+  Press(Key::kReturn);
+  ASSERT_TRUE(Shows("A dialog"));
+  for (Key key : {Key::kUp, Key::kRight, Key::kRight}) Press(key);
+  EXPECT_TRUE(world().Use<Ui>().Selected()->IsUnder(*world().Find("Question")));
+  Press(Key::kEscape);
+  EXPECT_EQ(world().Use<Ui>().Selected(), opener);
+
+  for (int i = 0; i < 12; ++i) Press(Key::kDown);
+  Press(Key::kReturn);
+  EXPECT_TRUE(Shows("Entry 8"));
+  EXPECT_TRUE(Shows("Chose 8"));
+  Press(Key::kEscape);
+  EXPECT_FALSE(world().Find("Controls"));
+}
+
+TEST_F(WidgetsTest, ThePlayerFiresHandlersAndCodeDoesNot) {
+  Click("Open");
+  The<Slider>("SliderRow").SetValue(7);
+  The<Toggle>("Toggle").SetOn(false);
+  EXPECT_TRUE(Shows("4"));
+  EXPECT_TRUE(Shows("Nothing chosen yet"));
+
+  The<Slider>("SliderRow").Select();
+  Press(Key::kRight);
+  EXPECT_TRUE(Shows("8"));
+  Click("Drop-down");
+  Press(Key::kDown);
+  Press(Key::kReturn);
+  EXPECT_TRUE(Shows("Sand") && Shows("1") && !Shows("Snow"));
+
+  Click("TextField");
+  Send(TextEvent{"Jörg!"});
+  for (Key key : {Key::kBackspace, Key::kLeft, Key::kLeft, Key::kBackspace, Key::kReturn}) Press(key);
+  EXPECT_EQ(The<TextField>("TextField").text, "Jrg");
+  EXPECT_FALSE(world().Use<Ui>().typing());
+}
+
+TEST_F(WidgetsTest, FingersWorkAStickAndAPagerAtOnce) {
+  Click("Open");
+  Click("Pages");
+  const Vec2 stick = The<UiRect>("Joystick").ScreenRect().center();
+  const Vec2 page = The<UiRect>("Pages").ScreenRect().center();
+  Send(TouchEvent{0, stick + Vec2(40, 0), true});
+  Send(TouchEvent{1, page, true});
+  Send(TouchEvent{1, page - Vec2(120, 0), true});
+  Send(TouchEvent{1, page - Vec2(120, 0), false});
+  RunSeconds(1);
+  EXPECT_EQ(The<Joystick>("Joystick").value(), Vec2(0.5f, 0));
+  EXPECT_TRUE(Shows("To turn") && !Shows("The page"));
+  Send(TouchEvent{0, stick, false});
+  EXPECT_EQ(The<Joystick>("Joystick").value(), Vec2(0));
+}
+
+}  // namespace
+}  // namespace zav
