@@ -63,8 +63,8 @@ ClickPoint Judge(const Screen& screen, int index) {
 
 // Lower is nearer to being clicked.
 int Distance(Clickable status) {
-  constexpr Clickable kOrder[] = {Clickable::kYes, Clickable::kScrolledAway, Clickable::kDisabled,
-                                  Clickable::kCovered, Clickable::kHidden, Clickable::kMissing};
+  constexpr Clickable kOrder[] = {Clickable::kYes,     Clickable::kScrolledAway, Clickable::kDisabled,
+                                  Clickable::kCovered, Clickable::kHidden,       Clickable::kMissing};
   return std::ranges::find(kOrder, status) - kOrder;
 }
 
@@ -78,7 +78,8 @@ std::vector<std::string> VisibleTexts(World& world) {
     const Ref<Text> text = node.rect->Get<Text>();
     if (!text || !text->enabled() || text->text.empty() || text->color.a * node.alpha < kFaint) continue;
     const Rect seen = Intersection(node.Bounds(), node.clip);
-    if (seen.width > 0 && seen.height > 0 && !IsBehindOpaque(screen, i, seen.center())) texts.push_back(text->PlainText());
+    if (seen.width > 0 && seen.height > 0 && !IsBehindOpaque(screen, i, seen.center()))
+      texts.push_back(text->PlainText());
   }
   return texts;
 }
@@ -96,7 +97,8 @@ ClickPoint FindClickPoint(World& world, std::string_view wanted) {
   }
   if (best.status != Clickable::kMissing) return best;
   for (const Ref<UiRect>& rect : world.FindAll<UiRect>(Search::kHiddenToo)) {
-    if (!rect->object().active() && rect->object().GetInParents<PointerTarget>() && Matches(rect->object(), wanted)) {
+    if (!rect->object().active() && rect->object().GetInParents<PointerTarget>() &&
+        Matches(rect->object(), wanted)) {
       return {.status = Clickable::kHidden, .name = rect->object().name(), .reason = "it is hidden"};
     }
   }
@@ -108,7 +110,8 @@ std::vector<ClickPoint> AllClickPoints(World& world) {
   std::vector<ClickPoint> points;
   for (int i = 0; i < static_cast<int>(screen.nodes.size()); ++i) {
     if (screen.WidgetOf(i) != i || screen.nodes[i].rect->Get<ScrollView>()) continue;
-    if (ClickPoint point = Judge(screen, i); point.status == Clickable::kYes) points.push_back(std::move(point));
+    if (ClickPoint point = Judge(screen, i); point.status == Clickable::kYes)
+      points.push_back(std::move(point));
   }
   return points;
 }

@@ -31,12 +31,15 @@ Corners Cut(const Corners& corners, const HalfPlane& plane) {
 }
 
 Vec2 Direction(Sweep sweep) {
-  return Vec2((sweep == Sweep::kRight) - (sweep == Sweep::kLeft), (sweep == Sweep::kUp) - (sweep == Sweep::kDown));
+  return Vec2((sweep == Sweep::kRight) - (sweep == Sweep::kLeft),
+              (sweep == Sweep::kUp) - (sweep == Sweep::kDown));
 }
 
 // At most a half turn, in degrees clockwise from the top.
 Region Wedge(Vec2 centre, float from, float to) {
-  const auto clockwise = [](float degrees) { return Vec2(std::cos(Radians(degrees)), -std::sin(Radians(degrees))); };
+  const auto clockwise = [](float degrees) {
+    return Vec2(std::cos(Radians(degrees)), -std::sin(Radians(degrees)));
+  };
   return {{centre, clockwise(from)}, {centre, -clockwise(to)}};
 }
 
@@ -63,7 +66,8 @@ void PaintSliced(const Sprite& sprite, UiPainter& painter, const Rect& area) {
   const Vec2 pixels = sprite.picture->size();
   const Rect middle = edges.Inside(area);
   const Vec2 places[] = {area.min(), middle.min(), glm::max(middle.max(), middle.min()), area.max()};
-  const Vec2 uvs[] = {{0, 0}, Vec2(edges.left, edges.bottom) / pixels, 1.0f - Vec2(edges.right, edges.top) / pixels, {1, 1}};
+  const Vec2 uvs[] = {
+      {0, 0}, Vec2(edges.left, edges.bottom) / pixels, 1.0f - Vec2(edges.right, edges.top) / pixels, {1, 1}};
   const auto cell = [](const Vec2* lines, int x, int y) {
     return Rect{lines[x].x, lines[y].y, lines[x + 1].x - lines[x].x, lines[y + 1].y - lines[y].y};
   };
@@ -119,7 +123,8 @@ void Sprite::Paint(UiPainter& painter, const Rect& whole) {
   if (color.a > 0 || far.a > 0) {
     // An upright box needs no smoothing, and one that fills the screen must reach its very edge.
     if (radius == 0 && slant == 0 && painter.to_screen.x.y == 0) {
-      const RoundedShape::Corner box[] = {{area.min(), 1}, {{area.max().x, area.y}, 1}, {area.max(), 1}, {{area.x, area.max().y}, 1}};
+      const RoundedShape::Corner box[] = {
+          {area.min(), 1}, {{area.max().x, area.y}, 1}, {area.max(), 1}, {{area.x, area.max().y}, 1}};
       sink(color, far, picture)(box);
     } else {
       shape.Body(sink(color, far, picture));

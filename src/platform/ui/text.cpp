@@ -43,7 +43,8 @@ void PaintLines(const Text& text, TextBlock& block, UiPainter& painter, const Re
       const TextBlock::Letter& letter = block.letters()[i];
       const std::optional<Color> own = as_shadow ? text.shadow : letter.color;
       const Color color = own ? own->WithAlpha(own->a * text.color.a) : text.color;
-      painter.Letter(*letter.face, letter.code, letter.size * scale, pen + Vec2(letter.inset * scale, 0), color);
+      painter.Letter(*letter.face, letter.code, letter.size * scale, pen + Vec2(letter.inset * scale, 0),
+                     color);
       pen.x += letter.advance * scale;
     }
   }
@@ -68,7 +69,8 @@ Text::~Text() = default;
 
 TextBlock& Text::Block() {
   if (!font) font = resources().Load<Font>("Fonts/Interface");
-  TextBlock::Source source{text, font.get(), size, spacing, line_height, bold, italic, capitals, tabular, markup};
+  TextBlock::Source source{text, font.get(), size,     spacing, line_height,
+                           bold, italic,     capitals, tabular, markup};
   if (!block_ || block_->source() != source) block_ = std::make_unique<TextBlock>(std::move(source));
   return *block_;
 }

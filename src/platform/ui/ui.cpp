@@ -54,7 +54,8 @@ void Ui::BuildOverlay(Overlay& overlay) {
   Highlights highlights{.pressed = (using_keys_ ? focus_->pressed() : pointers_->pressed()).get()};
   if (using_keys_ || typing()) {
     if (focus_->Settle(screen) >= 0) highlights.focused = focus_->current().get();
-  } else if (const int hovered = screen.WidgetOf(screen.CatcherAt(world_.Use<Input>().mouse_position())); hovered >= 0) {
+  } else if (const int hovered = screen.WidgetOf(screen.CatcherAt(world_.Use<Input>().mouse_position()));
+             hovered >= 0) {
     highlights.hovered = &screen.nodes[hovered].rect->object();
   }
   PaintScreen(screen, highlights, world_.Use<GlyphAtlases>().screen, overlay);

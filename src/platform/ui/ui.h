@@ -30,6 +30,8 @@ class Ui : public System {
   bool using_keys() const { return using_keys_; }
   // Whether a widget or a blocking graphic lies at this point, in pixels.
   bool IsOverInterface(Vec2 point);
+  // Whether a press landed on the interface in this frame, even if that has hidden what was pressed.
+  bool WasPressed() const { return pressed_in_frame_ == world_.clock().frame; }
 
   void BeforeFrame() override;
   void BuildOverlay(Overlay& overlay);
@@ -37,6 +39,7 @@ class Ui : public System {
   // For the interface's own parts.
   World& world() const { return world_; }
   Focus& focus() const { return *focus_; }
+  void NotePress() { pressed_in_frame_ = world_.clock().frame; }
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);
   // Lays out all that is shown.
@@ -48,6 +51,7 @@ class Ui : public System {
   std::unique_ptr<Focus> focus_;
   std::unique_ptr<Pointers> pointers_;
   bool using_keys_ = true;
+  int64_t pressed_in_frame_ = -1;
 };
 
 }  // namespace zav

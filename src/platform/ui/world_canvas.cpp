@@ -36,7 +36,8 @@ class WorldCanvasRenderer : public MeshRenderer {
     const auto same_picture = [](auto& a, auto& b) { return a.picture == b.picture; };
     return overlay.vertices.size() == shown_.vertices.size() &&
            std::ranges::equal(overlay.batches, shown_.batches, same_picture) &&
-           !std::memcmp(overlay.vertices.data(), shown_.vertices.data(), overlay.vertices.size() * sizeof(OverlayVertex));
+           !std::memcmp(overlay.vertices.data(), shown_.vertices.data(),
+                        overlay.vertices.size() * sizeof(OverlayVertex));
   }
 
   // A new mesh each time: a render that has yet to be looked at still holds the old one.

@@ -58,7 +58,8 @@ bool Focus::Update(const Input& input) {
   const Clock& clock = ui_.world().clock();
   const Vec2 key_push = keys_.Push(CrossDirection<Key>(input), clock.unscaled_time);
   const Vec2 pad_push = pad_.Push(PadDirection(input), clock.unscaled_time);
-  const bool confirm = input.Pressed(Key::kReturn) || input.Pressed(Key::kKeypadEnter) || input.Pressed(PadButton::kA);
+  const bool confirm =
+      input.Pressed(Key::kReturn) || input.Pressed(Key::kKeypadEnter) || input.Pressed(PadButton::kA);
   const bool back = input.Pressed(Key::kEscape) || input.Pressed(PadButton::kB);
   const bool tab = input.Pressed(Key::kTab);
 
@@ -74,7 +75,8 @@ bool Focus::Update(const Input& input) {
     Move(push);
   } else {
     const float pages = input.Pressed(Key::kPageUp) - input.Pressed(Key::kPageDown);
-    Scroll({0, input.Axis(PadAxis::kRightY) * kStickScrollSpeed * clock.unscaled_delta + pages * kPageScroll});
+    Scroll(
+        {0, input.Axis(PadAxis::kRightY) * kStickScrollSpeed * clock.unscaled_delta + pages * kPageScroll});
   }
   if (pressed_ && !input.Held(Key::kReturn) && !input.Held(Key::kKeypadEnter) && !input.Held(PadButton::kA)) {
     TellTargets(std::exchange(pressed_, nullptr), &PointerTarget::OnKeyUp);
@@ -99,7 +101,8 @@ void Focus::NoteShown(Widget& widget) { widget.shown_at_ = ++events_; }
 
 bool Focus::CanFocus(const Screen& screen, int index) {
   const Screen::Node& node = screen.nodes[index];
-  return node.navigable && node.Usable() && node.alpha > 0 && node.widget->Focusable() && screen.InReach(index);
+  return node.navigable && node.Usable() && node.alpha > 0 && node.widget->Focusable() &&
+         screen.InReach(index);
 }
 
 // What has appeared since the focus was last set goes first. Then the widget that had the focus most
@@ -186,6 +189,7 @@ void Focus::Confirm() {
   if (Settle(ui_.Survey()) < 0) return;
   Set(current_);
   pressed_ = current_;
+  ui_.NotePress();
   TellTargets(pressed_, &PointerTarget::OnKeyDown);
   TellTargets(pressed_, &PointerTarget::OnClick);
 }
@@ -195,7 +199,8 @@ void Focus::GoBack() {
   for (int i = static_cast<int>(screen.nodes.size()) - 1; i >= 0; --i) {
     const Screen::Node& node = screen.nodes[i];
     const Ref<Button> button = node.navigable && node.Usable() ? node.rect->Get<Button>() : nullptr;
-    if (button && button->back && screen.InReach(i)) return TellTargets(button->object(), &PointerTarget::OnClick);
+    if (button && button->back && screen.InReach(i))
+      return TellTargets(button->object(), &PointerTarget::OnClick);
   }
 }
 

@@ -101,6 +101,7 @@ Pointers::Press* Pointers::Find(int id) {
 void Pointers::Begin(int id, Vec2 point) {
   End(id, Vec2(-1));
   const Hit hit = HitAt(point);
+  if (hit.surface && hit.surface->Get<UiRect>() && presses_.empty()) ui_.NotePress();
   const Pointer pointer{id, point, {}, point};
   presses_.push_back({pointer, hit.target, nullptr, false, hit.surface});
   if (hit.target && hit.target->Get<Widget>()) {

@@ -99,7 +99,8 @@ void Arranger::Put(UiRect& rect, const Rect& place, const UiRect& parent) {
   rect.placed_ = {place.x, place.y, std::max(place.width, 0.0f), std::max(place.height, 0.0f)};
   const Object& object = rect.object();
   const Vec3 scale = object.local_scale();
-  Affine local{Vec2(object.local_rotation() * kRight) * scale.x, Vec2(object.local_rotation() * kUp) * scale.y};
+  Affine local{Vec2(object.local_rotation() * kRight) * scale.x,
+               Vec2(object.local_rotation() * kUp) * scale.y};
   const Vec2 pivot = rect.Pivot() * rect.placed_.size();
   local.origin = place.min() + pivot + Vec2(object.local_position()) - local.Turn(pivot);
   rect.to_screen_ = parent.to_screen_ * local;
@@ -215,7 +216,8 @@ void Arranger::PlaceLine(const Flow& flow, const std::vector<UiRect*>& members, 
 void Arranger::PlaceGrid(const Flow& flow, const std::vector<UiRect*>& members, const UiRect& parent) {
   const Rect area = flow.pad.Inside(parent.own());
   const Grid grid(flow, area.width);
-  const float left = area.x + (area.width - grid.Size(members.size(), flow.gap).x) * ShareBefore(flow.justify);
+  const float left =
+      area.x + (area.width - grid.Size(members.size(), flow.gap).x) * ShareBefore(flow.justify);
   for (size_t i = 0; i < members.size(); ++i) {
     const Vec2 offset = Vec2(i % grid.columns, i / grid.columns) * (grid.cell + flow.gap);
     PutInSlot({members[i], grid.cell}, {left + offset.x, area.max().y - offset.y}, parent);

@@ -55,7 +55,9 @@ void Parse(std::string_view text, Edges& edges) {
 
 std::string Print(const Spot& spot) { return Print(spot.at); }
 std::string Print(const Anchor& anchor) { return Print(Vec4(anchor.min, anchor.max)); }
-std::string Print(const Edges& edges) { return Print(Vec4(edges.left, edges.top, edges.right, edges.bottom)); }
+std::string Print(const Edges& edges) {
+  return Print(Vec4(edges.left, edges.top, edges.right, edges.bottom));
+}
 
 Affine Affine::Inverse() const {
   const float determinant = x.x * y.y - y.x * x.y;

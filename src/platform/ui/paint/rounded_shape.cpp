@@ -23,7 +23,8 @@ std::vector<RoundedShape::Corner> RoundedShape::Outline(float outward, float cov
   return corners;
 }
 
-void RoundedShape::Band(const std::vector<Corner>& inner, const std::vector<Corner>& outer, const Sink& sink) {
+void RoundedShape::Band(const std::vector<Corner>& inner, const std::vector<Corner>& outer,
+                        const Sink& sink) {
   for (size_t i = 0; i < inner.size(); ++i) {
     const size_t next = (i + 1) % inner.size();
     const Corner piece[] = {inner[i], outer[i], outer[next], inner[next]};

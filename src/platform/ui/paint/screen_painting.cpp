@@ -31,7 +31,8 @@ void MarkWidget(const Screen::Node& node, const Highlights& highlights, UiPainte
   if (focused) painter.Rounded(area, radius, kWhite, kFocusLine);
 }
 
-void PaintBranch(const Screen& screen, int index, float dimming, const Highlights& highlights, UiPainter& painter) {
+void PaintBranch(const Screen& screen, int index, float dimming, const Highlights& highlights,
+                 UiPainter& painter) {
   const Screen::Node& node = screen.nodes[index];
   if (node.alpha <= 0) return;
   if (node.widget && !(node.widget->interactable && node.interactable)) dimming = kDisabledAlpha;

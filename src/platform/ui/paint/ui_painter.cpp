@@ -11,7 +11,8 @@ void UiPainter::Polygon(std::span<const PaintVertex> corners, const Asset<Pictur
   if (corners.size() < 3) return;
   // Plain colour joins a batch of letters by way of the page's white spot.
   const Overlay::Batch* last = overlay_.batches.empty() ? nullptr : &overlay_.batches.back();
-  const bool joins = last && last->clip == clip && (last->picture == picture || (!picture && atlas_.IsPage(last->picture)));
+  const bool joins =
+      last && last->clip == clip && (last->picture == picture || (!picture && atlas_.IsPage(last->picture)));
   if (!joins) overlay_.batches.push_back({picture, clip, static_cast<uint32_t>(overlay_.indices.size()), 0});
 
   const uint32_t first = overlay_.vertices.size();
@@ -37,7 +38,8 @@ void UiPainter::Rounded(const Rect& area, float radius, const Color& color, floa
   const RoundedShape shape(area, radius, PixelSize());
   const auto paint = [&](std::span<const RoundedShape::Corner> corners) {
     std::vector<PaintVertex> vertices;
-    for (const auto& [position, cover] : corners) vertices.push_back({position, {}, color.WithAlpha(color.a * cover)});
+    for (const auto& [position, cover] : corners)
+      vertices.push_back({position, {}, color.WithAlpha(color.a * cover)});
     Polygon(vertices, nullptr);
   };
   border > 0 ? shape.Border(border, paint) : shape.Body(paint);
@@ -58,7 +60,8 @@ void UiPainter::Letter(Typeface& face, char32_t code, float size, Vec2 pen, cons
   const GlyphAtlas::Glyph& glyph = atlas_.Get(face, code, pixels, shift);
   if (!glyph.page) return;
   const Vec2 corner = pen + glyph.place.min() * unit;
-  Quad({corner.x, corner.y, glyph.place.width * unit, glyph.place.height * unit}, glyph.uv, color, glyph.page);
+  Quad({corner.x, corner.y, glyph.place.width * unit, glyph.place.height * unit}, glyph.uv, color,
+       glyph.page);
 }
 
 }  // namespace zav

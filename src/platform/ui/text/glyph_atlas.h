@@ -13,7 +13,7 @@ class Typeface;
 // Pictures of letters, packed into pages as they are first asked for. What is on a page never changes.
 class GlyphAtlas {
  public:
-  static constexpr int kShifts = 3;  // Horizontal positions within a pixel.
+  static constexpr int kShifts = 3;                            // Horizontal positions within a pixel.
   static constexpr Vec2 kWhiteSpot{2.0f / 1024, 2.0f / 1024};  // Every page is solid white here.
 
   struct Glyph {

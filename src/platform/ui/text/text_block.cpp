@@ -9,7 +9,7 @@ namespace {
 
 std::optional<Color> ReadColor(std::string_view text) {
   constexpr std::pair<std::string_view, unsigned> kNamed[] = {
-      {"white", 0xffffff}, {"black", 0x000000},  {"red", 0xff4038},    {"green", 0x4cd471}, {"blue", 0x4aa8ff},
+      {"white", 0xffffff},  {"black", 0x000000},  {"red", 0xff4038},  {"green", 0x4cd471}, {"blue", 0x4aa8ff},
       {"yellow", 0xffe040}, {"orange", 0xff7a1a}, {"grey", 0xa9b0bd}, {"cyan", 0x40e0ff}};
   for (const auto& [name, rgb] : kNamed) {
     if (name == text) return Color::Hex(rgb);
@@ -115,7 +115,8 @@ const TextBlock::Lines& TextBlock::Break(float max_width) {
   for (int first = 0; first <= static_cast<int>(letters_.size());) {
     Line line = NextLine(first, max_width, first);
     if (line.size == 0) line.size = source_.size;
-    result.extent = {std::max(result.extent.x, line.width), result.extent.y + line.size * source_.line_height};
+    result.extent = {std::max(result.extent.x, line.width),
+                     result.extent.y + line.size * source_.line_height};
     result.lines.push_back(line);
   }
   return result;

@@ -7,10 +7,10 @@
 namespace zav {
 namespace {
 
-constexpr float kNotch = 72;     // Units that a notch of the wheel or a key scrolls.
-constexpr float kBarGrip = 16;   // Width of the strip in which a drag moves the bar, not the content.
+constexpr float kNotch = 72;    // Units that a notch of the wheel or a key scrolls.
+constexpr float kBarGrip = 16;  // Width of the strip in which a drag moves the bar, not the content.
 constexpr float kBarWidth = 5;
-constexpr float kSlowing = 4;    // Rate at which a fling dies away.
+constexpr float kSlowing = 4;  // Rate at which a fling dies away.
 
 // The position after moving the view by some units.
 Vec2 Shifted(Vec2 position, Vec2 units, Vec2 overflow) {
@@ -61,7 +61,9 @@ void ScrollView::OnFrame() {
 
 void ScrollView::OnPointerDown(const Pointer&) { velocity_ = {}; }
 
-bool ScrollView::TakesDrag(Vec2 direction) { return Overflow()[std::abs(direction.y) > std::abs(direction.x)] > 0; }
+bool ScrollView::TakesDrag(Vec2 direction) {
+  return Overflow()[std::abs(direction.y) > std::abs(direction.x)] > 0;
+}
 
 void ScrollView::OnDrag(const Pointer& pointer) {
   dragging_ = true;

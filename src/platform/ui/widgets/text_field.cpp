@@ -37,7 +37,8 @@ void TextField::Edit(const Input& input, Vec2 pad_push) {
     changed.Run(text);
     on_changed.Raise(text);
   }
-  const bool confirmed = input.Pressed(Key::kReturn) || input.Pressed(Key::kKeypadEnter) || input.Pressed(PadButton::kA);
+  const bool confirmed =
+      input.Pressed(Key::kReturn) || input.Pressed(Key::kKeypadEnter) || input.Pressed(PadButton::kA);
   if (confirmed || input.Pressed(Key::kEscape) || input.Pressed(PadButton::kB)) EndEditing();
   if (!confirmed) return;
   submitted.Run(text);
