@@ -1,6 +1,7 @@
 #include "bake/kit/solids.h"
 
 #include <numeric>
+#include <span>
 
 namespace zav::bake {
 namespace {
@@ -17,6 +18,15 @@ void AddCap(Shape& shape, uint32_t first, uint32_t count, bool reversed) {
   for (uint32_t i = first; i < first + count; ++i) {
     shape.indices.insert(shape.indices.end(), {hub, reversed ? i + 1 : i, reversed ? i : i + 1});
   }
+}
+
+// Lays the picture round a ring by distance, so that it is not stretched where the points are far apart.
+void SpaceEvenly(std::span<Vertex> ring) {
+  std::vector<float> reached = {0};
+  for (size_t i = 1; i < ring.size(); ++i)
+    reached.push_back(reached.back() + Distance(ring[i - 1].position, ring[i].position));
+  if (reached.back() < 1e-5f) return;
+  for (size_t i = 0; i < ring.size(); ++i) ring[i].uv.x = reached[i] / reached.back();
 }
 
 // Cuts ears off an anticlockwise outline.
@@ -111,6 +121,9 @@ Shape Loft(const PointRows& rings, bool caps) {
   for (auto& row : rows) row.push_back(row.front());
   Shape shape = Surface(rows);
   const uint32_t count = rings[0].size();
+  for (size_t first = 0; first < shape.vertices.size(); first += count + 1) {
+    SpaceEvenly(std::span(shape.vertices).subspan(first, count + 1));
+  }
   if (caps) {
     AddCap(shape, 0, count, true);
     AddCap(shape, (rows.size() - 1) * (count + 1), count, false);
