@@ -8,6 +8,7 @@
 #include "platform/render/renderer.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
 
 namespace zav {
 namespace {
@@ -34,6 +35,7 @@ Game::Game(const Options& options)
   device.screen_size = offscreen ? Vec2(options.window.width, options.window.height) : window().Size();
   device.software_renderer = offscreen || window().IsSoftwareRenderer();
   device.memory_mb = device.software_renderer ? kSmallDeviceMb : MachineMemoryMb();
+  device.memory_mb = world_->Use<Settings>().GetInt("memory_mb", device.memory_mb);
 
   world_->Use<Renderer>().ensure_context = [this] { window(); };
 }

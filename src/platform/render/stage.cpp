@@ -39,8 +39,13 @@ View Stage::Observe(const Camera& camera, Vec2 size) const {
   if (!camera.fog) view.atmosphere.fog_density = 0;
   if (const Ref<PostEffects> effects = camera.Get<PostEffects>(); effects && effects->enabled()) {
     view.grading = *effects;
-    if (!settings.bloom) view.grading.bloom = 0;
   }
+  if (settings.polish && !camera.target) {
+    view.grading.saturation += 0.14f;
+    view.grading.contrast += 0.08f;
+    view.grading.bloom = std::max(view.grading.bloom, 0.15f);
+  }
+  if (!settings.bloom) view.grading.bloom = 0;
   view.anti_aliasing = camera.anti_aliasing;
 
   AddLights(view);

@@ -1,0 +1,41 @@
+#include "platform/hosted/backend.h"
+
+#include "platform/assets/resources.h"
+#include "platform/device/device.h"
+#include "platform/device/host.h"
+#include "platform/scene/world.h"
+#include "platform/storage/settings.h"
+#include "services/service_server.h"
+
+namespace zav {
+
+Backend::Backend(World& world) : world_(world) {}
+Backend::~Backend() = default;
+
+std::string Backend::Base() {
+  const Settings& settings = world_.Use<Settings>();
+  if (const std::string& address = settings.Get("service_address"); !address.empty()) {
+    return address.substr(0, address.find_last_not_of('/') + 1);
+  }
+  if (!own_) {
+    const std::string& folder = settings.Get("service_folder");
+    own_ = std::make_unique<ServiceServer>(ServiceServer::Options{
+        .folder = folder.empty() ? ServedFolder(world_.resources()) : folder, .version = world_.Use<Device>().version});
+  }
+  return own_->address();
+}
+
+std::string Backend::Address(const std::string& path_or_address) {
+  return path_or_address.starts_with('/') ? Base() + path_or_address : path_or_address;
+}
+
+std::string Backend::AddressFrom(std::string_view setting) { return Address(world_.Use<Settings>().Get(setting)); }
+
+bool Backend::Reachable() {
+  const Settings& settings = world_.Use<Settings>();
+  const std::string& address = settings.Get("service_address");
+  const bool on_this_machine = address.empty() || address.starts_with("http://127.0.0.1") || address.starts_with("http://localhost");
+  return (on_this_machine && settings.Get("reachability").empty()) || world_.Use<Host>().Reach() != Reachability::kNone;
+}
+
+}  // namespace zav

@@ -1,0 +1,78 @@
+#include "services/service_server.h"
+
+#include <httplib.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "platform/assets/resources.h"
+
+namespace zav {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Nothing unless, with ".." and links resolved, it is a file inside the folder.
+std::optional<std::string> ReadInside(const std::string& folder, const std::string& path) {
+  std::error_code error;
+  const fs::path root = fs::canonical(folder, error);
+  if (error || path.find('\0') != path.npos) return std::nullopt;
+  const fs::path file = fs::canonical(root / fs::path(path).relative_path(), error);
+  if (error || !file.string().starts_with((root / "").string()) || !fs::is_regular_file(file, error)) return std::nullopt;
+  return ReadWholeFile(file);
+}
+
+std::string RemoteSettingsText(const ServiceServer::Options& options) {
+  auto values = nlohmann::json::parse(ReadInside(options.folder, "remote-settings.json").value_or(""), nullptr, false);
+  if (!values.is_object()) values = nlohmann::json::object();
+  values.emplace("LatestApplicationVersion", options.version);
+  return values.dump();
+}
+
+}  // namespace
+
+struct ServiceServer::Running {
+  httplib::Server server;
+  std::thread thread;
+};
+
+ServiceServer::ServiceServer(Options options) : options_(std::move(options)), running_(std::make_unique<Running>()) {
+  httplib::Server& server = running_->server;
+  server.new_task_queue = [] { return new httplib::ThreadPool(4); };
+  server.set_keep_alive_max_count(1);  // An idle connection would hold up the end of the program.
+  server.set_payload_max_length(1 << 20);
+  // Without the library's default of sharing the port, so that a second server is told that it is taken.
+  server.set_socket_options([](int socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  server.Get("/remote-settings", [this](const httplib::Request&, httplib::Response& response) {
+    response.set_content(RemoteSettingsText(options_), "application/json");
+  });
+  server.Get("/.{1,200}", [this](const httplib::Request& request, httplib::Response& response) {
+    const std::optional<std::string> bytes = ReadInside(options_.folder, request.path);
+    response.status = bytes ? 200 : 404;
+    if (bytes) response.set_content(*bytes, request.path.ends_with(".html") ? "text/html; charset=utf-8" : "application/octet-stream");
+  });
+
+  const int wanted = options_.port;
+  if (wanted == 0) options_.port = server.bind_to_any_port(options_.host);
+  if (wanted == 0 ? options_.port < 0 : !server.bind_to_port(options_.host, wanted)) {
+    throw std::runtime_error("cannot listen on " + options_.host + ", port " + std::to_string(wanted));
+  }
+  running_->thread = std::thread([&server] { server.listen_after_bind(); });
+  // A server that has yet to start would miss the call to stop.
+  while (!server.is_running()) std::this_thread::yield();
+}
+
+ServiceServer::~ServiceServer() {
+  running_->server.stop();
+  running_->thread.join();
+}
+
+std::string ServedFolder(Resources& content) {
+  return fs::path(content.FindFile("Served/terms", ".html").value_or("")).parent_path();
+}
+
+}  // namespace zav

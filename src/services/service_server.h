@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace zav {
+
+class Resources;
+
+// The stand-in for the hosted services. It serves the files of one folder, and at /remote-settings the
+// values of that folder's remote-settings.json. It answers on its own threads for as long as it lives.
+class ServiceServer {
+ public:
+  struct Options {
+    std::string folder;
+    std::string version;  // Published as the newest, unless the folder names another.
+    std::string host = "127.0.0.1";
+    int port = 0;  // 0 for any that is free.
+  };
+
+  // Throws if it cannot listen.
+  explicit ServiceServer(Options options);
+  ~ServiceServer();
+
+  // "http://host:port".
+  std::string address() const { return "http://" + options_.host + ":" + std::to_string(options_.port); }
+
+ private:
+  struct Running;
+
+  Options options_;
+  std::unique_ptr<Running> running_;
+};
+
+// The folder "Served" of the game's content.
+std::string ServedFolder(Resources& content);
+
+}  // namespace zav

@@ -1,0 +1,58 @@
+#include "shell/sound/music_player.h"
+
+#include "platform/animation/animator.h"
+#include "platform/assets/text.h"
+#include "platform/audio/sound_source.h"
+#include "platform/input/input.h"
+#include "platform/render/picture.h"
+#include "platform/scene/describe.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
+
+namespace zav {
+
+ZAV_COMPONENT(MusicPlayer) {
+  ZAV_FIELDS(SoundTrack, MusicPlayerUI, MusicPlayerUI_Track, MusicPlayerUI_Cover, Music_Title, i, CoverArts);
+  ZAV_ACTIONS(ChangeSoundTrack);
+}
+
+void MusicPlayer::OnFirstFrame() {
+  CheckUIElements();
+  ChangeSoundTrack(false);
+}
+
+void MusicPlayer::OnFrame() {
+  if (!MusicPlayerUI) CheckUIElements();
+  SoundSource& source = *Get<SoundSource>();
+  source.reverb = 0;
+  const bool skipped = Use<Input>().Pressed(Key::kG) && !Use<Ui>().typing();
+  if (skipped || !source.playing()) ChangeSoundTrack(true);
+}
+
+void MusicPlayer::CheckUIElements() {
+  MusicPlayerUI = world().Find("MusicPlayer");
+  if (const Ref<Object> label = world().Find("TrackLabel_MusicPlayer")) MusicPlayerUI_Track = label->Get<Text>();
+  if (const Ref<Object> cover = world().Find("CoverArt_MusicPlayer")) MusicPlayerUI_Cover = cover->Get<Sprite>();
+}
+
+void MusicPlayer::ChangeSoundTrack(bool skiptrack) {
+  i = skiptrack ? i + 1 : random().Int(0, SoundTrack.Count() - 1);
+  if (i >= SoundTrack.Count()) i = 0;
+  Music_Title = ToUpper(SoundTrack[i]->name);
+  ShowPanel();
+  SoundSource& source = *Get<SoundSource>();
+  source.clip = SoundTrack[i];
+  source.Play();
+}
+
+void MusicPlayer::ShowPanel() {
+  if (MusicPlayerUI_Track) MusicPlayerUI_Track->text = Music_Title;
+  if (MusicPlayerUI_Cover) MusicPlayerUI_Cover->picture = CoverArts[i];
+  if (!MusicPlayerUI) return;
+  MusicPlayerUI->SetActive(false);
+  MusicPlayerUI->SetActive(true);
+  if (const Ref<Animator> animator = MusicPlayerUI->Get<Animator>()) animator->Play("Main");
+}
+
+}  // namespace zav
