@@ -19,12 +19,14 @@ std::optional<std::string> ReadInside(const std::string& folder, const std::stri
   const fs::path root = fs::canonical(folder, error);
   if (error || path.find('\0') != path.npos) return std::nullopt;
   const fs::path file = fs::canonical(root / fs::path(path).relative_path(), error);
-  if (error || !file.string().starts_with((root / "").string()) || !fs::is_regular_file(file, error)) return std::nullopt;
+  if (error || !file.string().starts_with((root / "").string()) || !fs::is_regular_file(file, error))
+    return std::nullopt;
   return ReadWholeFile(file);
 }
 
 std::string RemoteSettingsText(const ServiceServer::Options& options) {
-  auto values = nlohmann::json::parse(ReadInside(options.folder, "remote-settings.json").value_or(""), nullptr, false);
+  auto values =
+      nlohmann::json::parse(ReadInside(options.folder, "remote-settings.json").value_or(""), nullptr, false);
   if (!values.is_object()) values = nlohmann::json::object();
   values.emplace("LatestApplicationVersion", options.version);
   return values.dump();
@@ -37,7 +39,8 @@ struct ServiceServer::Running {
   std::thread thread;
 };
 
-ServiceServer::ServiceServer(Options options) : options_(std::move(options)), running_(std::make_unique<Running>()) {
+ServiceServer::ServiceServer(Options options)
+    : options_(std::move(options)), running_(std::make_unique<Running>()) {
   httplib::Server& server = running_->server;
   server.new_task_queue = [] { return new httplib::ThreadPool(4); };
   server.set_keep_alive_max_count(1);  // An idle connection would hold up the end of the program.
@@ -53,7 +56,9 @@ ServiceServer::ServiceServer(Options options) : options_(std::move(options)), ru
   server.Get("/.{1,200}", [this](const httplib::Request& request, httplib::Response& response) {
     const std::optional<std::string> bytes = ReadInside(options_.folder, request.path);
     response.status = bytes ? 200 : 404;
-    if (bytes) response.set_content(*bytes, request.path.ends_with(".html") ? "text/html; charset=utf-8" : "application/octet-stream");
+    if (bytes)
+      response.set_content(
+          *bytes, request.path.ends_with(".html") ? "text/html; charset=utf-8" : "application/octet-stream");
   });
 
   const int wanted = options_.port;

@@ -8,10 +8,15 @@
 
 int main(int argc, char** argv) {
   zav::ServiceServer::Options options{.version = zav::Version(), .port = 8470};
-  CLI::App command_line("Zav's services, for players who share them. Point the setting service_address at it.");
-  command_line.add_option("--folder", options.folder, "What to serve; the game's own by default")->check(CLI::ExistingDirectory);
-  command_line.add_option("--host", options.host, "The address to listen on; 0.0.0.0 for all")->capture_default_str();
-  command_line.add_option("--port", options.port, "0 for any that is free")->check(CLI::Range(0, 65535))->capture_default_str();
+  CLI::App command_line(
+      "Zav's services, for players who share them. Point the setting service_address at it.");
+  command_line.add_option("--folder", options.folder, "What to serve; the game's own by default")
+      ->check(CLI::ExistingDirectory);
+  command_line.add_option("--host", options.host, "The address to listen on; 0.0.0.0 for all")
+      ->capture_default_str();
+  command_line.add_option("--port", options.port, "0 for any that is free")
+      ->check(CLI::Range(0, 65535))
+      ->capture_default_str();
   CLI11_PARSE(command_line, argc, argv);
 
   // Blocked before the server's threads start, so that they all leave these to the wait below.

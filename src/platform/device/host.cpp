@@ -14,7 +14,9 @@
 namespace zav {
 namespace {
 
-bool HasDisplay() { return SDL_WasInit(SDL_INIT_VIDEO) && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen"; }
+bool HasDisplay() {
+  return SDL_WasInit(SDL_INIT_VIDEO) && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+}
 
 std::string SystemLocale() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -75,7 +77,9 @@ bool Host::IsCharging() const {
 
 Reachability Host::Reach() {
   if (const std::string& chosen = Setting("reachability"); !chosen.empty()) {
-    return chosen == "none" ? Reachability::kNone : chosen == "mobile" ? Reachability::kMobile : Reachability::kLocal;
+    return chosen == "none"     ? Reachability::kNone
+           : chosen == "mobile" ? Reachability::kMobile
+                                : Reachability::kLocal;
   }
   if (const double now = world_.clock().unscaled_time; now >= reach_expires_) {
     reach_ = SystemReach();
@@ -95,7 +99,8 @@ void Host::OpenAddress(const std::string& address) {
     return LogWarning("Not a web address: {}", address);
   }
   LogInfo("Opening {}", address);
-  if (HasDisplay() && SDL_OpenURL(address.c_str()) != 0) LogWarning("No browser could be opened: {}", SDL_GetError());
+  if (HasDisplay() && SDL_OpenURL(address.c_str()) != 0)
+    LogWarning("No browser could be opened: {}", SDL_GetError());
 }
 
 }  // namespace zav

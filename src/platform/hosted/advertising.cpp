@@ -28,7 +28,9 @@ Pending<std::string> ConsentForm::Update() {
   return Answered();
 }
 
-Pending<std::string> ConsentForm::ShowIfRequired() { return status_ == Status::kRequired ? Show() : Answered(); }
+Pending<std::string> ConsentForm::ShowIfRequired() {
+  return status_ == Status::kRequired ? Show() : Answered();
+}
 
 Pending<std::string> ConsentForm::Show() {
   const Asset<Template> form = world_.resources().Find<Template>("Menus/ConsentForm");

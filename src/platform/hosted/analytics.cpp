@@ -23,9 +23,11 @@ void Analytics::BeginFrame() {
 void Analytics::Send(const std::string& event, const Parameters& parameters) {
   if (!collecting_) return;
   nlohmann::json line{{"event", event}, {"time", world_.clock().Date()}};
-  for (const auto& [name, value] : parameters) std::visit([&](const auto& plain) { line[name] = plain; }, value);
+  for (const auto& [name, value] : parameters)
+    std::visit([&](const auto& plain) { line[name] = plain; }, value);
   std::ofstream file(world_.Use<DataFolder>().PathOf("analytics.jsonl"), std::ios::app);
-  if (file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl) ++events_kept_;
+  if (file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl)
+    ++events_kept_;
 }
 
 }  // namespace zav

@@ -19,8 +19,9 @@ std::string Backend::Base() {
   }
   if (!own_) {
     const std::string& folder = settings.Get("service_folder");
-    own_ = std::make_unique<ServiceServer>(ServiceServer::Options{
-        .folder = folder.empty() ? ServedFolder(world_.resources()) : folder, .version = world_.Use<Device>().version});
+    own_ = std::make_unique<ServiceServer>(
+        ServiceServer::Options{.folder = folder.empty() ? ServedFolder(world_.resources()) : folder,
+                               .version = world_.Use<Device>().version});
   }
   return own_->address();
 }
@@ -29,13 +30,17 @@ std::string Backend::Address(const std::string& path_or_address) {
   return path_or_address.starts_with('/') ? Base() + path_or_address : path_or_address;
 }
 
-std::string Backend::AddressFrom(std::string_view setting) { return Address(world_.Use<Settings>().Get(setting)); }
+std::string Backend::AddressFrom(std::string_view setting) {
+  return Address(world_.Use<Settings>().Get(setting));
+}
 
 bool Backend::Reachable() {
   const Settings& settings = world_.Use<Settings>();
   const std::string& address = settings.Get("service_address");
-  const bool on_this_machine = address.empty() || address.starts_with("http://127.0.0.1") || address.starts_with("http://localhost");
-  return (on_this_machine && settings.Get("reachability").empty()) || world_.Use<Host>().Reach() != Reachability::kNone;
+  const bool on_this_machine =
+      address.empty() || address.starts_with("http://127.0.0.1") || address.starts_with("http://localhost");
+  return (on_this_machine && settings.Get("reachability").empty()) ||
+         world_.Use<Host>().Reach() != Reachability::kNone;
 }
 
 }  // namespace zav

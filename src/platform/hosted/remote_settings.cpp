@@ -7,7 +7,8 @@
 namespace zav {
 
 RemoteSettings::RemoteSettings(World& world)
-    : reply_(world.Use<Http>().Send({.url = world.Use<Backend>().Address("/remote-settings"), .timeout = 5})) {}
+    : reply_(
+          world.Use<Http>().Send({.url = world.Use<Backend>().Address("/remote-settings"), .timeout = 5})) {}
 
 std::string RemoteSettings::Get(const std::string& name) const {
   if (!reply_.done() || !reply_.value().ok()) return "";

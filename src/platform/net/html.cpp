@@ -23,7 +23,8 @@ const GumboElement* FindElement(const GumboNode* root, std::string_view name) {
     if (node->type != GUMBO_NODE_ELEMENT) continue;
     const GumboElement& element = node->v.element;
     if (IsNamed(element, name)) return &element;
-    for (size_t i = element.children.length; i-- > 0;) ahead.push_back(static_cast<GumboNode*>(element.children.data[i]));
+    for (size_t i = element.children.length; i-- > 0;)
+      ahead.push_back(static_cast<GumboNode*>(element.children.data[i]));
   }
   return nullptr;
 }

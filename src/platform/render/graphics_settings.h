@@ -18,7 +18,7 @@ class GraphicsSettings : public System {
   int quality_level = 2;        // 0 to 2: how fine meshes and textures are.
   float shadow_distance = 400;  // 0 for no sun shadows: blob shadows stand in. Far ones are always baked.
   bool bloom = true;
-  bool polish = false;  // Richer colour and a little glow for every camera that draws to the screen.
+  bool polish = false;          // Richer colour and a little glow for every camera that draws to the screen.
   int vegetation_budget = 512;  // Squares of grass kept ready around the cameras.
 
   // Set by the renderer: how long the last picture took. 0 until one has been drawn.

@@ -14,7 +14,8 @@ namespace zav {
 
 List<std::string> SceneOrder(Resources& resources) {
   List<std::string> names;
-  for (const Markup& row : resources.FindSource("Tables/SceneOrder")->children) names.push_back(row.Get("name"));
+  for (const Markup& row : resources.FindSource("Tables/SceneOrder")->children)
+    names.push_back(row.Get("name"));
   return names;
 }
 

@@ -29,16 +29,23 @@ void ConsentManager::OnCreate() {
 }
 
 bool ConsentManager::isUserChild(World& world) { return Answered(world, kOver13, "isUserChild", false); }
-bool ConsentManager::isPersonalizedAdsAllowed(World& world) { return Answered(world, kPersonalizedAds, "isPersonalizedAdsAllowed"); }
-bool ConsentManager::isAnalyticsAllowed(World& world) { return Answered(world, kAnalytics, "isAnalyticsAllowed"); }
-bool ConsentManager::isCrashReportingAllowed(World& world) { return Answered(world, kCrashReports, "isCrashReportingAllowed"); }
+bool ConsentManager::isPersonalizedAdsAllowed(World& world) {
+  return Answered(world, kPersonalizedAds, "isPersonalizedAdsAllowed");
+}
+bool ConsentManager::isAnalyticsAllowed(World& world) {
+  return Answered(world, kAnalytics, "isAnalyticsAllowed");
+}
+bool ConsentManager::isCrashReportingAllowed(World& world) {
+  return Answered(world, kCrashReports, "isCrashReportingAllowed");
+}
 bool ConsentManager::isCloudSaveAllowed(World& world) { return Answered(world, kCloudSave, kCloudSave); }
 bool ConsentManager::isDurvixActive(World& world) { return Answered(world, kOnlineAccount, kOnlineAccount); }
 
 void ConsentManager::Apply(World& world, bool child, bool personalized_ads, bool usage_data) {
   Ads& ads = world.Use<Ads>();
   ads.SetConsent(personalized_ads && !child);
-  for (const char* name : {"do_not_sell", "is_child_directed"}) ads.SetMetadata(name, child ? "true" : "false");
+  for (const char* name : {"do_not_sell", "is_child_directed"})
+    ads.SetMetadata(name, child ? "true" : "false");
   // A withdrawal counts at once, not only from the next start.
   if (!usage_data) world.Use<Analytics>().SetCollecting(false);
   Preferences& preferences = world.Use<Preferences>();
@@ -48,7 +55,8 @@ void ConsentManager::Apply(World& world, bool child, bool personalized_ads, bool
 
 void ConsentManager::ApplyFormAnswer(World& world) {
   const ConsentForm::Status status = world.Use<ConsentForm>().status();
-  const bool allowed = status == ConsentForm::Status::kObtained || status == ConsentForm::Status::kNotRequired;
+  const bool allowed =
+      status == ConsentForm::Status::kObtained || status == ConsentForm::Status::kNotRequired;
   Apply(world, !PreferenceCodec::GetBool(world.Use<Preferences>(), kOver13, true), allowed, false);
 }
 

@@ -10,8 +10,10 @@ namespace zav {
 using namespace consent_keys;
 
 ZAV_COMPONENT(FirebaseInitializer) {
-  ZAV_FIELDS(AnalyticsConsent_Window, CrashlyticsConsent_Window, Done, AnalyticsConsent, CrashlyticsConsent, Over13, isConsentDone);
-  ZAV_ACTIONS(CheckForSavedConsent, SetConsentAnalytics, SetConsentCrashlytics, ShowAnalyticsConsentWindow, ShowCrashlyticsConsentWindow);
+  ZAV_FIELDS(AnalyticsConsent_Window, CrashlyticsConsent_Window, Done, AnalyticsConsent, CrashlyticsConsent,
+             Over13, isConsentDone);
+  ZAV_ACTIONS(CheckForSavedConsent, SetConsentAnalytics, SetConsentCrashlytics, ShowAnalyticsConsentWindow,
+              ShowCrashlyticsConsentWindow);
 }
 
 void FirebaseInitializer::CheckForSavedConsent() {
@@ -61,8 +63,12 @@ void FirebaseInitializer::SetConsentCrashlytics(bool consent) {
   Answer(kCrashReports, consent, CrashlyticsConsent_Window);
 }
 
-void FirebaseInitializer::ShowAnalyticsConsentWindow(bool shown) { AnalyticsConsent_Window->SetActive(shown); }
+void FirebaseInitializer::ShowAnalyticsConsentWindow(bool shown) {
+  AnalyticsConsent_Window->SetActive(shown);
+}
 
-void FirebaseInitializer::ShowCrashlyticsConsentWindow(bool shown) { CrashlyticsConsent_Window->SetActive(shown); }
+void FirebaseInitializer::ShowCrashlyticsConsentWindow(bool shown) {
+  CrashlyticsConsent_Window->SetActive(shown);
+}
 
 }  // namespace zav

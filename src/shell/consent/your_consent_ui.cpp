@@ -16,7 +16,8 @@ namespace zav {
 class YourConsentUI : public Component {
  public:
   // Each has a tinted sprite, a picture as child 0 and a text as child 1.
-  Ref<Object> IsAChild_ui, PersonalizedAds_ui, Analytics_ui, CrashAnalytics_ui, CloudSave_ui, OnlineAccount_ui;
+  Ref<Object> IsAChild_ui, PersonalizedAds_ui, Analytics_ui, CrashAnalytics_ui, CloudSave_ui,
+      OnlineAccount_ui;
   Asset<Picture> Active, NotActive;
   ActionList UserScript;  // Signs the player out.
   Ref<Object> RestartRequired_UI;
@@ -31,7 +32,8 @@ class YourConsentUI : public Component {
     if (Parental_Configuration::Parental_Lock) return;
     using namespace consent_keys;
     Preferences& preferences = Use<Preferences>();
-    for (const char* key : {kOver13, kPersonalizedAds, kAnalytics, kCrashReports, kCloudSave, kOnlineAccount}) {
+    for (const char* key :
+         {kOver13, kPersonalizedAds, kAnalytics, kCrashReports, kCloudSave, kOnlineAccount}) {
       preferences.Delete(key);
     }
     Use<ConsentForm>().Reset();
@@ -48,17 +50,19 @@ class YourConsentUI : public Component {
 
   void OnActivate() override {
     ShowRow(*IsAChild_ui, ConsentManager::isUserChild, "You are under 13", "You are over 13");
-    ShowRow(*PersonalizedAds_ui, ConsentManager::isPersonalizedAdsAllowed, "You consent to receive personalized ads",
-            "You do not consent to receive personalized ads");
-    ShowRow(*Analytics_ui, ConsentManager::isAnalyticsAllowed, "You agreed to share usage data to help us improve",
-            "You chose not to share usage data");
+    ShowRow(*PersonalizedAds_ui, ConsentManager::isPersonalizedAdsAllowed,
+            "You consent to receive personalized ads", "You do not consent to receive personalized ads");
+    ShowRow(*Analytics_ui, ConsentManager::isAnalyticsAllowed,
+            "You agreed to share usage data to help us improve", "You chose not to share usage data");
     ShowRow(*CrashAnalytics_ui, ConsentManager::isCrashReportingAllowed,
-            "You consent to send crash reports to help us fix bugs faster", "You do not consent to crash reporting");
+            "You consent to send crash reports to help us fix bugs faster",
+            "You do not consent to crash reporting");
     ShowRow(*CloudSave_ui, ConsentManager::isCloudSaveAllowed,
             "You consent to store your save data on our servers for backup and sync",
             "You do not consent to cloud saving - your data stays on your device only");
     ShowRow(*OnlineAccount_ui, ConsentManager::isDurvixActive,
-            "You consent to create and use an online account to access features like syncing, friends, or leaderboards",
+            "You consent to create and use an online account to access features like syncing, friends, or "
+            "leaderboards",
             "You do not consent to online account features - everything stays local");
   }
 

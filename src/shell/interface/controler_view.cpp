@@ -36,7 +36,8 @@ class Controler_View : public Component {
   }
 };
 ZAV_COMPONENT(Controler_View) {
-  ZAV_FIELDS(LT, RT, L_analog, R_analog, LT_p, RT_p, LT_Angles, RT_Angles, L_Analog_Angles, R_Analog_Angles, speed);
+  ZAV_FIELDS(LT, RT, L_analog, R_analog, LT_p, RT_p, LT_Angles, RT_Angles, L_Analog_Angles, R_Analog_Angles,
+             speed);
   ZAV_ACTIONS(LT_Press);
 }
 

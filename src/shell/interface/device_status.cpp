@@ -24,7 +24,8 @@ class BatteryInfo : public Component {
     BatteryRaw = Use<Host>().BatteryLevel();
     BatteryPercentage = std::round(BatteryRaw * 1000) / 10;
     BatteryLabel->text = fmt::format("{}%", BatteryPercentage);
-    Battery_Indicator->picture = Battery_Icons[std::ranges::upper_bound(kIconFrom, BatteryPercentage) - kIconFrom];
+    Battery_Indicator->picture =
+        Battery_Icons[std::ranges::upper_bound(kIconFrom, BatteryPercentage) - kIconFrom];
   }
 
   void CheckIfPlugged() {

@@ -8,6 +8,8 @@ namespace zav {
 
 ZAV_COMPONENT(MyUIHoverListener) { ZAV_FIELDS(isUIOverride); }
 
-bool MyUIHoverListener::isUIOverride() const { return Use<Ui>().IsOverInterface(Use<Input>().mouse_position()); }
+bool MyUIHoverListener::isUIOverride() const {
+  return Use<Ui>().IsOverInterface(Use<Input>().mouse_position());
+}
 
 }  // namespace zav

@@ -51,7 +51,8 @@ class ScrollToEnd : public Component {
   void OnFrame() override {
     if (!isLerping) return;
     ScrollView& view = scrollRect ? *scrollRect : *Get<ScrollView>();
-    const Vec2 target(view.horizontal ? scroll_to.x : view.position.x, view.vertical ? scroll_to.y : view.position.y);
+    const Vec2 target(view.horizontal ? scroll_to.x : view.position.x,
+                      view.vertical ? scroll_to.y : view.position.y);
     Ease(view.position, target, lerpSpeed, clock().unscaled_delta);
     isLerping = Distance(view.position, target) >= 0.001f;
     if (!isLerping) view.position = target;

@@ -21,7 +21,8 @@ class FocusOnMeUI : public Component {
   bool Scroll = false;
 
   void OnFrame() override {
-    if (constant && ((Button && Get<zav::Button>()) || (Scroll && Get<ScrollView>()))) Use<Ui>().Select(object());
+    if (constant && ((Button && Get<zav::Button>()) || (Scroll && Get<ScrollView>())))
+      Use<Ui>().Select(object());
   }
 };
 ZAV_COMPONENT(FocusOnMeUI) { ZAV_FIELDS(constant, Button, Scroll); }

@@ -81,7 +81,9 @@ class DeactiveMe : public Component {
   bool arr = false;  // Or while Ar1 is.
   Ref<Object> Ar1;
 
-  void OnFrame() override { object().Child(0).SetActive(GetActive_From->active_self() || (arr && Ar1->active_self())); }
+  void OnFrame() override {
+    object().Child(0).SetActive(GetActive_From->active_self() || (arr && Ar1->active_self()));
+  }
 };
 ZAV_COMPONENT(DeactiveMe) { ZAV_FIELDS(GetActive_From, arr, Ar1); }
 
@@ -114,7 +116,8 @@ class UI_Preview_Map_Overlay : public Component {
  public:
   void OnActivate() override {
     const Ref<Object> parent = object().parent();
-    if (const Ref<Object> overlay = parent ? parent->FindChild("Overlay") : nullptr) overlay->SetActive(false);
+    if (const Ref<Object> overlay = parent ? parent->FindChild("Overlay") : nullptr)
+      overlay->SetActive(false);
   }
 };
 ZAV_COMPONENT(UI_Preview_Map_Overlay) {}

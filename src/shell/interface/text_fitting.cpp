@@ -28,7 +28,8 @@ void StringOverflow::UpdateText() {
 }
 
 void TextAutoScaler::AdjustHeightToFitText() {
-  if (!textComponent || !rectTransform) return LogError("TextAutoScaler: Missing references to Text or RectTransform.");
+  if (!textComponent || !rectTransform)
+    return LogError("TextAutoScaler: Missing references to Text or RectTransform.");
   rectTransform->size.y = textComponent->PreferredHeight();
 }
 

@@ -26,8 +26,10 @@ class TextOutline : public Component {
     copy.SetLayer(object().layer());
     copy.SetLocalPosition(Vec3(direction * pixelSize * canvas.unit, 0));
     copy.SetEuler({0, kYaw, 0});
-    copy.Add<WorldCanvas>([&](Component& twin) { canvas.type().Copy(&twin, static_cast<Component*>(&canvas), {}); });
-    Text& text = copy.Add<Text>([&](Component& twin) { original.type().Copy(&twin, static_cast<Component*>(&original), {}); });
+    copy.Add<WorldCanvas>(
+        [&](Component& twin) { canvas.type().Copy(&twin, static_cast<Component*>(&canvas), {}); });
+    Text& text = copy.Add<Text>(
+        [&](Component& twin) { original.type().Copy(&twin, static_cast<Component*>(&original), {}); });
     text.color = outlineColor.WithAlpha(original.color.a * original.color.a);
     copy.Get<MeshRenderer>()->sort_order = Get<MeshRenderer>()->sort_order - 1;
   }

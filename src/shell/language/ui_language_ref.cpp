@@ -10,7 +10,8 @@
 namespace zav {
 
 ZAV_COMPONENT(UI_Language_Ref) {
-  ZAV_FIELDS(debug_force_english, fontLatin, fontChineseSimplified, fontChineseTraditional, fontJapanese, fontKorean);
+  ZAV_FIELDS(debug_force_english, fontLatin, fontChineseSimplified, fontChineseTraditional, fontJapanese,
+             fontKorean);
 }
 
 ZAV_COMPONENT(UI_Text_Set_Lang) {
@@ -25,7 +26,8 @@ void UI_Language_Ref::OnCreate() {
 }
 
 void UI_Language_Ref::LoadTable() {
-  const auto file = resources().FindFile("LanguageData/" + (debug_force_english ? "EN-US" : culture_), ".tsv");
+  const auto file =
+      resources().FindFile("LanguageData/" + (debug_force_english ? "EN-US" : culture_), ".tsv");
   const std::optional<std::string> table = file ? ReadWholeFile(*file) : std::nullopt;
   if (!table) return LogError("TSV file not found in Resources folder!");
   for (std::string_view line : Split(*table, '\n')) {
@@ -43,7 +45,8 @@ void UI_Language_Ref::LoadTable() {
 void UI_Language_Ref::MarkTexts() {
   for (const Ref<Text>& text : object().GetAllInChildren<Text>(Search::kHiddenToo)) {
     if (!Find(text->text) || text->Get<UI_Text_Set_Lang>()) continue;
-    text->object().Add<UI_Text_Set_Lang>([this](UI_Text_Set_Lang& mark) { mark.UI_Language_Ref_Object = this; });
+    text->object().Add<UI_Text_Set_Lang>(
+        [this](UI_Text_Set_Lang& mark) { mark.UI_Language_Ref_Object = this; });
   }
   for (const Ref<Dropdown>& dropdown : object().GetAllInChildren<Dropdown>(Search::kHiddenToo)) {
     for (std::string& option : dropdown->options) option = Find(option).value_or(option);
@@ -77,11 +80,13 @@ void UI_Text_Set_Lang::TextRe() {
   IsLoaded = true;
   if (!UI_Language_Ref_Object) {
     LogInfo("No language reference found, looking for it...");
-    if (const Ref<Object> canvas = world().Find("Canvas")) UI_Language_Ref_Object = canvas->Get<UI_Language_Ref>();
+    if (const Ref<Object> canvas = world().Find("Canvas"))
+      UI_Language_Ref_Object = canvas->Get<UI_Language_Ref>();
   }
   if (!UI_Language_Ref_Object) return LogInfo("UI_Language_Ref_Object not found.");
   Text& label = *Get<Text>();
-  if (const auto word = UI_Language_Ref_Object->GetWord(label.text); word && !word->empty()) label.text = *word;
+  if (const auto word = UI_Language_Ref_Object->GetWord(label.text); word && !word->empty())
+    label.text = *word;
   if (const Asset<Font> font = UI_Language_Ref_Object->FontForCulture()) label.font = font;
 }
 
@@ -90,6 +95,8 @@ std::string Translated(const Object& below_canvas, const std::string& english) {
   return table ? table->Find(english).value_or(english) : english;
 }
 
-void ShowTranslated(Text& label, const std::string& english) { label.text = Translated(label.object(), english); }
+void ShowTranslated(Text& label, const std::string& english) {
+  label.text = Translated(label.object(), english);
+}
 
 }  // namespace zav

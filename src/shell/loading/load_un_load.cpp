@@ -73,7 +73,7 @@ void LoadUnLoad::UnLoad() {
 
 Routine LoadUnLoad::FadeOut() {
   // Paused time counts too, or the panel would hide the pause menu for good.
-  for (float waited = 0; waited < kSettlingTime; waited += clock().scale > 0 ? dt() : clock().unscaled_delta) {
+  for (float waited = 0; waited<kSettlingTime; waited += clock().scale> 0 ? dt() : clock().unscaled_delta) {
     co_await NextFrame{};
   }
   LoadUI->SetActive(true);

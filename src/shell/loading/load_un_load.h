@@ -18,7 +18,7 @@ class LoadUnLoad : public Component {
  public:
   Ref<Object> Engine;  // The ride host.
   Ref<Object> LoadUI;  // The fade panel; its parent is the overlay.
-  Ref<Object> Bike;  // The local one; the loader's own object in a scene that has none.
+  Ref<Object> Bike;    // The local one; the loader's own object in a scene that has none.
   bool animateUnLoad = false;
   bool animateLoad = false;
   std::string LevelToLoad;

@@ -14,7 +14,8 @@ namespace {
 
 // Types come from the server, and must not reach outside the icons' folder.
 bool IsPlainName(const std::string& name) {
-  return !name.empty() && std::ranges::all_of(name, [](uint8_t c) { return std::isalnum(c) || c == '_' || c == '-'; });
+  return !name.empty() &&
+         std::ranges::all_of(name, [](uint8_t c) { return std::isalnum(c) || c == '_' || c == '-'; });
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ class StorageProblems : public Component {
     DataFolder* folder = world().Existing<DataFolder>();
     if (!folder) return;
     for (const std::string& problem : folder->TakeProblems()) {
-      if (std::exchange(last_, problem) != problem) Get<NotificationsExtended>()->NotificationPop(problem, "error");
+      if (std::exchange(last_, problem) != problem)
+        Get<NotificationsExtended>()->NotificationPop(problem, "error");
     }
   }
 
@@ -51,19 +53,22 @@ void BaseNotifications::NotificationPop(const std::string& text) {
 }
 
 void NotificationsExtended::NotificationPop(const std::string& text, const std::string& type,
-                                            Asset<Picture> CustomSprite, Ref<Object> UserAvatar, bool isPermanent) {
+                                            Asset<Picture> CustomSprite, Ref<Object> UserAvatar,
+                                            bool isPermanent) {
   Object& popup = world().Instantiate(isPermanent ? *permanent_item : *item, {.parent = notification_Panel});
   popup.Child(1).Get<Text>()->text = text;
   if (UserAvatar) {
     DisplayAvatar(popup.Child(2), *UserAvatar);
   } else {
-    popup.Child(2).Child(0).Get<Sprite>()->picture = CustomSprite ? CustomSprite : GetSpriteNotification(type);
+    popup.Child(2).Child(0).Get<Sprite>()->picture =
+        CustomSprite ? CustomSprite : GetSpriteNotification(type);
   }
   LogWarning("Notification: {}", text);
 }
 
 Asset<Picture> NotificationsExtended::GetSpriteNotification(const std::string& name) const {
-  const Asset<Picture> picture = IsPlainName(name) ? resources().Find<Picture>(Resource_Path + name) : nullptr;
+  const Asset<Picture> picture =
+      IsPlainName(name) ? resources().Find<Picture>(Resource_Path + name) : nullptr;
   return picture ? picture : Default_Icon;
 }
 

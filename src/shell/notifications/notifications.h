@@ -29,8 +29,9 @@ class NotificationsExtended : public Component {
   std::string Resource_Path = "UI/notifications/";
 
   // The icon is the avatar, or else the custom picture, or else the type's picture.
-  void NotificationPop(const std::string& text, const std::string& type = "", Asset<Picture> CustomSprite = nullptr,
-                       Ref<Object> UserAvatar = nullptr, bool isPermanent = false);
+  void NotificationPop(const std::string& text, const std::string& type = "",
+                       Asset<Picture> CustomSprite = nullptr, Ref<Object> UserAvatar = nullptr,
+                       bool isPermanent = false);
   Asset<Picture> GetSpriteNotification(const std::string& name) const;
   void DisplayAvatar(Object& parent, const Object& avatar);
 };

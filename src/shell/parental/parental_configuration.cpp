@@ -21,15 +21,16 @@ constexpr const char* kPinKey = "Parental_Lock_PIN";
 }  // namespace
 
 ZAV_COMPONENT(Parental_Configuration) {
-  ZAV_FIELDS(notification, ParentalControl_Settings_UI, ParentalLockSettings_Button, Change_PIN_Button, Buttons_Panel,
-             ChangePIN_Panel, Return_Parental, Return_ChangePIN, InputField_PIN, InputField_ChangePIN, EnterPIN_UI,
-             isUserAChild, Parental_Lock);
+  ZAV_FIELDS(notification, ParentalControl_Settings_UI, ParentalLockSettings_Button, Change_PIN_Button,
+             Buttons_Panel, ChangePIN_Panel, Return_Parental, Return_ChangePIN, InputField_PIN,
+             InputField_ChangePIN, EnterPIN_UI, isUserAChild, Parental_Lock);
   ZAV_ACTIONS(UIUnlockLock, UnlockButton, ChangePINUI, UpdatePINButton);
 }
 
 void Parental_Configuration::OnCreate() {
   // A PIN from the time when it was kept in the clear.
-  if (const Preferences& preferences = Use<Preferences>(); preferences.Has(kPinKey) && !Use<SecretStore>().Has(kPinKey)) {
+  if (const Preferences& preferences = Use<Preferences>();
+      preferences.Has(kPinKey) && !Use<SecretStore>().Has(kPinKey)) {
     StorePin(preferences.GetInt(kPinKey));
   }
   isUserAChild = ConsentManager::isUserChild(world());
@@ -49,7 +50,8 @@ void Parental_Configuration::ShowState() {
   button.Child(0).SetActive(false);
   button.Child(1).SetActive(Parental_Lock);
   button.Child(2).SetActive(!Parental_Lock);
-  ShowTranslated(*button.Child(3).Get<Text>(), Parental_Lock ? "Parental Lock is Enabled" : "Parental Lock is Disabled");
+  ShowTranslated(*button.Child(3).Get<Text>(),
+                 Parental_Lock ? "Parental Lock is Enabled" : "Parental Lock is Disabled");
   button.Child(4).Get<Sprite>()->color = Parental_Lock ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
   Change_PIN_Button->interactable = !Parental_Lock;
 }
@@ -95,11 +97,14 @@ std::optional<int> Parental_Configuration::TypedPin(const TextField& field) {
   return pin;
 }
 
-std::optional<int> Parental_Configuration::Lock_Global_PIN() const { return ToInt(Use<Settings>().Get("parental_pin")); }
+std::optional<int> Parental_Configuration::Lock_Global_PIN() const {
+  return ToInt(Use<Settings>().Get("parental_pin"));
+}
 
 bool Parental_Configuration::IsRightPin(int pin) const {
   const SecretStore& secrets = Use<SecretStore>();
-  return secrets.Has(kPinKey) ? MatchesPasswordHash(std::to_string(pin), secrets.GetText(kPinKey)) : pin == Lock_Global_PIN();
+  return secrets.Has(kPinKey) ? MatchesPasswordHash(std::to_string(pin), secrets.GetText(kPinKey))
+                              : pin == Lock_Global_PIN();
 }
 
 bool Parental_Configuration::StorePin(int pin) {

@@ -10,7 +10,8 @@ ZAV_COMPONENT(ParentalLockUI) { ZAV_FIELDS(isLocked, InteractableButton); }
 
 void ParentalLockUI::OnActivate() {
   HandleParentalLock(Parental_Configuration::Parental_Lock);
-  Parental_Configuration::OnParentalLockChanged.Listen(*this, [this](bool locked) { HandleParentalLock(locked); });
+  Parental_Configuration::OnParentalLockChanged.Listen(*this,
+                                                       [this](bool locked) { HandleParentalLock(locked); });
 }
 
 void ParentalLockUI::OnDeactivate() { Parental_Configuration::OnParentalLockChanged.Forget(*this); }

@@ -30,7 +30,8 @@ struct Detail {
   int quality_level;
   float shadow_distance;
 };
-constexpr Detail kDetailByLevel[] = {{150, 0, 128, false, 0, 0}, {350, 0, 256, false, 1, 0}, {350, 60, 512, true, 2, 400}};
+constexpr Detail kDetailByLevel[] = {
+    {150, 0, 128, false, 0, 0}, {350, 0, 256, false, 1, 0}, {350, 60, 512, true, 2, 400}};
 constexpr Detail kMenuDetail{150, 0, 256, false, 1, 0};
 
 }  // namespace
@@ -38,11 +39,12 @@ constexpr Detail kMenuDetail{150, 0, 256, false, 1, 0};
 ZAV_COMPONENT(Graphic_Configurations) {
   type.Order(10);  // After the camera's own render scale, which it overrules.
   ZAV_FIELDS(ResLevel, TextureLevel, PhysicsLevel, framecap, RenderLevel, PP_tog, AA_tog, TD_tog, Dynamic_tog,
-             DetailedTrees_tog, ColorEnh_tog, Frames, QualityDin, TerrainLods, PP_Toggle, AA_Toggle, TD_Toggle,
-             Dynamic_Toggle, DetailedTrees_Toggle, Res_Dropdown, Texture_Dropdown, Physics_Dropdown,
-             FrameCap_Dropdown, Render_Slider, RenderLevelLabel);
-  ZAV_ACTIONS(togglePP, ToggleAA, ToggleTD, ToggleDynamic, ToggleColorENH, toggleDetailedTrees, toggleispressed,
-              ResChangeToggle, TextureChangeToggle, physicsChangeToggle, ToggleFrameCap, RenderSlider);
+             DetailedTrees_tog, ColorEnh_tog, Frames, QualityDin, TerrainLods, PP_Toggle, AA_Toggle,
+             TD_Toggle, Dynamic_Toggle, DetailedTrees_Toggle, Res_Dropdown, Texture_Dropdown,
+             Physics_Dropdown, FrameCap_Dropdown, Render_Slider, RenderLevelLabel);
+  ZAV_ACTIONS(togglePP, ToggleAA, ToggleTD, ToggleDynamic, ToggleColorENH, toggleDetailedTrees,
+              toggleispressed, ResChangeToggle, TextureChangeToggle, physicsChangeToggle, ToggleFrameCap,
+              RenderSlider);
 }
 
 template <class T>
@@ -101,7 +103,8 @@ void Graphic_Configurations::SaveSettings() {
       {kDefaultWidth, Screen_ResDef_w}, {kDefaultHeight, Screen_ResDef_h}, {kScreenRes, ResLevel},
       {kTextureLevel, TextureLevel},    {kPhysicsLevel, PhysicsLevel},     {kFrameCap, framecap}};
   const std::pair<const char*, bool> switches[] = {
-      {kPostProcess, PP_tog}, {kAntiAliasing, AA_tog}, {kRuts, TD_tog}, {kDetailedTrees, DetailedTrees_tog},
+      {kPostProcess, PP_tog},  {kAntiAliasing, AA_tog},
+      {kRuts, TD_tog},         {kDetailedTrees, DetailedTrees_tog},
       {kDynamic, Dynamic_tog}, {kColorEnhancement, ColorEnh_tog}};
   for (const auto& [key, value] : numbers) preferences.SetInt(key, value);
   for (const auto& [key, on] : switches) PreferenceCodec::SetBool(preferences, key, on);
@@ -110,10 +113,15 @@ void Graphic_Configurations::SaveSettings() {
 }
 
 void Graphic_Configurations::ShowSettings() {
-  const std::pair<Ref<Toggle>, bool> toggles[] = {{PP_Toggle, PP_tog}, {AA_Toggle, AA_tog}, {TD_Toggle, TD_tog},
-      {Dynamic_Toggle, Dynamic_tog}, {DetailedTrees_Toggle, DetailedTrees_tog}};
-  const std::pair<Ref<Dropdown>, int> dropdowns[] = {{Res_Dropdown, ResLevel}, {Texture_Dropdown, TextureLevel},
-      {Physics_Dropdown, PhysicsLevel}, {FrameCap_Dropdown, framecap}};
+  const std::pair<Ref<Toggle>, bool> toggles[] = {{PP_Toggle, PP_tog},
+                                                  {AA_Toggle, AA_tog},
+                                                  {TD_Toggle, TD_tog},
+                                                  {Dynamic_Toggle, Dynamic_tog},
+                                                  {DetailedTrees_Toggle, DetailedTrees_tog}};
+  const std::pair<Ref<Dropdown>, int> dropdowns[] = {{Res_Dropdown, ResLevel},
+                                                     {Texture_Dropdown, TextureLevel},
+                                                     {Physics_Dropdown, PhysicsLevel},
+                                                     {FrameCap_Dropdown, framecap}};
   for (const auto& [toggle, on] : toggles) {
     if (toggle) toggle->SetOn(on);
   }

@@ -18,7 +18,8 @@ class Graphic_Configurations : public Component {
   int PhysicsLevel = 1;  // 0 for 50 steps a second, otherwise 100.
   int framecap = 2;      // 0..2: 30, 60 or 240 frames a second.
   float RenderLevel = 1;
-  bool PP_tog = false, AA_tog = false, TD_tog = false, Dynamic_tog = false, DetailedTrees_tog = true, ColorEnh_tog = true;
+  bool PP_tog = false, AA_tog = false, TD_tog = false, Dynamic_tog = false, DetailedTrees_tog = true,
+       ColorEnh_tog = true;
   int Screen_ResDef_w = 0, Screen_ResDef_h = 0;
   float Frames = 0;  // A second, smoothed.
   bool DynamicResolution = false;

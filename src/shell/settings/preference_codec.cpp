@@ -33,7 +33,8 @@ List<float> PreferenceCodec::GetFloats(const KeyValueStore& store, std::string_v
   const std::string bytes = DecodeBase64(store.GetText(key)).value_or("");
   if (bytes.size() % sizeof(float) != 1 || bytes[0] != kFloatListType) return {};
   List<float> values(bytes.size() / sizeof(float));
-  for (int i = 0; i < values.Count(); ++i) std::memcpy(&values[i], &bytes[1 + i * sizeof(float)], sizeof(float));
+  for (int i = 0; i < values.Count(); ++i)
+    std::memcpy(&values[i], &bytes[1 + i * sizeof(float)], sizeof(float));
   return values;
 }
 

@@ -44,7 +44,9 @@ ZAV_COMPONENT(InnerResolution) {
   ZAV_ACTIONS(UpdateRes, LoadFromSettings);
 }
 
-void InnerResolution::LoadFromSettings() { QualityLevel = Use<Preferences>().GetFloat(kRenderQuality, 0.65f); }
+void InnerResolution::LoadFromSettings() {
+  QualityLevel = Use<Preferences>().GetFloat(kRenderQuality, 0.65f);
+}
 
 void InnerResolution::UpdateRes() { Use<GraphicsSettings>().render_scale = QualityLevel; }
 

@@ -14,7 +14,8 @@ ZAV_COMPONENT(MenuSoundEffects) {
 
 void MenuSoundEffects::Play(World& world, int index) {
   const Ref<Camera> camera = Camera::Main(world);
-  if (const Ref<MenuSoundEffects> sounds = camera ? camera->Get<MenuSoundEffects>() : nullptr) sounds->PlayEffect(index);
+  if (const Ref<MenuSoundEffects> sounds = camera ? camera->Get<MenuSoundEffects>() : nullptr)
+    sounds->PlayEffect(index);
 }
 
 void MenuSoundEffects::PlayEffect(int index) { Get<SoundSource>()->PlayOnce(SoundEffects[index]); }

@@ -7,7 +7,8 @@ namespace zav {
 
 class Sound;
 
-// A menu scene's sounds, beside the main camera's source. In content: <MenuSoundEffects style="menu_sounds"/>.
+// A menu scene's sounds, beside the main camera's source. In content: <MenuSoundEffects
+// style="menu_sounds"/>.
 class MenuSoundEffects : public Component {
  public:
   enum Effect { kConfirm, kPress, kPaintBought, kPartBought, kGearBought };

@@ -32,8 +32,10 @@ void MusicPlayer::OnFrame() {
 
 void MusicPlayer::CheckUIElements() {
   MusicPlayerUI = world().Find("MusicPlayer");
-  if (const Ref<Object> label = world().Find("TrackLabel_MusicPlayer")) MusicPlayerUI_Track = label->Get<Text>();
-  if (const Ref<Object> cover = world().Find("CoverArt_MusicPlayer")) MusicPlayerUI_Cover = cover->Get<Sprite>();
+  if (const Ref<Object> label = world().Find("TrackLabel_MusicPlayer"))
+    MusicPlayerUI_Track = label->Get<Text>();
+  if (const Ref<Object> cover = world().Find("CoverArt_MusicPlayer"))
+    MusicPlayerUI_Cover = cover->Get<Sprite>();
 }
 
 void MusicPlayer::ChangeSoundTrack(bool skiptrack) {

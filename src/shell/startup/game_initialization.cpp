@@ -23,9 +23,9 @@ namespace zav {
 using namespace consent_keys;
 
 ZAV_COMPONENT(Gameinitialization) {
-  ZAV_FIELDS(TermsOfUseURL, Status_Label, Firebase, Logo, NoConnection_UI, TermsWindow, Loading_UI, TermsButton,
-             TermsScroll, AgeSlider, AgeLabel, TermsOfUseText_UI, AgeVerificationWindow, PersonalizedAdsWindow,
-             Status, termsofuse, timeout, isUserOver13, PersonalizedAds, age);
+  ZAV_FIELDS(TermsOfUseURL, Status_Label, Firebase, Logo, NoConnection_UI, TermsWindow, Loading_UI,
+             TermsButton, TermsScroll, AgeSlider, AgeLabel, TermsOfUseText_UI, AgeVerificationWindow,
+             PersonalizedAdsWindow, Status, termsofuse, timeout, isUserOver13, PersonalizedAds, age);
   ZAV_ACTIONS(UpdateAge, SetAgeVerOver13, SetPersonalizedAdsConsent, AcceptTerms);
 }
 
@@ -71,7 +71,8 @@ void Gameinitialization::Ask(Object& window) {
 
 void Gameinitialization::UpdateAge(float value) {
   age = value;
-  AgeLabel->text = fmt::format("<b><size=27>{} {}</size></b>", Translated(AgeLabel->object(), "Your Age:"), age);
+  AgeLabel->text =
+      fmt::format("<b><size=27>{} {}</size></b>", Translated(AgeLabel->object(), "Your Age:"), age);
 }
 
 void Gameinitialization::SetAgeVerOver13() {
@@ -135,7 +136,8 @@ void Gameinitialization::CopyLanguageFile() {
     error = text ? ReplaceFile(copy, *text) : "there is no such file";
   }
   if (!error.empty()) LogInfo("loading file error {}", error);
-  Status = error.empty() ? "Language " + culture + " loaded successfuly!" : "Language not found for " + culture;
+  Status =
+      error.empty() ? "Language " + culture + " loaded successfuly!" : "Language not found for " + culture;
   Lang_st = true;
 }
 

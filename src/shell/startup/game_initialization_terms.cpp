@@ -32,7 +32,8 @@ Routine Gameinitialization::CheckTerms() {
   if (reply.ok()) co_return ShowTerms(reply.body);
 
   TermsOfUseText_UI->text = CurrentTerms =
-      "The terms are unavailable in offline mode. The terms of use and the privacy policy can be read at " + request.url;
+      "The terms are unavailable in offline mode. The terms of use and the privacy policy can be read at " +
+      request.url;
   Status_Label->text = Status = "Theres been an issue loading the terms of use and privacy policy.";
   LogWarning("{} {}", Status, reply.error);
   termsofuse = true;

@@ -6,14 +6,31 @@ namespace zav {
 namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\r\n\f\v";
-constexpr std::pair<std::string_view, std::string_view> kReplacements[] = {
-    {"<div>", ""}, {"</div>", ""}, {"<br>", "\n"},
-    {"<h1>", "\n <size=33><b>"}, {"</h1>", "</b></size> \n "},
-    {"<h2>", "\n  <size=25><b>"}, {"</h2>", "</b></size> \n "},
-    {"<h3>", "\n  <size=17><b>"}, {"</h3>", "</b></size> \n "},
-    {"<li>", "\n - "}, {"</li>", "\n"}, {"<ul>", "\n"}, {"</ul>", "\n"}, {"<ol>", "\n"}, {"</ol>", "\n"},
-    {"<p>", "\n"}, {"</p>", "\n"}, {"<em>", "<i>"}, {"</em>", "</i>"}, {"<strong>", "<b>"}, {"</strong>", "</b>"},
-    {"<ofuse>", ""}, {"</ofuse>", ""}, {"<privacy>", ""}, {"</privacy>", ""}};
+constexpr std::pair<std::string_view, std::string_view> kReplacements[] = {{"<div>", ""},
+                                                                           {"</div>", ""},
+                                                                           {"<br>", "\n"},
+                                                                           {"<h1>", "\n <size=33><b>"},
+                                                                           {"</h1>", "</b></size> \n "},
+                                                                           {"<h2>", "\n  <size=25><b>"},
+                                                                           {"</h2>", "</b></size> \n "},
+                                                                           {"<h3>", "\n  <size=17><b>"},
+                                                                           {"</h3>", "</b></size> \n "},
+                                                                           {"<li>", "\n - "},
+                                                                           {"</li>", "\n"},
+                                                                           {"<ul>", "\n"},
+                                                                           {"</ul>", "\n"},
+                                                                           {"<ol>", "\n"},
+                                                                           {"</ol>", "\n"},
+                                                                           {"<p>", "\n"},
+                                                                           {"</p>", "\n"},
+                                                                           {"<em>", "<i>"},
+                                                                           {"</em>", "</i>"},
+                                                                           {"<strong>", "<b>"},
+                                                                           {"</strong>", "</b>"},
+                                                                           {"<ofuse>", ""},
+                                                                           {"</ofuse>", ""},
+                                                                           {"<privacy>", ""},
+                                                                           {"</privacy>", ""}};
 
 std::string WithoutStyles(std::string_view html) {
   constexpr std::string_view kOpening = " style=\"";
@@ -43,9 +60,8 @@ std::string ReplaceWhiteSpace(std::string_view text, Replace replace) {
 }  // namespace
 
 std::string TermsForDisplay(std::string_view html) {
-  std::string text = ReplaceWhiteSpace(WithoutStyles(html), [](const std::string& run) {
-    return run.find('\n') == run.npos ? run : "";
-  });
+  std::string text = ReplaceWhiteSpace(
+      WithoutStyles(html), [](const std::string& run) { return run.find('\n') == run.npos ? run : ""; });
   for (const auto& [from, to] : kReplacements) text = ReplaceAll(text, from, to);
   // At most one empty line in a row.
   return ReplaceWhiteSpace(text, [](const std::string& run) {

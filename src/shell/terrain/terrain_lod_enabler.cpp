@@ -12,7 +12,9 @@ ZAV_COMPONENT(TerrainLodEnabler) {
   ZAV_ACTIONS(UpdateTerrain);
 }
 
-void TerrainLodEnabler::OnCreate() { UpdateTerrain(Use<Preferences>().GetInt(graphics_keys::kTextureLevel, 1)); }
+void TerrainLodEnabler::OnCreate() {
+  UpdateTerrain(Use<Preferences>().GetInt(graphics_keys::kTextureLevel, 1));
+}
 
 void TerrainLodEnabler::UpdateTerrain(int quality) {
   Quality_Level = quality;
