@@ -77,7 +77,9 @@ void MeshRenderer::Collect(View& view) {
   if (distance > kAlwaysFine) {
     const Mat4& m = item.matrix;
     const float scale = std::max({Length(Vec3(m[0])), Length(Vec3(m[1])), Length(Vec3(m[2]))});
-    const Asset<Mesh> coarser = mesh->Coarser(pixel * kStray[ClampInt(view.quality_level, 0, 2)] / scale);
+    // Scenery has thin posts and tapes, which vanish before they look coarse.
+    const float stray = kStray[ClampInt(view.quality_level, 0, 2)] * (baked ? 0.45f : 1);
+    const Asset<Mesh> coarser = mesh->Coarser(pixel * stray / scale);
     if (coarser) item.mesh = coarser;
   }
   if (!baked) item.sunlight = SunlightAt(Use<Stage>(), view.sun, bounds.center());

@@ -14,11 +14,11 @@ class Grass;
 class TerrainPatches;
 class Woods;
 
+// Both lists go from near over far to distant; the last entry of each serves for the rest.
 struct TreeKind {
-  Asset<Mesh> mesh;
-  Asset<Mesh> far_mesh;  // A handful of triangles.
-  Asset<Material> material;
-  ZAV_RECORD(mesh, far_mesh, material)
+  List<Asset<Mesh>> meshes;
+  List<Asset<Material>> materials;
+  ZAV_RECORD(meshes, materials)
 };
 
 // Draws terrain data with its trees and grass. Its object's position is the data's corner; it is neither
@@ -42,6 +42,7 @@ class Terrain : public Drawable, public Ground {
   float far_tree_start = 50;   // From here on trees have their far mesh,
   float tree_fade_length = 5;  // give or take this, so that they do not all change in one line.
   int max_near_trees = 50;
+  float distant_tree_start = 190;
 
   Asset<Mesh> grass_mesh;  // One tuft. It takes the colour of the ground.
   Asset<Material> grass_material;

@@ -4,6 +4,7 @@ namespace zav {
 namespace {
 
 constexpr int kSquaresAcross = 16;
+constexpr float kSmallestShown = 9;  // Pixels high.
 
 void Include(DrawItem& item, const Instance& instance, const Bounds& bounds) {
   item.instances.push_back(instance);
@@ -16,13 +17,13 @@ void Include(DrawItem& item, const Instance& instance, const Bounds& bounds) {
 Woods::Woods(const Terrain& terrain) : terrain_(terrain), squares_(kSquaresAcross * kSquaresAcross) {
   Random random;
   for (const TreeInstance& planted : terrain.data->trees()) {
-    if (!terrain.tree_kinds.Has(planted.kind) || !terrain.tree_kinds[planted.kind].mesh) continue;
+    if (!terrain.tree_kinds.Has(planted.kind) || terrain.tree_kinds[planted.kind].meshes.empty()) continue;
     const Vec3 position = terrain.object().position() + planted.position * terrain.data->size();
     const Vec3 scale(planted.width_scale, planted.height_scale, planted.width_scale);
     const Mat4 matrix = Compose(position, Quat::Euler(0, planted.yaw, 0), scale);
     const Vec2 heading(std::sin(Radians(planted.yaw)), std::cos(Radians(planted.yaw)));
     const Tree tree{{position, scale.x, heading, scale.y, 1, ToPixel(planted.tint)},
-                    terrain.tree_kinds[planted.kind].mesh->bounds().Transformed(matrix),
+                    terrain.tree_kinds[planted.kind].meshes[0]->bounds().Transformed(matrix),
                     planted.kind,
                     random.Value()};
     const auto index = [](float share) {
@@ -56,7 +57,7 @@ std::vector<Woods::Sighting> Woods::NearestFirst(const View& view, const Vegetat
 }
 
 void Woods::Collect(View& view, const VegetationLimits& limits) const {
-  enum Group { kNear, kFar, kShadow, kGroups };
+  enum Group { kNear, kFar, kDistant, kShadow, kGroups };
   std::vector<std::array<DrawItem, kGroups>> kinds(terrain_.tree_kinds.size());
   int near_count = 0;
   for (const auto& [distance, tree] : NearestFirst(view, limits)) {
@@ -64,20 +65,22 @@ void Woods::Collect(View& view, const VegetationLimits& limits) const {
     if (distance < limits.shadow_distance && view.InShadowMap(tree->bounds)) {
       Include(groups[kShadow], tree->instance, tree->bounds);
     }
-    if (!view.lens.Sees(tree->bounds)) continue;
+    if (!view.lens.Sees(tree->bounds) || tree->bounds.size().y < view.lens.PixelSize(distance) * kSmallestShown) continue;
     const bool near =
         distance < terrain_.far_tree_start + terrain_.tree_fade_length * (2 * tree->chance - 1) &&
         near_count++ < terrain_.max_near_trees;
-    Include(groups[near ? kNear : kFar], tree->instance, tree->bounds);
+    const bool distant = distance > terrain_.distant_tree_start * (0.8f + 0.4f * tree->chance);
+    Include(groups[near ? kNear : distant ? kDistant : kFar], tree->instance, tree->bounds);
   }
 
   for (int index = 0; index < terrain_.tree_kinds.Count(); ++index) {
     const TreeKind& kind = terrain_.tree_kinds[index];
-    for (const Group group : {kNear, kFar, kShadow}) {
+    for (const Group group : {kNear, kFar, kDistant, kShadow}) {
       DrawItem& item = kinds[index][group];
-      if (item.instances.empty() || !kind.material) continue;
-      item.mesh = group == kFar && kind.far_mesh ? kind.far_mesh : kind.mesh;
-      item.material = kind.material;
+      if (item.instances.empty() || kind.materials.empty()) continue;
+      const int level = group == kShadow ? kNear : group;
+      item.mesh = kind.meshes[std::min(level, kind.meshes.Count() - 1)];
+      item.material = kind.materials[std::min(level, kind.materials.Count() - 1)];
       item.casts_shadow = group == kShadow;
       item.visible = !item.casts_shadow;
       item.receives_shadow = false;
