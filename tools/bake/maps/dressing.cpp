@@ -36,9 +36,7 @@ class Dresser {
     const Section section = track_.At(distance);
     return section.Beside(side * (section.half_width + gap));
   }
-  // Off every track, and not in a building.
-  bool IsFree(Vec2 place) const { return site_.lane.At(place) < 0.9f && site_.edge.At(place) > -6 && !OnOtherPaving(place); }
-  bool OnOtherPaving(Vec2 place) const { return site_.edge.At(place) < 0.5f && site_.heaped.At(place) < 0.05f; }
+  bool IsFree(Vec2 place) const;
   // Puts a prop there with its front to the track.
   void Put(const char* prop, float distance, float side, float gap, PropPlacing placing = {});
   void LineBends(const char* prop, float spacing, float gap);
@@ -53,6 +51,12 @@ class Dresser {
   const Site& site_;
   Random random_{7};
 };
+
+// Off every track and paved area, and not in the way of a rider who goes to meet the starter.
+bool Dresser::IsFree(Vec2 place) const {
+  const bool paved = site_.edge.At(place) < 0.5f && site_.heaped.At(place) < 0.05f;
+  return !paved && site_.lane.At(place) < 0.9f && Distance(place, StarterPlace(site_.course())) > 13;
+}
 
 void Dresser::Put(const char* prop, float distance, float side, float gap, PropPlacing placing) {
   placing.place = Verge(distance, side, gap);

@@ -13,7 +13,7 @@ Land::Land(const Markup& markup, float size, float seed)
       mountains_(markup.Get("mountains", 170.0f)) {
   markup.AllowOnly("base swell swell_size dunes rim mountains");
   for (const Markup* hill : markup.Children("Hill")) {
-    hills_.push_back({hill->Get<Vec2>("at"), hill->Get<float>("radius"), hill->Get<float>("height")});
+    hills_.push_back({hill->Get<Vec2>("at"), hill->Get<float>("radius"), hill->Get<float>("height"), hill->Get("flat", 0.0f)});
   }
 }
 
@@ -23,7 +23,12 @@ float Land::HeightAt(Vec2 place) const {
     const float ridge = Fractal(place * Vec2(1, 0.55f), 80, 2, seed_ + 9);
     height += dunes_ * (0.7f - 2 * std::sqrt(ridge * ridge + 0.006f));
   }
-  for (const Hill& hill : hills_) height += hill.height * SmoothStep(hill.radius, 0, Distance(place, hill.place));
+  for (const Hill& hill : hills_) {
+    const float share = Distance(place, hill.place) / hill.radius;
+    if (share > 1.3f) continue;
+    const float crags = hill.flat > 0 ? hill.flat * 0.3f * Fractal(place, 38, 3, seed_) : 0;
+    height += hill.height * SmoothStep(1, hill.flat, share + crags);
+  }
 
   // The map lies in a bowl with a rounded square rim, and mountains stand behind that.
   const Vec2 squared = place * place;

@@ -2,6 +2,7 @@
 
 #include "bake/kit/model_recipe.h"
 #include "bake/kit/solids.h"
+#include "bake/maps/tables.h"
 #include "platform/math/random.h"
 
 namespace zav::bake {
@@ -56,6 +57,8 @@ std::vector<Area> Scenery::Plots(const Markup& map, Resources& content) {
 }
 
 Scenery::Scenery(const Site& site, Resources& content) : site(site), content_(content) {
+  clearings_ = {{StarterPlace(site.course()), 14}, {GreeterPlace(site.course()), 22}};
+  for (const Markup* spot : site.markup.Children("Spot")) clearings_.emplace_back(spot->Get<Vec2>("at"), 16);
   for (const Markup* prop : site.markup.Children("Prop")) PlaceDescribed(*prop);
   for (const Track& track : site.tracks) Dress(track, *this);
   for (const Lake& lake : site.lakes) AddWater(lake);

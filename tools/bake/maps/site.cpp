@@ -58,9 +58,9 @@ Site::Site(const Markup& map, std::vector<Area> plots)
   map.AllowOnly("name size height seed");
   heights.ForEach([&](int i, Vec2 place) { heights[i] = land.HeightAt(place); });
   for (const Markup* area : map.Children("Area")) {
-    area->AllowOnly("at size paving level");
+    area->AllowOnly("at size paving level height");
     areas.push_back({area->Get<Vec2>("at"), area->Get<Vec2>("size"), area->Get("paving", Paving::kGrass),
-                     area->Get("level", true)});
+                     area->Get("level", true), area->Get("height", -1.0f)});
   }
   areas.insert(areas.end(), plots.begin(), plots.end());
   for (const Area& area : areas) Level(area);
@@ -80,7 +80,7 @@ const Markup& Site::Part(std::string_view tag) const {
 
 void Site::Level(const Area& area) {
   if (!area.level) return;
-  const float level = heights.At(area.place);
+  const float level = area.height >= 0 ? area.height : heights.At(area.place);
   const float verge = Clamp(Length(area.size) * 0.4f, 10, 45);
   heights.ForEachNear(area.place, Length(area.size) / 2 + verge, [&](int i, Vec2 place) {
     heights[i] = Lerp(level, heights[i], SmoothStep(0, verge, area.DistanceTo(place)));

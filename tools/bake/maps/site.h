@@ -15,6 +15,7 @@ class Land {
   struct Hill {
     Vec2 place;
     float radius, height;
+    float flat;  // The share of its radius that is a level top; a butte has much.
   };
 
   float half_size_, seed_;
@@ -28,6 +29,7 @@ struct Area {
   Vec2 size;
   Paving paving = Paving::kGrass;
   bool level = true;
+  float height = -1;  // That it is levelled at; negative for that of its middle.
 
   // Negative inside.
   float DistanceTo(Vec2 point) const;

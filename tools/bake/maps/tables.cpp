@@ -46,19 +46,27 @@ float AdvisedSpeed(const Track& track, float distance) {
   return std::round(speed);
 }
 
-Table Line(const Site& site, const Track& track, float spacing, float offset = 0) {
+Table Line(const Site& site, const Track& track) {
   Table table;
-  const std::vector<float> distances = Stations(track, spacing);
+  const std::vector<float> distances = Stations(track, 12);
   const float step = distances[1] - distances[0];
   for (const float distance : distances) {
     const Section section = track.At(distance);
     const bool takes_off = std::ranges::any_of(track.jumps, [&](const Jump& jump) {
       return jump.kind != JumpKind::kWhoops && Repeat(jump.foot + jump.RampLength() - distance, track.length) < step;
     });
-    table.Add(Pose(site, section.Beside(offset), section.yaw(), 0,
+    table.Add(Pose(site, section.place, section.yaw(), 0,
                    {{"width", Print(Rounded(2 * section.half_width))},
                     {"speed", Print(AdvisedSpeed(track, distance))},
                     {"jump", takes_off ? "1" : "0"}}));
+  }
+  return table;
+}
+
+Table Ends(const Site& site, const Track& track) {
+  Table table;
+  for (const Section& end : {track.At(0), track.At(track.length)}) {
+    table.Add(Pose(site, end.place, end.yaw(), 0, {{"width", Print(2 * end.half_width)}}));
   }
   return table;
 }
@@ -75,7 +83,7 @@ float OffJumps(const Track& track, float distance) {
 
 Table Gates(const Site& site, const Track& track) {
   Table table;
-  const int count = RoundToInt((track.finish - track.start) / 100);
+  const int count = track.markup.Get("gates", RoundToInt((track.finish - track.start) / 100));
   float previous = track.start;
   for (int i = 1; i <= count; ++i) {
     const float distance = i == count ? track.finish : OffJumps(track, Lerp(track.start, track.finish, 1.0f * i / count));
@@ -101,15 +109,16 @@ Table Grid(const Site& site, const Track& track) {
 Table Spots(const Site& site) {
   const Track& track = site.course();
   std::map<std::string, Table::Cells> spots;
-  const auto on_track = [&](const char* name, float distance, float share_across, float turn, float lift) {
-    const Section section = track.At(distance);
-    spots[name] = Pose(site, section.Beside(share_across * section.half_width), section.yaw() + turn, lift);
+  const auto on_track = [&](const char* name, float distance) {
+    spots[name] = Pose(site, track.At(distance).place, track.At(distance).yaw(), 0);
   };
-  on_track("Spawn", track.start - 42, 0, 0, kBikeHeight);
-  on_track("Character", track.start - 24, 0.6f, -150, 0);
-  on_track("Gate", track.start - kGateSetBack, 0, 0, 0);
-  on_track("Start", track.start, 0, 0, 0);
-  on_track("Finish", track.finish, 0, 0, 0);
+  const Vec2 spawn = track.At(track.start - 45).place, starter = StarterPlace(track), greeter = GreeterPlace(track);
+  spots["Spawn"] = Pose(site, spawn, YawOf(starter - spawn), kBikeHeight);
+  spots["Character"] = Pose(site, starter, YawOf(spawn - starter), 0);
+  spots["EndCharacter"] = Pose(site, greeter, track.At(track.finish).yaw() + 90, 0);
+  on_track("Gate", track.start - kGateSetBack);
+  on_track("Start", track.start);
+  on_track("Finish", track.finish);
   for (const Markup* spot : site.markup.Children("Spot")) {
     spot->AllowOnly("name at yaw lift");
     spots[spot->Get("name")] = Pose(site, spot->Get<Vec2>("at"), spot->Get("yaw", 0.0f), spot->Get("lift", kBikeHeight));
@@ -156,6 +165,16 @@ Table Look(const Site& site) {
 
 }  // namespace
 
+Vec2 StarterPlace(const Track& course) {
+  const Section section = course.At(course.start - 16);
+  return section.Beside(section.half_width + 5);
+}
+
+Vec2 GreeterPlace(const Track& course) {
+  const Section section = course.At(course.finish + 14);
+  return section.Beside(-section.half_width - 25);
+}
+
 void Table::Add(const Cells& cells) {
   rows_ += "  <Row";
   for (const auto& [name, value] : cells) rows_ += " " + name + "=\"" + value + "\"";
@@ -168,17 +187,15 @@ void Table::Write(const Oven& oven, const std::string& path) const {
 
 void WriteTables(const Site& site, const Oven& oven) {
   const Track& course = site.course();
-  Line(site, course, 12).Write(oven, site.PathOf("Line"));
+  Line(site, course).Write(oven, site.PathOf("Line"));
   Gates(site, course).Write(oven, site.PathOf("Gates"));
   Grid(site, course).Write(oven, site.PathOf("Grid"));
   Spots(site).Write(oven, site.PathOf("Spots"));
   Coins(site).Write(oven, site.PathOf("Coins"));
   MudHoles(site).Write(oven, site.PathOf("Mud"));
   Look(site).Write(oven, site.PathOf("Look"));
-  // A named track is a road: its line keeps to the right.
   for (const Track& track : site.tracks) {
-    if (!track.markup.Has("name")) continue;
-    Line(site, track, 16, track.At(0).half_width / 2).Write(oven, site.PathOf(track.markup.Get("name")));
+    if (track.markup.Has("name")) Ends(site, track).Write(oven, site.PathOf(track.markup.Get("name")));
   }
 }
 

@@ -6,6 +6,10 @@ namespace zav::bake {
 
 inline constexpr float kGateSetBack = 12;  // From the start line back to the starting gate.
 
+// Where the people stand who start a ride and who end it.
+Vec2 StarterPlace(const Track& course);
+Vec2 GreeterPlace(const Track& course);
+
 // Writes a <Table> of content.
 class Table {
  public:

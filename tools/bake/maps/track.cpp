@@ -54,7 +54,7 @@ std::vector<Corner> ReadCorners(const Markup& track, bool closed) {
 
 Track::Track(const Markup& markup)
     : markup(markup), closed(markup.Get("closed", true)), start(markup.Get("start", 60.0f)) {
-  markup.AllowOnly("name closed start start_width width radius berm paving ease dressing");
+  markup.AllowOnly("name closed start start_width width radius berm paving ease gates dressing");
   const std::vector<Piece> pieces = ReadPieces();
   finish = closed ? start + length : length - markup.Get("start", 60.0f);
 
