@@ -11,8 +11,8 @@ namespace zav {
 
 ZAV_COMPONENT(Terrain) {
   ZAV_FIELDS(data, material, pixel_error, lightmap, draw_vegetation, tree_kinds, tree_distance,
-             far_tree_start, tree_fade_length, max_near_trees, distant_tree_start, grass_mesh, grass_material, grass_layer,
-             detail_distance, detail_density);
+             far_tree_start, tree_fade_length, max_near_trees, distant_tree_start, grass_mesh, grass_material,
+             grass_layer, detail_distance, detail_density);
 }
 
 ZAV_COMPONENT(VegetationView) { ZAV_FIELDS(render_distance, shadow_distance, shadows, reference); }

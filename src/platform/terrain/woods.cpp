@@ -65,7 +65,9 @@ void Woods::Collect(View& view, const VegetationLimits& limits) const {
     if (distance < limits.shadow_distance && view.InShadowMap(tree->bounds)) {
       Include(groups[kShadow], tree->instance, tree->bounds);
     }
-    if (!view.lens.Sees(tree->bounds) || tree->bounds.size().y < view.lens.PixelSize(distance) * kSmallestShown) continue;
+    if (!view.lens.Sees(tree->bounds) ||
+        tree->bounds.size().y < view.lens.PixelSize(distance) * kSmallestShown)
+      continue;
     const bool near =
         distance < terrain_.far_tree_start + terrain_.tree_fade_length * (2 * tree->chance - 1) &&
         near_count++ < terrain_.max_near_trees;

@@ -45,7 +45,8 @@ struct Daylight {
     const float up = std::max(direction.y, 0.0f);
     const Vec2 uv = glm::fract(Flattened(direction) / (up + 0.22f) * 0.17f);
     const Color cover = clouds.Sample(uv.x, uv.y);
-    return Lerp(Lerp(zenith, fog, std::exp(-5 * up)), ToVector(cover) * cloud, cover.a * SmoothStep(0.02f, 0.2f, up));
+    return Lerp(Lerp(zenith, fog, std::exp(-5 * up)), ToVector(cover) * cloud,
+                cover.a * SmoothStep(0.02f, 0.2f, up));
   }
 
   Vec3 toward_sun, sun, above, below, fog, zenith, cloud;
@@ -113,7 +114,8 @@ Image Diorama::Photograph(int width, int height, const Raster::Camera& camera, c
       }
       if (picture) paint *= ToVector(picture->Sample(uv.x, uv.y));
       const float sunlight = &shape == &terrain_ ? SunlightAt(position, normal) : 1;
-      const Vec3 color = daylight.Shade(paint, normal, sunlight, camera.flat ? 0 : Distance(position, camera.position));
+      const Vec3 color =
+          daylight.Shade(paint, normal, sunlight, camera.flat ? 0 : Distance(position, camera.position));
       photo.pixels[pixel] = ToPixel({color.x, color.y, color.z});
     });
   };
@@ -126,7 +128,8 @@ Image Diorama::Photograph(int width, int height, const Raster::Camera& camera, c
   const Image clouds = Clouds();
   for (int i = 0; i < width * height; ++i) {
     if (photo.pixels[i].a > 0) continue;
-    const Vec2 across = Vec2(i % width - width / 2, i / width - height / 2) * (2 * camera.half_height / height);
+    const Vec2 across =
+        Vec2(i % width - width / 2, i / width - height / 2) * (2 * camera.half_height / height);
     const Vec3 sky = daylight.Sky(camera.rotation * Normalized(Vec3(across, 1)), clouds);
     photo.pixels[i] = ToPixel({sky.x, sky.y, sky.z});
   }
@@ -138,10 +141,12 @@ Image Diorama::Preview(const Image& ground, const Image& signs) const {
   const Markup& shot = site_.Part("Photo");
   shot.AllowOnly("from side height to");
   const Track& course = site_.course();
-  const Vec3 eye = site_.OnGround(course.At(course.start + shot.Get("from", -55.0f)).Beside(shot.Get("side", 12.0f))) +
-                   kUp * shot.Get("height", 17.0f);
+  const Vec3 eye =
+      site_.OnGround(course.At(course.start + shot.Get("from", -55.0f)).Beside(shot.Get("side", 12.0f))) +
+      kUp * shot.Get("height", 17.0f);
   const Vec3 subject = site_.OnGround(course.At(course.start + shot.Get("to", 25.0f)).place) + kUp * 5.0f;
-  return Photograph(1280, 720, {eye, Quat::Look(subject - eye), 0.46f, false}, ground, signs).Resized(640, 360);
+  return Photograph(1280, 720, {eye, Quat::Look(subject - eye), 0.46f, false}, ground, signs)
+      .Resized(640, 360);
 }
 
 Image Diorama::Plan(const Image& ground, const Image& signs) const {

@@ -20,7 +20,8 @@ class Diorama {
 
  private:
   Raster::Camera Overhead() const;
-  Image Photograph(int width, int height, const Raster::Camera& camera, const Image& ground, const Image& signs) const;
+  Image Photograph(int width, int height, const Raster::Camera& camera, const Image& ground,
+                   const Image& signs) const;
 
   const Site& site_;
   const Shape& horizon_;

@@ -6,8 +6,9 @@
 namespace zav::bake {
 namespace {
 
-constexpr Color kShirts[] = {Color::Hex(0xe8452c), Color::Hex(0x2a6fd6), Color::Hex(0xf5c531), Color::Hex(0xf2f2ee),
-                             Color::Hex(0x2b2d33), Color::Hex(0xff7a1a), Color::Hex(0x35a85a)};
+constexpr Color kShirts[] = {Color::Hex(0xe8452c), Color::Hex(0x2a6fd6), Color::Hex(0xf5c531),
+                             Color::Hex(0xf2f2ee), Color::Hex(0x2b2d33), Color::Hex(0xff7a1a),
+                             Color::Hex(0x35a85a)};
 constexpr int kSponsors = 8;  // The lowest rows of the picture of signs.
 constexpr int kFinishSign = 0, kStartSign = 1;
 constexpr float kArchSpan = 26;  // As it is modelled.
@@ -69,7 +70,8 @@ void Dresser::StringTape(Vec3 from, Vec3 to, const Color& color) {
   Shape tape;
   for (int i = 0; i < 3; ++i) {
     const Vec3 point = Lerp(from, to, i / 2.0f) + kUp * (kHeight - (i == 1 ? kSag : 0));
-    for (const float drop : {kWidth, 0.0f}) tape.vertices.push_back({point - kUp * drop, kUp, {}, ToPixel(color)});
+    for (const float drop : {kWidth, 0.0f})
+      tape.vertices.push_back({point - kUp * drop, kUp, {}, ToPixel(color)});
   }
   for (const uint32_t i : {0, 2}) {
     tape.AddQuad(i, i + 1, i + 3, i + 2);
@@ -83,7 +85,8 @@ void Dresser::Tape() {
   for (const float side : {-1.0f, 1.0f}) {
     const Color color = side < 0 ? Color::Hex(0xffd21f) : Color::Hex(0xff6a14);
     for (int i = 0; i < count; ++i) {
-      const Vec2 here = Verge(track_.length * i / count, side, 2.2f), next = Verge(track_.length * (i + 1) / count, side, 2.2f);
+      const Vec2 here = Verge(track_.length * i / count, side, 2.2f),
+                 next = Verge(track_.length * (i + 1) / count, side, 2.2f);
       if (!IsFree(here)) continue;
       scenery_.Place("Stake", {here, random_.Range(0, 90)});
       if (IsFree(next)) StringTape(site_.OnGround(here), site_.OnGround(next), i % 2 ? color : kWhite);
@@ -116,7 +119,8 @@ void Dresser::Arrows() {
   for (const Track::Bend& bend : track_.bends) {
     if (bend.degrees < 35) continue;
     for (const float share : {0.4f, 0.8f}) {
-      Put("Arrows", Lerp(bend.from, bend.to, share), -bend.side, 9, {.yaw = bend.side * 40, .scale = {bend.side, 1, 1}});
+      Put("Arrows", Lerp(bend.from, bend.to, share), -bend.side, 9,
+          {.yaw = bend.side * 40, .scale = {bend.side, 1, 1}});
     }
   }
 }
@@ -127,7 +131,8 @@ void Dresser::Banners() {
     const int sponsor = random_.Int(0, kSponsors);
     for (const float at : {distance, distance + 10.6f}) {
       const bool straight = track_.At(at - 5).curvature == 0 && track_.At(at + 5).curvature == 0;
-      if (straight) Put("Banner", at, side, 4.5f + track_.JumpHeightAt(at) * 2, {.sign = sponsor, .hug = true});
+      if (straight)
+        Put("Banner", at, side, 4.5f + track_.JumpHeightAt(at) * 2, {.sign = sponsor, .hug = true});
     }
   }
   for (float at = -32; at < 45; at += 10.6f) {
@@ -143,7 +148,8 @@ void Dresser::Flags() {
   for (const Jump& jump : track_.jumps) {
     if (jump.kind == JumpKind::kWhoops) continue;
     const Color color = Shirt();
-    for (const float side : {-1.0f, 1.0f}) Put("Flag", jump.foot + jump.RampLength(), side, 2.8f, {.tint = color});
+    for (const float side : {-1.0f, 1.0f})
+      Put("Flag", jump.foot + jump.RampLength(), side, 2.8f, {.tint = color});
   }
 }
 
@@ -164,7 +170,8 @@ void Dresser::Crowd() {
 void Dresser::Mark(float from, float to, float left, float right, const Color& color) {
   Shape mark;
   for (const auto& [distance, offset] : {std::pair{from, left}, {to, left}, {to, right}, {from, right}}) {
-    mark.vertices.push_back({site_.OnGround(track_.At(distance).Beside(offset)) + kUp * 0.04f, kUp, {}, ToPixel(color)});
+    mark.vertices.push_back(
+        {site_.OnGround(track_.At(distance).Beside(offset)) + kUp * 0.04f, kUp, {}, ToPixel(color)});
   }
   mark.AddQuad(0, 1, 2, 3);
   scenery_.Add(kMarking, mark);
@@ -225,10 +232,10 @@ void Dresser::Gate() {
 
 void Dress(const Track& track, Scenery& scenery) {
   static const std::map<std::string_view, void (Dresser::*)()> kJobs = {
-      {"tape", &Dresser::Tape},     {"poles", &Dresser::Poles},     {"bales", &Dresser::Bales},
-      {"tyres", &Dresser::Tyres},   {"arrows", &Dresser::Arrows},   {"banners", &Dresser::Banners},
-      {"flags", &Dresser::Flags},   {"crowd", &Dresser::Crowd},     {"kerbs", &Dresser::Kerbs},
-      {"dashes", &Dresser::Dashes}, {"lamps", &Dresser::Lamps},     {"arches", &Dresser::Arches},
+      {"tape", &Dresser::Tape},     {"poles", &Dresser::Poles},   {"bales", &Dresser::Bales},
+      {"tyres", &Dresser::Tyres},   {"arrows", &Dresser::Arrows}, {"banners", &Dresser::Banners},
+      {"flags", &Dresser::Flags},   {"crowd", &Dresser::Crowd},   {"kerbs", &Dresser::Kerbs},
+      {"dashes", &Dresser::Dashes}, {"lamps", &Dresser::Lamps},   {"arches", &Dresser::Arches},
       {"gate", &Dresser::Gate}};
   Dresser dresser(track, scenery);
   const std::string wanted = track.markup.Get("dressing", "");

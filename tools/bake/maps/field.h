@@ -54,11 +54,13 @@ class Field {
 
 inline float Field::At(Vec2 place) const {
   const float scale = (side_ - 1) / size_, last = side_ - 1.001f;
-  const float x = Clamp((place.x + size_ / 2) * scale, 0, last), y = Clamp((place.y + size_ / 2) * scale, 0, last);
+  const float x = Clamp((place.x + size_ / 2) * scale, 0, last),
+              y = Clamp((place.y + size_ / 2) * scale, 0, last);
   const int column = static_cast<int>(x), row = static_cast<int>(y);
   const float* low = &values_[row * side_ + column];
   const float* high = low + side_;
-  const float u = x - column, below = low[0] + (low[1] - low[0]) * u, above = high[0] + (high[1] - high[0]) * u;
+  const float u = x - column, below = low[0] + (low[1] - low[0]) * u,
+              above = high[0] + (high[1] - high[0]) * u;
   return below + (above - below) * (y - row);
 }
 

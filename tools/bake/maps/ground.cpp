@@ -14,7 +14,8 @@ Color Times(const Color& color, float light) { return {color.r * light, color.g 
 // Calls visit(index, place) for the middle of each square of a grid over the map.
 template <class Visit>
 void ForEachSquare(int side, float size, Visit visit) {
-  for (int i = 0; i < side * side; ++i) visit(i, (Vec2(i % side + 0.5f, i / side + 0.5f) / (1.0f * side) - 0.5f) * size);
+  for (int i = 0; i < side * side; ++i)
+    visit(i, (Vec2(i % side + 0.5f, i / side + 0.5f) / (1.0f * side) - 0.5f) * size);
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ GroundCover::GroundCover(const Site& site, const Diorama& diorama)
   const float rock_slope = ground.Get("rock_slope", 31.0f);
   patches_.ForEach([&](int i, Vec2 place) {
     patches_[i] = Fractal(place, 46, 4, site.seed + 20);
-    const float slope = Degrees(std::acos(site.heights.NormalAt(place).y)) + 9 * Fractal(place, 14, 3, site.seed);
+    const float slope =
+        Degrees(std::acos(site.heights.NormalAt(place).y)) + 9 * Fractal(place, 14, 3, site.seed);
     rockiness_[i] = SmoothStep(rock_slope - 3, rock_slope + 3, slope) * SmoothStep(2, 6, site.edge.At(place));
   });
   hollows_.ForEach([&](int i, Vec2) { hollows_[i] -= site.heights[i]; });
@@ -52,7 +54,8 @@ Vec4 GroundCover::SharesAt(Vec2 place, float fray) const {
   if (edge > 6) return {1 - rock, 0, rock, 0};
   const float hard = site_.tarmac.At(place);
   const float tarmac = SmoothStep(0.4f, 0.6f, hard + 0.3f * fray) * SmoothStep(0.3f, -0.1f, edge);
-  const float bare = std::max(SmoothStep(1.9f, 0.7f, edge + hard * 0.5f + fray * Lerp(2.2f, 0.8f, hard)), tarmac);
+  const float bare =
+      std::max(SmoothStep(1.9f, 0.7f, edge + hard * 0.5f + fray * Lerp(2.2f, 0.8f, hard)), tarmac);
   return {(1 - bare) * (1 - rock), bare - tarmac, (1 - bare) * rock, tarmac};
 }
 
@@ -69,12 +72,14 @@ Color GroundCover::SoilAt(Vec2 place, float fleck) const {
   float loose = 0.7f + 0.5f * patches_.At(place * 2.0f - 40.0f);
   if (lane > 0) {
     const float wander = across + 0.25f * Noise(along / 45, 0.5f, 7.5f);
-    const float streaks = Noise(wander * 4.5f, along / 34, 1.5f) + 0.6f * Noise(wander * 12, along / 20, 2.5f);
+    const float streaks =
+        Noise(wander * 4.5f, along / 34, 1.5f) + 0.6f * Noise(wander * 12, along / 20, 2.5f);
     loose = Lerp(loose, 0.22f + 0.6f * SmoothStep(0.5f, 1.1f, std::abs(wander)) + 0.5f * streaks, lane);
   }
   loose += 0.07f * site_.heaped.At(place) + 0.2f * fleck;
   const float wet = site_.mud.At(place);
-  const Color mud = Lerp(mud_, Color::Hex(0x59626c), 0.7f * SmoothStep(0.3f, 0.42f, Noise(place.x / 4, place.y / 4, 9.5f)));
+  const Color mud =
+      Lerp(mud_, Color::Hex(0x59626c), 0.7f * SmoothStep(0.3f, 0.42f, Noise(place.x / 4, place.y / 4, 9.5f)));
   return Lerp(Lerp(soil_, loose_, loose), mud, wet * 0.9f);
 }
 
@@ -91,9 +96,11 @@ Image GroundCover::Colors() const {
     if (shares.y > 0) color = Lerp(color, SoilAt(place, fleck), shares.y / (1 - shares.w));
     if (shares.w > 0) {
       const float rubber = site_.lane.At(place) * SmoothStep(0.7f, 0, std::abs(site_.across.At(place)));
-      color = Lerp(color, Times(tarmac_, 1 + 0.12f * patches_.At(place) + 0.03f * fleck - 0.12f * rubber), shares.w);
+      color = Lerp(color, Times(tarmac_, 1 + 0.12f * patches_.At(place) + 0.03f * fleck - 0.12f * rubber),
+                   shares.w);
     }
-    const float open_sky = (1 - 0.3f * shelter_.At(place)) * Clamp(1 - 0.3f * hollows_.At(place), 0.78f, 1.12f);
+    const float open_sky =
+        (1 - 0.3f * shelter_.At(place)) * Clamp(1 - 0.3f * hollows_.At(place), 0.78f, 1.12f);
     colors.pixels[i] = ToPixel(Times(color, open_sky));
   });
   return colors;
@@ -119,7 +126,8 @@ TerrainFile GroundCover::Terrain(const Scenery& scenery) const {
                            static_cast<uint16_t>(site_.lane[i] * 255)});
   });
 
-  paint.layers = {{meadow_, meadow_grain_}, {soil_, Grain::kSoil}, {rock_, Grain::kRock}, {tarmac_, Grain::kTarmac}};
+  paint.layers = {
+      {meadow_, meadow_grain_}, {soil_, Grain::kSoil}, {rock_, Grain::kRock}, {tarmac_, Grain::kTarmac}};
   paint.weight_resolution = kWeightSide;
   ForEachSquare(kWeightSide, site_.size, [&](int, Vec2 place) {
     const Vec4 shares = SharesAt(place, Fractal(place, 2.6f, 2, 1));

@@ -3,9 +3,9 @@
 namespace zav::bake {
 namespace {
 
-constexpr float kRampPower = 1.6f;      // The ramp is a hollow curve.
-constexpr float kLandingSlope = 7.5f;   // Length for each unit of height.
-constexpr float kStepUp = 1.5f;         // The landing's height over the lip's.
+constexpr float kRampPower = 1.6f;     // The ramp is a hollow curve.
+constexpr float kLandingSlope = 7.5f;  // Length for each unit of height.
+constexpr float kStepUp = 1.5f;        // The landing's height over the lip's.
 constexpr float kWhoopLength = 11;
 constexpr float kGravity = 9.81f;
 constexpr float kKmhPerLipSpeed = 2.9f;  // With what the ramp takes away.
@@ -23,7 +23,9 @@ Jump::Jump(const Markup& markup)
   if (kind == JumpKind::kWhoops) length = std::round(length / kWhoopLength) * kWhoopLength;
 }
 
-float Jump::RampLength() const { return kind == JumpKind::kWhoops ? 0 : kRampPower * height / std::tan(Radians(angle)); }
+float Jump::RampLength() const {
+  return kind == JumpKind::kWhoops ? 0 : kRampPower * height / std::tan(Radians(angle));
+}
 
 float Jump::TotalLength() const {
   return kind == JumpKind::kWhoops ? length : RampLength() + length + LandingHeight(*this) * kLandingSlope;
@@ -34,7 +36,8 @@ float Jump::HeightAt(float distance) const {
   if (kind == JumpKind::kWhoops) return height * std::pow(std::sin(kPi * distance / kWhoopLength), 2.0f);
   const float ramp = RampLength();
   if (distance < ramp) return height * std::pow(distance / ramp, kRampPower);
-  if (distance > ramp + length) return LandingHeight(*this) * SmoothStep(TotalLength(), ramp + length, distance);
+  if (distance > ramp + length)
+    return LandingHeight(*this) * SmoothStep(TotalLength(), ramp + length, distance);
   const float share = (distance - ramp) / length;
   const float dip = kind == JumpKind::kDouble ? 0.55f : kind == JumpKind::kStepUp ? 0.2f : 0;
   return Lerp(height, LandingHeight(*this), SmoothStep(0, 1, share)) -

@@ -13,7 +13,8 @@ Land::Land(const Markup& markup, float size, float seed)
       mountains_(markup.Get("mountains", 170.0f)) {
   markup.AllowOnly("base swell swell_size dunes rim mountains");
   for (const Markup* hill : markup.Children("Hill")) {
-    hills_.push_back({hill->Get<Vec2>("at"), hill->Get<float>("radius"), hill->Get<float>("height"), hill->Get("flat", 0.0f)});
+    hills_.push_back({hill->Get<Vec2>("at"), hill->Get<float>("radius"), hill->Get<float>("height"),
+                      hill->Get("flat", 0.0f)});
   }
 }
 

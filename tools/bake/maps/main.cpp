@@ -36,7 +36,8 @@ void WriteScenery(const Scenery& scenery, const Oven& oven) {
 
 void WriteColliders(const Scenery& scenery, const Oven& oven) {
   Table table;
-  for (const auto& [name, shape] : {std::pair{"Tarmac", TarmacSkin(scenery.site)}, {"Obstacles", scenery.collision}}) {
+  for (const auto& [name, shape] :
+       {std::pair{"Tarmac", TarmacSkin(scenery.site)}, {"Obstacles", scenery.collision}}) {
     if (shape.indices.empty()) continue;
     WriteMesh(oven, scenery.site.PathOf(name), {&shape, 1});
     table.Add({{"name", name}});
@@ -49,7 +50,8 @@ void WriteWoods(const Scenery& scenery, const Oven& oven) {
   for (size_t kind = 0; kind < scenery.kinds.size(); ++kind) {
     std::string meshes;
     for (int level = 0; level < Plant::kLevels; ++level) {
-      const std::string path = scenery.site.PathOf("Tree" + std::to_string(kind) + "_" + std::to_string(level));
+      const std::string path =
+          scenery.site.PathOf("Tree" + std::to_string(kind) + "_" + std::to_string(level));
       WriteMesh(oven, path, {&scenery.kinds[kind].levels[level], 1});
       meshes.append(level ? ", " : "").append(path);
     }

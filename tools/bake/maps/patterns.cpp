@@ -17,7 +17,8 @@ class Pattern {
   Pattern() = default;
   template <class Function>
   explicit Pattern(Function value_at) {
-    for (int i = 0; i < kSide * kSide; ++i) values_[i] = value_at(Vec2(i % kSide + 0.5f, i / kSide + 0.5f) / float{kSide});
+    for (int i = 0; i < kSide * kSide; ++i)
+      values_[i] = value_at(Vec2(i % kSide + 0.5f, i / kSide + 0.5f) / float{kSide});
   }
 
   float& At(int x, int y) { return values_[(y & (kSide - 1)) * kSide + (x & (kSide - 1))]; }
@@ -25,7 +26,8 @@ class Pattern {
   Pattern& Spread(float deviation) {
     const float mean = std::accumulate(values_.begin(), values_.end(), 0.0) / values_.size();
     for (float& value : values_) value -= mean;
-    const float now = std::sqrt(std::inner_product(values_.begin(), values_.end(), values_.begin(), 0.0) / values_.size());
+    const float now =
+        std::sqrt(std::inner_product(values_.begin(), values_.end(), values_.begin(), 0.0) / values_.size());
     for (float& value : values_) value *= deviation / now;
     return *this;
   }
@@ -39,7 +41,8 @@ class Pattern {
         const Vec2 offset(k % side - reach, k / side - reach);
         const float stone = SmoothStep(radius + 0.6f, radius - 0.6f, Length(offset));
         const float shadow = SmoothStep(radius + 1.2f, radius - 1, Length(offset + radius * 0.45f));
-        At(x + offset.x, y + offset.y) += strength * Lerp(-shadow, 0.5f + 0.4f * (offset.x + offset.y) / radius, stone);
+        At(x + offset.x, y + offset.y) +=
+            strength * Lerp(-shadow, 0.5f + 0.4f * (offset.x + offset.y) / radius, stone);
       }
     }
     return *this;
@@ -49,7 +52,9 @@ class Pattern {
   std::vector<float> values_ = std::vector<float>(kSide * kSide);
 };
 
-float Swirl(Vec2 point, Vec2 cells, int octaves, int seed) { return TilingNoise(point, cells, octaves, seed) - 0.5f; }
+float Swirl(Vec2 point, Vec2 cells, int octaves, int seed) {
+  return TilingNoise(point, cells, octaves, seed) - 0.5f;
+}
 
 // Noise as if it were lit from one side.
 float Relief(Vec2 point, Vec2 cells, int octaves, int seed) {
@@ -83,8 +88,10 @@ Pattern WheelLines() {
   Pattern soil([](Vec2 p) { return Swirl(p, {40, 3}, 3, 2) * 0.9f; });
   Random random(11);
   for (int line = 0; line < 64; ++line) {
-    const float middle = kSide * random.Range(0.15f, 0.85f), sway = random.Range(2, 15), half = random.Range(2.2f, 4.2f);
-    const float phase = random.Range(0, 2 * kPi), fade_phase = random.Range(0, 2 * kPi), depth = random.Range(0.2f, 0.6f);
+    const float middle = kSide * random.Range(0.15f, 0.85f), sway = random.Range(2, 15),
+                half = random.Range(2.2f, 4.2f);
+    const float phase = random.Range(0, 2 * kPi), fade_phase = random.Range(0, 2 * kPi),
+                depth = random.Range(0.2f, 0.6f);
     for (int y = 0; y < kSide; ++y) {
       const float turn = 2 * kPi * y / kSide, x = middle + sway * std::sin(turn + phase);
       const float strength = depth * SmoothStep(-0.7f, 0.4f, std::sin(turn + fade_phase));
@@ -113,7 +120,8 @@ Image GrainPatterns() {
     return 5 * Relief(p, Vec2(7), 5, 5) + Swirl(p, Vec2(6), 3, 9) - 0.2f * crack;
   });
   Pattern tarmac([](Vec2 p) { return Swirl(p, Vec2(200), 2, 7) + 0.4f * Swirl(p, Vec2(8), 3, 8); });
-  return Pack({Blades(), soil.Spread(0.08f).Strew(1500, 3.5f, 0.2f).Spread(0.1f), rock.Spread(0.15f), tarmac.Spread(0.07f)});
+  return Pack({Blades(), soil.Spread(0.08f).Strew(1500, 3.5f, 0.2f).Spread(0.1f), rock.Spread(0.15f),
+               tarmac.Spread(0.07f)});
 }
 
 Image LanePatterns() { return Pack({Pattern(), WheelLines(), Pattern(), Pattern(RoadLines)}); }
@@ -126,8 +134,10 @@ Image Clouds() {
     const int x = i % kSide, y = i / kSide;
     const float here = density.At(x, y);
     // Thick cloud is grey underneath, and more so on the side away from the light.
-    const float shade = Clamp01(SmoothStep(0.8f, 2.4f, here) * 0.7f + 0.3f * (density.At(x + 3, y + 3) - here));
-    clouds.pixels[i] = ToPixel(Lerp(kWhite, Color::Hex(0xb4c0d4), shade).WithAlpha(0.96f * SmoothStep(0.4f, 1.05f, here)));
+    const float shade =
+        Clamp01(SmoothStep(0.8f, 2.4f, here) * 0.7f + 0.3f * (density.At(x + 3, y + 3) - here));
+    clouds.pixels[i] =
+        ToPixel(Lerp(kWhite, Color::Hex(0xb4c0d4), shade).WithAlpha(0.96f * SmoothStep(0.4f, 1.05f, here)));
   }
   return clouds;
 }

@@ -11,7 +11,8 @@ constexpr Color kBark = Color::Hex(0x5a4330);
 
 Shape Trunk(const std::vector<Vec3>& path, float radius, int sides) {
   std::vector<Station> stations;
-  for (size_t i = 0; i < path.size(); ++i) stations.push_back({path[i], Vec2(2 * radius * (1 - 0.5f * i / path.size()))});
+  for (size_t i = 0; i < path.size(); ++i)
+    stations.push_back({path[i], Vec2(2 * radius * (1 - 0.5f * i / path.size()))});
   return Sweep(stations, sides, false).Shade(180).Paint(kBark);
 }
 
@@ -36,14 +37,25 @@ Shape Conifer(const Plant& plant, int level) {
     const float light = 0.75f + 0.25f * tier / (tiers - 1), twist = random.Range(0, 360);
     const uint32_t top = tree.vertices.size();
     const Color crown = Lerp(plant.shaded, plant.lit, tier + 1 == tiers ? 0.9f : 0.12f * level);
-    tree.vertices.push_back({{0, foot + pitch * (tier + 1 == tiers ? 1.7f : level ? 1.7f : 2.1f), 0}, kUp, {}, ToPixel(crown)});
+    tree.vertices.push_back({{0,
+                              foot + pitch * (tier + 1 == tiers ? 1.7f
+                                              : level           ? 1.7f
+                                                                : 2.1f),
+                              0},
+                             kUp,
+                             {},
+                             ToPixel(crown)});
     for (int i = 0; i < points; ++i) {
       const bool tip = level > 0 || i % 2 == 0;
       const Vec2 outward = Heading(twist + (i + random.Range(-0.25f, 0.25f)) * 360 / points);
       const float reach = radius * (tip ? random.Range(0.85f, 1.12f) : 0.62f);
       tree.vertices.push_back({Raised(outward * reach, foot + (tip ? random.Range(-0.6f, 0.3f) : 0.75f)),
-                               Normalized(Raised(outward, 0.7f)), {},
-                               ToPixel(Lerp(plant.shaded, plant.lit, light * (!tip ? 0.45f : level ? 0.8f : 1)))});
+                               Normalized(Raised(outward, 0.7f)),
+                               {},
+                               ToPixel(Lerp(plant.shaded, plant.lit,
+                                            light * (!tip    ? 0.45f
+                                                     : level ? 0.8f
+                                                             : 1)))});
     }
     AddFan(tree, top, top + 1, points, true);
     if (level > 0 || tier > 4) continue;
@@ -61,8 +73,10 @@ Shape Crown(const Plant& plant, Vec3 middle, Vec3 reach, int lumps, int sides) {
     const float up = Lerp(0.95f, -0.45f, (i + 0.5f) / lumps);
     const Vec3 direction = Raised(Heading(i * 137.5f) * std::sqrt(1 - up * up), up);
     const float size = random.Range(0.8f, 1.1f) * (lumps > 6 ? 0.9f : 1.15f);
-    crown.Append(Ellipsoid(reach * size, sides).Shade(180).Place(direction * reach * random.Range(0.58f, 0.72f),
-                                                                 Quat::Euler(random.InSphere() * 30.0f)));
+    crown.Append(
+        Ellipsoid(reach * size, sides)
+            .Shade(180)
+            .Place(direction * reach * random.Range(0.58f, 0.72f), Quat::Euler(random.InSphere() * 30.0f)));
   }
   for (Vertex& vertex : crown.vertices) {
     const Vec3 share = vertex.position / reach;
@@ -93,16 +107,20 @@ Shape Cactus(const Plant& plant, int level) {
   };
   Shape cactus = limb({{0, -1, 0}, {0, 10, 0}}, 1.5f);
   cactus.Append(limb({{0, 4, 0}, {1.8f, 4.2f, 0}, {2.4f, 5, 0}, {2.4f, 8, 0}}, 1.05f));
-  if (level < 2) cactus.Append(limb({{0, 5.4f, 0}, {-1.6f, 5.6f, 0}, {-2.1f, 6.3f, 0}, {-2.1f, 8.6f, 0}}, 0.95f));
-  for (Vertex& vertex : cactus.vertices) vertex.color = ToPixel(Lerp(plant.shaded, plant.lit, vertex.position.y / 9));
+  if (level < 2)
+    cactus.Append(limb({{0, 5.4f, 0}, {-1.6f, 5.6f, 0}, {-2.1f, 6.3f, 0}, {-2.1f, 8.6f, 0}}, 0.95f));
+  for (Vertex& vertex : cactus.vertices)
+    vertex.color = ToPixel(Lerp(plant.shaded, plant.lit, vertex.position.y / 9));
   return cactus;
 }
 
 Shape Rock(const Plant& plant, int level) {
-  Shape rock = Ellipsoid({6, 4, 4.6f}, std::array{8, 6, 4}[level]).Roughen(1.1f, 2.4f, plant.seed).Place({0, 0.6f, 0});
+  Shape rock =
+      Ellipsoid({6, 4, 4.6f}, std::array{8, 6, 4}[level]).Roughen(1.1f, 2.4f, plant.seed).Place({0, 0.6f, 0});
   rock.Shade(level == 0 ? 20 : 180);
   for (Vertex& vertex : rock.vertices) {
-    vertex.color = ToPixel(Lerp(plant.shaded, plant.lit, 0.25f + 0.2f * vertex.position.y + 0.35f * vertex.normal.y));
+    vertex.color =
+        ToPixel(Lerp(plant.shaded, plant.lit, 0.25f + 0.2f * vertex.position.y + 0.35f * vertex.normal.y));
   }
   return rock;
 }

@@ -25,10 +25,12 @@ class Raster {
     return {width_ / 2.0f + local.x * scale, height_ / 2.0f + local.y * scale, local.z};
   }
   float DepthAt(float x, float y) const {
-    return depths_[ClampInt(static_cast<int>(y), 0, height_ - 1) * width_ + ClampInt(static_cast<int>(x), 0, width_ - 1)];
+    return depths_[ClampInt(static_cast<int>(y), 0, height_ - 1) * width_ +
+                   ClampInt(static_cast<int>(x), 0, width_ - 1)];
   }
 
-  // Calls shade(pixel index, the triangle's three indices, their weights) wherever the shape is nearest so far.
+  // Calls shade(pixel index, the triangle's three indices, their weights) wherever the shape is nearest so
+  // far.
   template <class Shade>
   void Draw(const Shape& shape, Shade shade);
   void Draw(const Shape& shape) {
@@ -57,7 +59,8 @@ void Raster::Draw(const Shape& shape, Shade shade) {
     for (int y = bottom; y < top; ++y) {
       for (int x = left; x < right; ++x) {
         const float dx = x + 0.5f - a.x, dy = y + 0.5f - a.y;
-        const float to_b = (dx * (c.y - a.y) - (c.x - a.x) * dy) / area, to_c = ((b.x - a.x) * dy - dx * (b.y - a.y)) / area;
+        const float to_b = (dx * (c.y - a.y) - (c.x - a.x) * dy) / area,
+                    to_c = ((b.x - a.x) * dy - dx * (b.y - a.y)) / area;
         if (to_b < -1e-4f || to_c < -1e-4f || to_b + to_c > 1.0001f) continue;
         Vec3 weights(1 - to_b - to_c, to_b, to_c);
         if (!camera_.flat) weights = weights / depths / Dot(weights, 1.0f / depths);

@@ -115,12 +115,14 @@ void Scenery::Add(Finish finish, const Shape& shape) {
 }
 
 bool Scenery::IsClear(Vec2 place) const {
-  return std::ranges::none_of(clearings_, [&](const auto& it) { return Distance(place, it.first) < it.second; }) &&
+  return std::ranges::none_of(clearings_,
+                              [&](const auto& it) { return Distance(place, it.first) < it.second; }) &&
          std::ranges::none_of(site.areas, [&](const Area& area) { return area.DistanceTo(place) < 2; });
 }
 
 void Scenery::AddWater(const Lake& lake) {
-  Shape water = Lathe({{lake.radius * 1.1f, 0}, {lake.radius * 0.55f, 0}, {0, 0}}, 24).Place(Raised(lake.place, lake.level));
+  Shape water = Lathe({{lake.radius * 1.1f, 0}, {lake.radius * 0.55f, 0}, {0, 0}}, 24)
+                    .Place(Raised(lake.place, lake.level));
   if (const auto& v = water.Shade().vertices; v.front().normal.y < 0) water.TurnInsideOut().Shade();
   Add(kWater, water);
 }
@@ -133,7 +135,8 @@ void Scenery::PlantWood(const Markup& wood) {
   kind.plant = {wood.Get<Species>("species"), wood.Get<Color>("shaded"), wood.Get<Color>("lit"), index + 1};
   for (int level = 0; level < Plant::kLevels; ++level) kind.levels[level] = GrowPlant(kind.plant, level);
 
-  const float size = wood.Get("size", 1.0f), clear = wood.Get("clear", 13.0f), within = wood.Get("within", 1e9f);
+  const float size = wood.Get("size", 1.0f), clear = wood.Get("clear", 13.0f),
+              within = wood.Get("within", 1e9f);
   const float clump = wood.Get("clump", 0.0f), flattest = std::cos(Radians(wood.Get("steepest", 38.0f)));
   const Vec2 solid = SolidSize(kind.plant.species);
   Random random(index * 131 + site.seed);
@@ -143,17 +146,19 @@ void Scenery::PlantWood(const Markup& wood) {
     const float edge = site.edge.At(place), to_rim = half - std::max(std::abs(place.x), std::abs(place.y));
     // Woods keep to patches, and to the rim, where they hide the map's edge.
     const float fertile = Fractal(place, 90, 2, site.seed + index % 2) + SmoothStep(70, 20, to_rim);
-    if (edge < clear * random.Range(1, 1.5f) || edge > within || fertile + 0.5f < clump + random.Range(-0.1f, 0.1f) ||
-        site.heights.NormalAt(place).y < flattest || !IsClear(place)) {
+    if (edge < clear * random.Range(1, 1.5f) || edge > within ||
+        fertile + 0.5f < clump + random.Range(-0.1f, 0.1f) || site.heights.NormalAt(place).y < flattest ||
+        !IsClear(place)) {
       continue;
     }
     const float scale = size * random.Range(0.7f, 1.25f), light = random.Range(0.82f, 1);
     const Color tint{light * random.Range(0.86f, 1), light, light * random.Range(0.88f, 1)};
-    trees.push_back({site.OnGround(place), scale, scale * random.Range(0.85f, 1.2f), random.Range(0, 360), index,
-                     kind.plant.species == Species::kRock ? Color{light, light, light} : tint});
+    trees.push_back({site.OnGround(place), scale, scale * random.Range(0.85f, 1.2f), random.Range(0, 360),
+                     index, kind.plant.species == Species::kRock ? Color{light, light, light} : tint});
     --left;
     if (solid.x == 0 || to_rim < kReachedByBikes) continue;
-    collision.Append(Lathe({{solid.x, -1}, {solid.x * 0.6f, solid.y}}, 4).Place(site.OnGround(place), {}, Vec3(scale)));
+    collision.Append(
+        Lathe({{solid.x, -1}, {solid.x * 0.6f, solid.y}}, 4).Place(site.OnGround(place), {}, Vec3(scale)));
   }
 }
 
@@ -175,11 +180,14 @@ Shape Horizon(const Site& site) {
   }
   Shape horizon = Surface(rings).Shade(180);
   if (horizon.vertices.front().normal.y < 0) horizon.TurnInsideOut().Shade(180);
-  const float summit = std::ranges::max(horizon.vertices, {}, [](const Vertex& v) { return v.position.y; }).position.y;
+  const float summit =
+      std::ranges::max(horizon.vertices, {}, [](const Vertex& v) { return v.position.y; }).position.y;
   for (Vertex& vertex : horizon.vertices) {
-    const float noise = Fractal(Flattened(vertex.position), 130, 2, site.seed), high = vertex.position.y / summit + 0.2f * noise;
+    const float noise = Fractal(Flattened(vertex.position), 130, 2, site.seed),
+                high = vertex.position.y / summit + 0.2f * noise;
     const float shade = 0.92f + 0.2f * noise;
-    const Color slope = Lerp(low * Color{shade, shade, shade}, rock, SmoothStep(0.55f, 0.8f, high + 0.6f * (1 - vertex.normal.y)));
+    const Color slope = Lerp(low * Color{shade, shade, shade}, rock,
+                             SmoothStep(0.55f, 0.8f, high + 0.6f * (1 - vertex.normal.y)));
     vertex.color = ToPixel(Lerp(slope, peak, SmoothStep(0.74f, 0.86f, high)));
   }
   return horizon;

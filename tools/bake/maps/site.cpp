@@ -126,7 +126,8 @@ void Site::Build(Track& track) {
 
     const float jump = track.JumpHeightAt(nearest[i]);
     const float bank = BankHeight(section, -offset * Sign(section.berm));
-    const float loose_edge = 0.3f * (1 - section.tarmac) * SmoothStep(1.6f, 0, std::abs(gap - 0.6f)) * SmoothStep(0, 3, edge[i]);
+    const float loose_edge =
+        0.3f * (1 - section.tarmac) * SmoothStep(1.6f, 0, std::abs(gap - 0.6f)) * SmoothStep(0, 3, edge[i]);
     heaped[i] *= SmoothStep(-1, 3, gap);
     heaped[i] += jump * SmoothStep(2 + jump * 2, 0.5f, gap) + bank + loose_edge;
 
@@ -144,7 +145,8 @@ void Site::Build(Track& track) {
   // Between two stretches at different levels the nearest one changes abruptly, and leaves a step.
   const Field eased = levelled.Blurred(7);
   heights.ForEach([&](int i, Vec2) {
-    heights[i] = Lerp(levelled[i], eased[i], SmoothStep(1, 9, gaps[i]) * SmoothStep(kFar, kFar - 10, gaps[i]));
+    heights[i] =
+        Lerp(levelled[i], eased[i], SmoothStep(1, 9, gaps[i]) * SmoothStep(kFar, kFar - 10, gaps[i]));
   });
 }
 

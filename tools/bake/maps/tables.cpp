@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kBikeHeight = 0.5f;  // A bike's origin, just above its rest height.
 constexpr float kTopSpeed = 120;     // km/h
-constexpr float kBraking = 65;       // Loss of (km/h) squared for each unit; about half of what brakes can do.
+constexpr float kBraking = 65;  // Loss of (km/h) squared for each unit; about half of what brakes can do.
 constexpr int kGridPlaces = 8;
 constexpr float kGridSpacing = 3.4f;
 
@@ -15,7 +15,8 @@ float Rounded(float value) { return std::round(value * 100) / 100; }
 
 Table::Cells Pose(const Site& site, Vec2 place, float yaw, float lift, Table::Cells more = {}) {
   const Vec3 position = site.OnGround(place) + kUp * lift;
-  more.insert(more.begin(), {{"position", Print(glm::round(position * 100.0f) / 100.0f)}, {"yaw", Print(Rounded(yaw))}});
+  more.insert(more.begin(),
+              {{"position", Print(glm::round(position * 100.0f) / 100.0f)}, {"yaw", Print(Rounded(yaw))}});
   return more;
 }
 
@@ -23,14 +24,16 @@ Table::Cells Pose(const Site& site, Vec2 place, float yaw, float lift, Table::Ce
 std::vector<float> Stations(const Track& track, float spacing) {
   const int count = RoundToInt((track.finish - track.start) / spacing);
   std::vector<float> distances;
-  for (int i = 0; i < count + !track.closed; ++i) distances.push_back(Lerp(track.start, track.finish, 1.0f * i / count));
+  for (int i = 0; i < count + !track.closed; ++i)
+    distances.push_back(Lerp(track.start, track.finish, 1.0f * i / count));
   return distances;
 }
 
 float SpeedLimitAt(const Track& track, float distance) {
   const Section section = track.At(distance);
   float limit = kTopSpeed;
-  if (section.curvature != 0) limit = std::min(limit, Lerp(10, 8.2f, section.tarmac) / std::sqrt(std::abs(section.curvature)));
+  if (section.curvature != 0)
+    limit = std::min(limit, Lerp(10, 8.2f, section.tarmac) / std::sqrt(std::abs(section.curvature)));
   for (const Jump& jump : track.jumps) {
     const float into = Repeat(distance - jump.foot, track.length);
     if (into < jump.RampLength() + jump.length) limit = std::min(limit, jump.AdvisedSpeed());
@@ -41,7 +44,8 @@ float SpeedLimitAt(const Track& track, float distance) {
 float AdvisedSpeed(const Track& track, float distance) {
   float speed = kTopSpeed;
   for (float ahead = 0; ahead < 200; ahead += 2) {
-    speed = std::min(speed, std::sqrt(std::pow(SpeedLimitAt(track, distance + ahead), 2.0f) + kBraking * ahead));
+    speed =
+        std::min(speed, std::sqrt(std::pow(SpeedLimitAt(track, distance + ahead), 2.0f) + kBraking * ahead));
   }
   return std::round(speed);
 }
@@ -53,7 +57,8 @@ Table Line(const Site& site, const Track& track) {
   for (const float distance : distances) {
     const Section section = track.At(distance);
     const bool takes_off = std::ranges::any_of(track.jumps, [&](const Jump& jump) {
-      return jump.kind != JumpKind::kWhoops && Repeat(jump.foot + jump.RampLength() - distance, track.length) < step;
+      return jump.kind != JumpKind::kWhoops &&
+             Repeat(jump.foot + jump.RampLength() - distance, track.length) < step;
     });
     table.Add(Pose(site, section.place, section.yaw(), 0,
                    {{"width", Print(Rounded(2 * section.half_width))},
@@ -75,7 +80,8 @@ Table Ends(const Site& site, const Track& track) {
 float OffJumps(const Track& track, float distance) {
   for (const Jump& jump : track.jumps) {
     constexpr float kRunUp = 18;
-    const float into = Repeat(distance - jump.foot + kRunUp, track.length), whole = jump.TotalLength() + kRunUp;
+    const float into = Repeat(distance - jump.foot + kRunUp, track.length),
+                whole = jump.TotalLength() + kRunUp;
     if (into < whole) return into < whole / 2 ? distance - into : distance - into + whole;
   }
   return distance;
@@ -86,7 +92,8 @@ Table Gates(const Site& site, const Track& track) {
   const int count = track.markup.Get("gates", RoundToInt((track.finish - track.start) / 100));
   float previous = track.start;
   for (int i = 1; i <= count; ++i) {
-    const float distance = i == count ? track.finish : OffJumps(track, Lerp(track.start, track.finish, 1.0f * i / count));
+    const float distance =
+        i == count ? track.finish : OffJumps(track, Lerp(track.start, track.finish, 1.0f * i / count));
     if (i < count && (distance - previous < 40 || track.finish - distance < 40)) continue;
     previous = distance;
     const Section section = track.At(distance);
@@ -101,7 +108,8 @@ Table Grid(const Site& site, const Track& track) {
   const Section section = track.At(track.start - kGateSetBack - 3.5f);
   const float spacing = std::min(kGridSpacing, 2 * section.half_width / kGridPlaces);
   for (int i = 0; i < kGridPlaces; ++i) {
-    table.Add(Pose(site, section.Beside((i - (kGridPlaces - 1) / 2.0f) * spacing), section.yaw(), kBikeHeight));
+    table.Add(
+        Pose(site, section.Beside((i - (kGridPlaces - 1) / 2.0f) * spacing), section.yaw(), kBikeHeight));
   }
   return table;
 }
@@ -112,7 +120,8 @@ Table Spots(const Site& site) {
   const auto on_track = [&](const char* name, float distance) {
     spots[name] = Pose(site, track.At(distance).place, track.At(distance).yaw(), 0);
   };
-  const Vec2 spawn = track.At(track.start - 45).place, starter = StarterPlace(track), greeter = GreeterPlace(track);
+  const Vec2 spawn = track.At(track.start - 45).place, starter = StarterPlace(track),
+             greeter = GreeterPlace(track);
   spots["Spawn"] = Pose(site, spawn, YawOf(starter - spawn), kBikeHeight);
   spots["Character"] = Pose(site, starter, YawOf(spawn - starter), 0);
   spots["EndCharacter"] = Pose(site, greeter, track.At(track.finish).yaw() + 90, 0);
@@ -121,7 +130,8 @@ Table Spots(const Site& site) {
   on_track("Finish", track.finish);
   for (const Markup* spot : site.markup.Children("Spot")) {
     spot->AllowOnly("name at yaw lift");
-    spots[spot->Get("name")] = Pose(site, spot->Get<Vec2>("at"), spot->Get("yaw", 0.0f), spot->Get("lift", kBikeHeight));
+    spots[spot->Get("name")] =
+        Pose(site, spot->Get<Vec2>("at"), spot->Get("yaw", 0.0f), spot->Get("lift", kBikeHeight));
   }
   Table table;
   for (auto& [name, cells] : spots) {
@@ -149,7 +159,8 @@ Table Coins(const Site& site) {
 Table MudHoles(const Site& site) {
   Table table;
   for (const Area& area : site.areas) {
-    if (area.paving == Paving::kMud) table.Add(Pose(site, area.place, 0, 0, {{"size", Print(Raised(area.size, 5))}}));
+    if (area.paving == Paving::kMud)
+      table.Add(Pose(site, area.place, 0, 0, {{"size", Print(Raised(area.size, 5))}}));
   }
   return table;
 }
@@ -157,7 +168,8 @@ Table MudHoles(const Site& site) {
 // One row with all that Maps/Base needs.
 Table Look(const Site& site) {
   Table::Cells cells{{"size", Print(site.size)}, {"height", Print(site.markup.Get("height", 200.0f))}};
-  for (const Attribute& attribute : site.Part("Look").attributes) cells.emplace_back(attribute.name, attribute.value);
+  for (const Attribute& attribute : site.Part("Look").attributes)
+    cells.emplace_back(attribute.name, attribute.value);
   Table table;
   table.Add(cells);
   return table;

@@ -63,7 +63,8 @@ Track::Track(const Markup& markup)
   float piece_start = 0;
   for (size_t i = 0; i < sections_.size(); ++i) {
     const float distance = i * spacing();
-    while (distance > piece_start + piece->length && piece + 1 != pieces.end()) piece_start += piece++->length;
+    while (distance > piece_start + piece->length && piece + 1 != pieces.end())
+      piece_start += piece++->length;
     sections_[i] = piece->At(distance - piece_start);
     if (std::abs(distance - start) < 45) {
       sections_[i].half_width = std::max(sections_[i].half_width, markup.Get("start_width", 0.0f) / 2);
@@ -114,7 +115,8 @@ void Track::AddJumps(const Markup& corner, float straight_length) {
     Jump jump(*description);
     const float room = straight_length - jump.TotalLength();
     const float at = description->Get("at", room * 0.4f);
-    if (at < 0 || at > room) description->Fail("it does not fit on its straight of " + Print(straight_length));
+    if (at < 0 || at > room)
+      description->Fail("it does not fit on its straight of " + Print(straight_length));
     jump.foot = length + at;
     jumps.push_back(jump);
   }
@@ -145,9 +147,14 @@ Section Track::At(float distance) const {
   const int index = std::min(static_cast<int>(at), count - (closed ? 1 : 2));
   const Section &a = sections_[index], &b = sections_[(index + 1) % count];
   const float t = at - index;
-  return {Lerp(a.place, b.place, t),   Lerp(a.ahead, b.ahead, t), Lerp(a.half_width, b.half_width, t),
-          a.curvature,                 Lerp(a.berm, b.berm, t),   Lerp(a.tarmac, b.tarmac, t),
-          Lerp(a.rise, b.rise, t),     Lerp(a.level, b.level, t)};
+  return {Lerp(a.place, b.place, t),
+          Lerp(a.ahead, b.ahead, t),
+          Lerp(a.half_width, b.half_width, t),
+          a.curvature,
+          Lerp(a.berm, b.berm, t),
+          Lerp(a.tarmac, b.tarmac, t),
+          Lerp(a.rise, b.rise, t),
+          Lerp(a.level, b.level, t)};
 }
 
 float Track::JumpHeightAt(float distance) const {
@@ -162,13 +169,15 @@ float Track::Nearest(Vec2 place, float guess) const {
     const Section section = At(guess);
     const Vec2 offset = place - section.place;
     // On the inside of a bend a short way counts for a long stretch of the centre line.
-    guess += Dot(offset, section.ahead) / std::max(1 - section.curvature * Dot(offset, RightOf(section.ahead)), 0.4f);
+    guess += Dot(offset, section.ahead) /
+             std::max(1 - section.curvature * Dot(offset, RightOf(section.ahead)), 0.4f);
   }
   return closed ? Repeat(guess, length) : Clamp(guess, 0, length);
 }
 
 float Track::Nearest(Vec2 place) const {
-  const auto nearest = std::ranges::min_element(sections_, {}, [&](const Section& s) { return Distance(s.place, place); });
+  const auto nearest =
+      std::ranges::min_element(sections_, {}, [&](const Section& s) { return Distance(s.place, place); });
   return (nearest - sections_.begin()) * spacing();
 }
 
