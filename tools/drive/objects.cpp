@@ -3,11 +3,17 @@
 #include "drive/player.h"
 #include "platform/scene/codecs.h"
 
+#include "bike/local_bike.h"
+
 namespace zav::drive {
 namespace {
 
 Ref<Object> FindStart(World& world, std::string_view name) {
-  if (name == "@bike") return world.FindWithTag("Bike");
+  if (name == "@bike") {
+    // During a replay the player's bike is not local.
+    const Ref<Object> local = FindLocalBike(world);
+    return local ? local : world.FindWithTag("Bike");
+  }
   if (const Ref<Object> active = world.Find(name)) return active;
   for (Object* root : world.Roots()) {
     if (const Ref<Object> hidden = root->name() == name ? root : root->FindDescendant(name)) return hidden;

@@ -62,8 +62,6 @@ class TouchControlls : public Component {
   void SnapButton(bool held) { Snapin = held; }
   void GearUp(bool pressed);
   void GearDown(bool pressed);
-  // Stands in for the trick key, which a touch screen lacks.
-  void TrickButton();
   void SteerEnabledTouchButton(bool held) { analogsteer_bool = held; }
   void SliderTouchB(bool held) { SliderButtonTouched = held; }
   void AnalogSteer();

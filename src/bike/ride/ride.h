@@ -134,7 +134,6 @@ class Ride : public Component,
   float DirectionAngle() const;
   void TurnFrontWheel();
   void TurnBars(float degrees);
-  void ShowBars();
   void EaseSideLean();
 
   // ride_assists.cpp
@@ -212,6 +211,8 @@ class Ride : public Component,
   void ShakeCamera();
 
   Ref<PlayerBeh> binding_;
+  std::optional<float>
+      bar_mount_;  // Two models have their bars in a frame of their own, turned by this much.
 };
 
 }  // namespace zav

@@ -77,7 +77,6 @@ class Rider : public Component,
   // rider.cpp
   void FollowStream();
   void SetShadows(ShadowMode mode);
-  Ref<CameraRide> MainRideCamera() const;
 
   // rider_pose.cpp
   void StepOwnPose();

@@ -77,7 +77,7 @@ class Input : public System {
   // Takes effect in the next frame.
   void Post(InputEvent event) { queue_.push_back(std::move(event)); }
 
-  // A named axis in -1..1, such as "Steering_Player1". Throws for an unknown name.
+  // A named axis in -1..1, such as "Steering_Player0". Throws for an unknown name.
   float Axis(std::string_view name) const;
 
   bool Held(Key key) const { return keys_.held[Index(key)]; }

@@ -9,7 +9,6 @@
 namespace zav {
 namespace {
 
-constexpr float kTouchGap = 0.02f;  // Solids this close count as touching.
 constexpr int kJointIterations = 30;
 
 btDefaultCollisionConstructionInfo SmallPools() {

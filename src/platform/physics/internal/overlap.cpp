@@ -25,7 +25,7 @@ bool ConvexIntersect(const btConvexShape& a, const btTransform& a_pose, const bt
   btGjkEpaSolver2::sResults result;
   // It measures between the cores of the shapes, and fails if even those overlap.
   return !btGjkEpaSolver2::Distance(&a, a_pose, &b, btTransform::getIdentity(), btVector3(0, 1, 0), result) ||
-         result.distance < a.getMargin() + b.getMargin();
+         result.distance < a.getMargin() + b.getMargin() + kTouchGap;
 }
 
 bool IntersectsTriangles(const Solid& convex, const Solid& mesh) {
@@ -57,7 +57,7 @@ bool IntersectsTerrain(const Solid& convex, const HeightField& ground) {
   return std::ranges::any_of(convex.corners, [&](Vec3 corner) {
     const Vec3 point = convex.position + convex.rotation * corner;
     const auto spot = ground.Under(point);
-    return spot && (point.y - spot->height) * spot->normal.y < convex.rounding;
+    return spot && (point.y - spot->height) * spot->normal.y < convex.rounding + kTouchGap;
   });
 }
 
