@@ -1,0 +1,50 @@
+#include "garage/catalogue/motocross_garage.h"
+#include "garage/choices.h"
+#include "garage/store/marketplace_script.h"
+#include "platform/scene/describe.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
+
+namespace zav {
+
+// The bike shop: a list of models for each maker, and the record of the one on show.
+class Bike_Shop_BikeView_UI : public Component {
+ public:
+  Ref<Object> ManufacturerScrolls_Parent;
+  List<Ref<Object>> ScrollsMan;
+  Ref<Text> Bike_ModelName_UI, Bike_Price_UI, Bike_Displacement_UI, Bike_Year_UI, Bike_Engine_Power_UI;
+  Ref<Sprite> Bike_Manufacturer_Image_UI;
+  Ref<MotocrossGarage> MotocrossGarage_Script;
+  Ref<MarketplaceScript> MarketplaceScript_Script;
+  Ref<Object> BikeInfoUI_Parent;
+
+  void OnCreate() override { AddScrollsToList(); }
+  void AddScrollsToList() { ScrollsMan = ManufacturerScrolls_Parent->Children(); }
+  void ChooseManfucaturer(int id) { ShowOnly(ScrollsMan, id); }
+  void ResetView() { ShowOnly(ScrollsMan, -1); }
+  void ShowSelected() { SetInfo(MotocrossGarage_Script->SelectedBike); }
+
+  void SetInfo(int id) {
+    const auto& catalogue = MotocrossGarage_Script->BikeData;
+    const BikeData& bike = *catalogue[ValidChoice(catalogue, id)];
+    // Showing it afresh plays its entrance.
+    BikeInfoUI_Parent->SetActive(false);
+    Bike_ModelName_UI->text = bike.Model_Name;
+    Bike_Engine_Power_UI->text = fmt::format("{} HP", bike.engine_Power);
+    Bike_Displacement_UI->text = fmt::format("{}cc", bike.Displacement);
+    Bike_Year_UI->text = std::to_string(bike.Model_Year);
+    Bike_Price_UI->text = GroupedDigits(bike.Price);
+    Bike_Manufacturer_Image_UI->picture = bike.Manufacturer_Sprite;
+    BikeInfoUI_Parent->SetActive(true);
+    MarketplaceScript_Script->SetPrice(bike.Price);
+  }
+};
+
+ZAV_COMPONENT(Bike_Shop_BikeView_UI) {
+  ZAV_FIELDS(ManufacturerScrolls_Parent, Bike_ModelName_UI, Bike_Price_UI, Bike_Displacement_UI, Bike_Year_UI,
+             Bike_Engine_Power_UI, Bike_Manufacturer_Image_UI, MotocrossGarage_Script, MarketplaceScript_Script,
+             BikeInfoUI_Parent);
+  ZAV_ACTIONS(ChooseManfucaturer, ResetView, SetInfo, ShowSelected);
+}
+
+}  // namespace zav

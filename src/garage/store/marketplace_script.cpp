@@ -1,0 +1,106 @@
+#include "garage/store/marketplace_script.h"
+
+#include "account/cloud/local_file_handler.h"
+#include "account/save_store.h"
+#include "garage/choices.h"
+#include "platform/scene/describe.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/text.h"
+#include "shell/menu_sound_effects.h"
+#include "shell/rating.h"
+
+namespace zav {
+namespace {
+
+std::string OwnershipKey(int id) { return NumberedKey("market_", id); }
+
+int PurchaseSound(const std::string& group) {
+  return group == "Gear" ? 4 : group == "Parts" ? 3 : group == "Paint" ? 2 : 0;
+}
+
+}  // namespace
+
+ZAV_COMPONENT(MarketplaceScript) {
+  ZAV_FIELDS(FileHandler, Cash_Reward_Window_UI, Cash_Reward_Text_UI, Cash, BuyingPanel, IAPPanel, ItemPrice_Label,
+             purchaseCompleted, ItemPrice, Item_Id, Cash_Label, BuySoundEffect, requires_cloud);
+  ZAV_ACTIONS(SetPrice, Checking, BuyButton, CloudSaveFinalReturn);
+}
+
+std::string GroupedDigits(double amount) {
+  const long long whole = std::llround(amount);
+  std::string digits = std::to_string(std::llabs(whole));
+  for (int place = static_cast<int>(digits.size()) - 3; place > 0; place -= 3) digits.insert(place, ",");
+  return whole < 0 ? "-" + digits : digits;
+}
+
+void MarketplaceScript::OnFirstFrame() {
+  LoadCash();
+  SetCash();
+  if (std::exchange(Cash_Reward, false)) ShowReward(Cash_Reward_Amount);
+}
+
+void MarketplaceScript::LoadCash() {
+  auto& save = Use<SaveStore>();
+  if (save.Has("Cash")) {
+    Cash = save.GetFloat("Cash");
+    return;
+  }
+  save.DeleteAll();
+  Cash = Use<Preferences>().GetFloat("Cash", kStartingCash);
+  StoreCash();
+}
+
+void MarketplaceScript::StoreCash() {
+  Use<SaveStore>().SetFloat("Cash", Cash);
+  Use<SaveStore>().Save();
+}
+
+void MarketplaceScript::SetCash() { Cash_Label->text = GroupedDigits(Cash); }
+
+void MarketplaceScript::ShowReward(float amount) {
+  Cash_Reward_Text_UI->text = GroupedDigits(amount);
+  Cash_Reward_Window_UI->SetActive(true);
+}
+
+void MarketplaceScript::GiveCash(float amount) {
+  ShowReward(amount);
+  Cash += amount;
+  StoreCash();
+  FileHandler->SaveToCloud();
+  SetCash();
+}
+
+void MarketplaceScript::SetPrice(float price) {
+  ItemPrice = price;
+  ItemPrice_Label->text = GroupedDigits(price);
+}
+
+bool MarketplaceScript::checkifowned(int id) const {
+  return id == kAlwaysOwned || Use<SaveStore>().Has(OwnershipKey(id)) || Use<Preferences>().Has(OwnershipKey(id));
+}
+
+void MarketplaceScript::Checking(int id) {
+  purchaseCompleted = checkifowned(id);
+  IAPPanel->SetActive(!purchaseCompleted && id == kSoldForMoney);
+  BuyingPanel->SetActive(!purchaseCompleted && id != kSoldForMoney);
+  if (!purchaseCompleted) Item_Id = id;
+}
+
+void MarketplaceScript::BuyButton() {
+  if (Cash < ItemPrice) return;
+  Use<SaveStore>().SetInt(OwnershipKey(Item_Id), 1);
+  Cash -= ItemPrice;
+  StoreCash();
+  purchaseCompleted = true;
+  requires_cloud = true;
+  BuyingPanel->SetActive(false);
+  Get<MenuSoundEffects>()->PlayEffect(PurchaseSound(BuySoundEffect));
+  SetCash();
+  Rating::ratingTime = true;
+}
+
+void MarketplaceScript::CloudSaveFinalReturn() {
+  if (std::exchange(requires_cloud, false)) FileHandler->SaveToCloud();
+}
+
+}  // namespace zav
