@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/object.h"
+#include "platform/scene/world.h"
 
 // Picking one of several: the garages do little else.
 namespace zav {
@@ -27,6 +27,13 @@ inline std::string NumberedKey(std::string_view prefix, int number) {
 // Shows or hides an object that a scene may leave out.
 inline void Show(const Ref<Object>& object, bool shown = true) {
   if (object) object->SetActive(shown);
+}
+
+// The garages' managers all sit on the main camera. Unset if it has no such component.
+template <class T>
+Ref<T> OnMainCamera(World& world) {
+  const Ref<Object> camera = world.FindWithTag("MainCamera");
+  return camera ? camera->Get<T>() : nullptr;
 }
 
 // Hides all the others. A choice that the list does not have hides them all.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "account/save_store.h"
+#include "account/save/local_save.h"
 #include "garage/choices.h"
 #include "garage/store/marketplace_script.h"
 #include "platform/device/device.h"
@@ -61,10 +61,10 @@ void RedirectWindow::ContinueButton() { Use<Device>().OpenLink(URL); }
 void RedirectWindow::ContinueRewardButton() {
   const auto page = std::ranges::find_if(
       kSocialPages, [this](const SocialPage& known) { return Use<Settings>().Get(known.setting) == URL; });
-  auto& save = Use<SaveStore>();
-  if (page != kSocialPages.end() && !save.Has(std::string(page->claim_key))) {
+  auto& save = Use<LocalSave>();
+  if (page != kSocialPages.end() && !save.Has(page->claim_key)) {
     // Paying saves the file, so the claim and the cash reach it together.
-    save.SetInt(std::string(page->claim_key), 1);
+    save.SetInt(page->claim_key, 1);
     OnMainCamera<MarketplaceScript>(world())->GiveCash(kReward);
   }
   ContinueButton();

@@ -1,5 +1,5 @@
 #include "account/links/redirect_window.h"
-#include "account/save_store.h"
+#include "account/save/local_save.h"
 #include "garage/choices.h"
 #include "platform/scene/describe.h"
 #include "platform/ui/sprite.h"
@@ -26,7 +26,7 @@ class Freebies : public Component {
 
  private:
   void Refresh() {
-    Reward_Claimed = Use<SaveStore>().Has(reward_key);
+    Reward_Claimed = Use<LocalSave>().Has(reward_key);
     Reward_btn->interactable = !Reward_Claimed;
     Reward_btn->Get<Sprite>()->color = Reward_Claimed ? kBlack : kWhite;
     for (const Ref<Object>& icon : {Active_Icon, Active_Icon2}) Show(icon, !Reward_Claimed);

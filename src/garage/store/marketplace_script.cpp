@@ -1,12 +1,12 @@
 #include "garage/store/marketplace_script.h"
 
 #include "account/cloud/local_file_handler.h"
-#include "account/save_store.h"
+#include "account/save/local_save.h"
 #include "garage/choices.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
-#include "shell/menu_sound_effects.h"
+#include "shell/sound/menu_sound_effects.h"
 #include "shell/rating.h"
 
 namespace zav {
@@ -15,7 +15,9 @@ namespace {
 std::string OwnershipKey(int id) { return NumberedKey("market_", id); }
 
 int PurchaseSound(const std::string& group) {
-  return group == "Gear" ? 4 : group == "Parts" ? 3 : group == "Paint" ? 2 : 0;
+  if (group == "Gear") return MenuSoundEffects::kGearBought;
+  if (group == "Parts") return MenuSoundEffects::kPartBought;
+  return group == "Paint" ? MenuSoundEffects::kPaintBought : MenuSoundEffects::kConfirm;
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ void MarketplaceScript::OnFirstFrame() {
 }
 
 void MarketplaceScript::LoadCash() {
-  auto& save = Use<SaveStore>();
+  auto& save = Use<LocalSave>();
   if (save.Has("Cash")) {
     Cash = save.GetFloat("Cash");
     return;
@@ -51,8 +53,8 @@ void MarketplaceScript::LoadCash() {
 }
 
 void MarketplaceScript::StoreCash() {
-  Use<SaveStore>().SetFloat("Cash", Cash);
-  Use<SaveStore>().Save();
+  Use<LocalSave>().SetFloat("Cash", Cash);
+  Use<LocalSave>().Save();
 }
 
 void MarketplaceScript::SetCash() { Cash_Label->text = GroupedDigits(Cash); }
@@ -76,7 +78,7 @@ void MarketplaceScript::SetPrice(float price) {
 }
 
 bool MarketplaceScript::checkifowned(int id) const {
-  return id == kAlwaysOwned || Use<SaveStore>().Has(OwnershipKey(id)) || Use<Preferences>().Has(OwnershipKey(id));
+  return id == kAlwaysOwned || Use<LocalSave>().Has(OwnershipKey(id)) || Use<Preferences>().Has(OwnershipKey(id));
 }
 
 void MarketplaceScript::Checking(int id) {
@@ -88,7 +90,7 @@ void MarketplaceScript::Checking(int id) {
 
 void MarketplaceScript::BuyButton() {
   if (Cash < ItemPrice) return;
-  Use<SaveStore>().SetInt(OwnershipKey(Item_Id), 1);
+  Use<LocalSave>().SetInt(OwnershipKey(Item_Id), 1);
   Cash -= ItemPrice;
   StoreCash();
   purchaseCompleted = true;

@@ -5,14 +5,13 @@
 #include "garage/choices.h"
 #include "garage/store/marketplace_script.h"
 #include "platform/scene/describe.h"
-#include "shell/menu_sound_effects.h"
+#include "shell/sound/menu_sound_effects.h"
 
 namespace zav {
 namespace {
 
 constexpr int kStandingPose = 0;
 constexpr int kNumberPose = 1;
-constexpr int kGearSound = 4;
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void GearSuitStore_UI_Controller::Returning() {
   if (left == "Suit") Garage().ResetSuitSelection();
   if (left == "Goggles") Garage().ResetGoggleSelection();
   Buying_Panel->SetActive(false);
-  Garage().Get<MenuSoundEffects>()->PlayEffect(kGearSound);
+  Garage().Get<MenuSoundEffects>()->PlayEffect(MenuSoundEffects::kGearBought);
 }
 
 void GearSuitStore_UI_Controller::Pose(int pose, bool instant) {

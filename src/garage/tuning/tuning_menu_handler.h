@@ -8,6 +8,7 @@ namespace zav {
 
 class Bike_Parts;
 class ScrollView;
+class Text;
 
 // The pages of the tuning garage, on its camera.
 class TuningMenuHandler : public Component {
@@ -28,6 +29,7 @@ class TuningMenuHandler : public Component {
   Ref<ScrollView> BottomScroll;
   float ScrollPixelAmount = 200;
   std::string extrasUIshow, PartsUIshow;
+  Ref<Text> view_title;
 
   void OnFirstFrame() override;
   void OnFrame() override;

@@ -1,0 +1,91 @@
+#include <algorithm>
+
+#include "garage/tuning/price_lists.h"
+#include "garage/tuning/wallet_keys.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/widgets/button.h"
+#include "shell/preference_codec.h"
+
+// What the parts store keeps between visits, and which of its entries it offers.
+namespace zav {
+namespace {
+
+std::string PricesKey(const PriceList& list, int slot) { return fmt::format("Store_{}_{}", list.name, slot); }
+
+// Hidden ones too: all pages but one are hidden at any time.
+void CollectTagged(Object& object, std::string_view tag, List<Ref<Object>>& found) {
+  if (object.tag() == tag) found.push_back(object);
+  for (Object* child : object.children()) CollectTagged(*child, tag, found);
+}
+
+}  // namespace
+
+void GameStoreManager::Earn(World& world, float cash, int experience) {
+  auto& preferences = world.Use<Preferences>();
+  Cash = preferences.GetFloat(kTuningCashKey, ConvertMoneyValue(kStartingCash)) + ConvertMoneyValue(cash);
+  Experience = preferences.GetInt(kExperienceKey) + experience;
+  preferences.SetFloat(kTuningCashKey, Cash);
+  preferences.SetInt(kExperienceKey, Experience);
+  preferences.Save();
+}
+
+void GameStoreManager::LoadStuff() {
+  Cash = Use<Preferences>().GetFloat(kTuningCashKey);
+  Experience = Use<Preferences>().GetInt(kExperienceKey);
+}
+
+void GameStoreManager::WriteWallet() {
+  Use<Preferences>().SetFloat(kTuningCashKey, Cash);
+  Use<Preferences>().SetInt(kExperienceKey, Experience);
+}
+
+void GameStoreManager::SaveStuff() {
+  WriteWallet();
+  SaveOwnedParts();
+}
+
+// Variants that a stored list is too short for keep the scene's prices.
+void GameStoreManager::LoadOwnedParts() {
+  for (const PriceList& list : PriceLists()) {
+    const auto stored = PreferenceCodec::GetFloats(Use<Preferences>(), PricesKey(list, slot));
+    List<float>& prices = this->*list.prices;
+    prices.resize(std::max(prices.size(), stored.size()));
+    std::ranges::copy(stored, prices.begin());
+  }
+}
+
+void GameStoreManager::SaveOwnedParts() {
+  for (const PriceList& list : PriceLists()) {
+    PreferenceCodec::SetFloats(Use<Preferences>(), PricesKey(list, slot), this->*list.prices);
+  }
+  Use<Preferences>().Save();
+}
+
+bool GameStoreManager::Owns(std::string_view list, int variant) const {
+  const auto found = std::ranges::find(PriceLists(), list, &PriceList::name);
+  if (found == PriceLists().end()) return false;
+  const List<float>& prices = this->*found->prices;
+  return prices.Has(variant) && prices[variant] == kOwned;
+}
+
+void GameStoreManager::PartsFind() {
+  for (const auto& [tag, markers] :
+       {std::pair("Parts_BasicLevel", &Basic), {"Parts_TunerLevel", &Tuner}, {"Parts_RacerLevel", &Racer}}) {
+    markers->clear();
+    for (Object* root : world().Roots()) CollectTagged(*root, tag, *markers);
+  }
+}
+
+void GameStoreManager::PartsLevel(int level) {
+  int tier = 0;
+  for (const List<Ref<Object>>* markers : {&Basic, &Tuner, &Racer}) {
+    const bool reached = tier++ <= level;
+    for (const Ref<Object>& marker : *markers) {
+      Object& entry = *marker->parent();
+      entry.Get<Button>()->interactable = reached;
+      if (!ShowOnlyBoughtItems || !reached) entry.SetActive(!ShowOnlyBoughtItems);
+    }
+  }
+}
+
+}  // namespace zav
