@@ -1,6 +1,6 @@
 #include "garage/jersey/decal_camera.h"
 
-#include "multiplayer/player_beh.h"
+#include "multiplayer/binding/player_beh.h"
 #include "platform/assets/text.h"
 #include "platform/render/camera.h"
 #include "platform/scene/describe.h"
@@ -13,7 +13,7 @@ ZAV_COMPONENT(DecalCamera) { ZAV_FIELDS(RendererOBJ, RenderJerseyInfo, JerNum); 
 
 void DecalCamera::OnCreate() {
   const auto player = object().GetInParents<PlayerBeh>();
-  if (!player || player->IsMine()) return;
+  if (!player || player->owned) return;
   LogInfo("Destroying BodyRenderer For NonMine");
   RemoveRenderer();
 }

@@ -1,6 +1,6 @@
 #include "garage/jersey/load_body_render.h"
 
-#include "bike/ride.h"
+#include "bike/ride/ride.h"
 #include "garage/choices.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"
@@ -42,8 +42,7 @@ void LoadBodyRender::OnFirstFrame() {
   LoadPlateColor(Use<Preferences>().GetInt("SelectedBike"));
   UpdateNoPos(bike_int);
   UpdateTextureFunc();
-  const auto ride = object().parent()->Get<Ride>();
-  if (ride && ride->enabled()) RemoveRenderer();
+  if (object().parent()->Get<Ride>()) RemoveRenderer();
 }
 
 void LoadBodyRender::LoadPlateColor(int bike) {

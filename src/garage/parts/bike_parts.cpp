@@ -1,7 +1,7 @@
 #include "garage/parts/bike_parts.h"
 
-#include "bike/ride.h"
-#include "bike/tire.h"
+#include "bike/ride/ride.h"
+#include "bike/tyres/tire_whear.h"
 #include "garage/choices.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"

@@ -18,6 +18,10 @@ enum class PartKind {
   kFrontSuspension, kExhaust, kFrontBrake, kRearSuspension, kMirrors, kLamps, kRearPegs, kFootRests, kBrakeHandle,
   kCogWheelCap, kSwingarm, kSpeedo, kGraphic
 };
+constexpr std::string_view EnumNames(PartKind) {
+  return "FrontWheel RearWheel FrontTire RearTire HeadLight Light ShellFront Sela Xeroulaki Laspotiras Boukala "
+         "Exhaust Fbrake Anartisi Mirrors Fanaria Patakia Podia BrakeHandle CogWheelCap Psalidi Speedo Graphic";
+}
 inline constexpr int kPartKindCount = static_cast<int>(PartKind::kGraphic) + 1;
 
 // The interchangeable parts of a bike, on a child of its root that is tagged "Parts_Manager". Several kinds go by
@@ -72,6 +76,8 @@ class Bike_Parts : public Component {
 
   int& Pick(PartKind kind);
   int VariantCount(PartKind kind) const;
+  // Unset for a kind that is not a set of objects.
+  Ref<Object> Variant(PartKind kind, int index) const;
   static bool Colourable(PartKind kind);
   void Change(PartKind kind, int pick);
   void changeFrontTire(int pick) { Change(PartKind::kFrontTire, pick); }

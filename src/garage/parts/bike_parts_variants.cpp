@@ -66,13 +66,17 @@ int Bike_Parts::VariantCount(PartKind kind) const {
   return kind == PartKind::kGraphic ? INT32_MAX : (this->*FieldsOf(kind).variants).Count();
 }
 
+Ref<Object> Bike_Parts::Variant(PartKind kind, int index) const {
+  const auto variants = FieldsOf(kind).variants;
+  return variants && (this->*variants).Has(index) ? (this->*variants)[index] : nullptr;
+}
+
 void Bike_Parts::Change(PartKind kind, int pick) {
   if (kind == PartKind::kExhaust) return changeExhaust(pick);
   Pick(kind) = pick;
   if (!FieldsOf(kind).variants) return;
-  const Variants& variants = this->*FieldsOf(kind).variants;
-  ShowOnly(variants, pick);
-  if (Colourable(kind)) OfferColors(variants.Has(pick) ? variants[pick] : nullptr);
+  ShowOnly(this->*FieldsOf(kind).variants, pick);
+  if (Colourable(kind)) OfferColors(Variant(kind, pick));
 }
 
 void Bike_Parts::OfferColors(const Ref<Object>& variant) const {

@@ -1,6 +1,6 @@
 #include "garage/parts/exhaust_sound_rep.h"
 
-#include "bike/ride.h"
+#include "bike/ride/ride.h"
 #include "garage/choices.h"
 #include "platform/scene/describe.h"
 

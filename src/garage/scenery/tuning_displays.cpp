@@ -1,5 +1,5 @@
-#include "bike/ride.h"
-#include "bike/tire.h"
+#include "bike/ride/ride.h"
+#include "bike/tyres/tire_whear.h"
 #include "garage/choices.h"
 #include "garage/tuning/bridge_part_manager.h"
 #include "garage/tuning/game_store_manager.h"

@@ -4,6 +4,7 @@
 #include "garage/store/marketplace_script.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/text.h"
 
 // The small components on the buttons of store items.
 namespace zav {
@@ -32,6 +33,15 @@ class GetIfProductOwned_UI : public Component {
   Ref<MarketplaceScript> market_;
 };
 ZAV_COMPONENT(GetIfProductOwned_UI) { ZAV_FIELDS(Owned_ID, mark, price); }
+
+// Writes an amount into its text as the cash is written.
+class GroupedAmount : public Component {
+ public:
+  float amount = 0;
+
+  void OnCreate() override { Get<Text>()->text = GroupedDigits(amount); }
+};
+ZAV_COMPONENT(GroupedAmount) { ZAV_FIELDS(amount); }
 
 // An item that hides itself unless it fits the stored bike.
 class BikeFilter : public Component {

@@ -1,6 +1,6 @@
 #include "garage/tuning/save_manager.h"
 
-#include "bike/tire.h"
+#include "bike/tyres/tire_whear.h"
 #include "garage/choices.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"

@@ -1,7 +1,7 @@
 #include "garage/tuning/tune_performance.h"
 
-#include "bike/ride.h"
-#include "bike/tire.h"
+#include "bike/ride/ride.h"
+#include "bike/tyres/tire_whear.h"
 #include "garage/choices.h"
 #include "garage/tuning/game_store_manager.h"
 #include "garage/tuning/save_manager.h"

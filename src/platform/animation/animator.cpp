@@ -186,9 +186,13 @@ void Animator::Evaluate(bool everything) {
   for (int layer = 0; layer < layers_.Count(); ++layer) {
     const LayerPlay& play = layers_[layer];
     if (play.weight == 0) continue;
-    for (const Playhead& head : play.fading)
-      rig_->Gather(head.state->motion, head.time, head.share, parameters_);
-    rig_->Gather(play.running.state->motion, play.running.time, play.running.share, parameters_);
+    // A fade sets off and arrives gently; the states that it leaves share the rest as they did.
+    const float arrived = SmoothStep(0, 1, play.running.share);
+    const float rest = arrived < 1 ? (1 - arrived) / (1 - play.running.share) : 0;
+    for (const Playhead& head : play.fading) {
+      rig_->Gather(head.state->motion, head.time, head.share * rest, parameters_);
+    }
+    rig_->Gather(play.running.state->motion, play.running.time, arrived, parameters_);
     rig_->MergeLayer(layer, play.weight);
   }
   rig_->Apply();
