@@ -1,6 +1,12 @@
 #include "garage/choices.h"
 
+#include "shell/settings/preference_codec.h"
+
 namespace zav {
+
+Color StoredColor(const KeyValueStore& store, std::string_view key, const Color& fallback) {
+  return store.Has(key) ? PreferenceCodec::GetColor(store, key) : fallback;
+}
 
 void ShowOnly(const List<Ref<Object>>& objects, int choice) {
   for (const Ref<Object>& object : objects) Show(object, false);

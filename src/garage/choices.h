@@ -3,10 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/math/color.h"
 #include "platform/scene/world.h"
 
 // Picking one of several: the garages do little else.
 namespace zav {
+
+class KeyValueStore;
 
 // A stored choice may be anything. One that the list does not have stands for its first entry.
 template <class T>
@@ -23,6 +26,9 @@ inline int Neighbour(int choice, bool forward, int count) {
 inline std::string NumberedKey(std::string_view prefix, int number) {
   return std::string(prefix) + std::to_string(number);
 }
+
+// The fallback is for a missing key.
+Color StoredColor(const KeyValueStore& store, std::string_view key, const Color& fallback);
 
 // Shows or hides an object that a scene may leave out.
 inline void Show(const Ref<Object>& object, bool shown = true) {

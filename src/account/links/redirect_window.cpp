@@ -6,7 +6,7 @@
 #include "account/save/local_save.h"
 #include "garage/choices.h"
 #include "garage/store/marketplace_script.h"
-#include "platform/device/device.h"
+#include "platform/device/host.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
@@ -56,7 +56,7 @@ void RedirectWindow::OfferReward(const std::string& claim_key) {
   object().SetActive(true);
 }
 
-void RedirectWindow::ContinueButton() { Use<Device>().OpenLink(URL); }
+void RedirectWindow::ContinueButton() { Use<Host>().OpenAddress(URL); }
 
 void RedirectWindow::ContinueRewardButton() {
   const auto page = std::ranges::find_if(

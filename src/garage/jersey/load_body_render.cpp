@@ -5,7 +5,6 @@
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
-#include "shell/preference_codec.h"
 
 namespace zav {
 namespace {
@@ -47,7 +46,7 @@ void LoadBodyRender::OnFirstFrame() {
 
 void LoadBodyRender::LoadPlateColor(int bike) {
   bike_int = bike;
-  No_Color = PreferenceCodec::GetColor(Use<Preferences>(), NumberedKey("PlateNum_Color_", bike), kBlack);
+  No_Color = StoredColor(Use<Preferences>(), NumberedKey("PlateNum_Color_", bike), kBlack);
 }
 
 void LoadBodyRender::UpdateNoPos(int bike) {

@@ -5,7 +5,7 @@
 #include "garage/choices.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"
-#include "shell/preference_codec.h"
+#include "shell/settings/preference_codec.h"
 
 namespace zav {
 namespace {
@@ -67,7 +67,7 @@ void Bike_Parts::Load(bool skipslot) {
     return ValidChoice(variants, preferences.GetInt(NumberedKey(key, slot)));
   };
   const auto color = [&](const char* key, const Color& stock) {
-    const Color stored = PreferenceCodec::GetColor(preferences, NumberedKey(key, slot), kClear);
+    const Color stored = StoredColor(preferences, NumberedKey(key, slot), kClear);
     return stored.a > 0 ? stored : stock;
   };
   tire_front_pick = pick(Tires_front, "tire_front_pick_");

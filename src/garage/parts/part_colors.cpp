@@ -1,9 +1,10 @@
 #include "garage/parts/part_colors.h"
 
+#include "garage/choices.h"
 #include "garage/tuning/save_manager.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"
-#include "shell/preference_codec.h"
+#include "shell/settings/preference_codec.h"
 
 namespace zav {
 namespace {
@@ -26,7 +27,7 @@ void Paintwork::SaveColors(World& world, const std::string& part_name) const {
 void Paintwork::LoadColors(World& world, const std::string& part_name) const {
   for (int i = 0; i < MainMaterials.Count(); ++i) {
     MainMaterials[i]->SetColor(
-        PreferenceCodec::GetColor(world.Use<Preferences>(), ColorKey(part_name, i), DefaultColor[i]));
+        StoredColor(world.Use<Preferences>(), ColorKey(part_name, i), DefaultColor[i]));
   }
 }
 

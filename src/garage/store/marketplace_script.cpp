@@ -7,7 +7,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "shell/sound/menu_sound_effects.h"
-#include "shell/rating.h"
+#include "shell/chain/rating.h"
 
 namespace zav {
 namespace {

@@ -17,7 +17,8 @@ class BikeSlotsManager : public Component {
   int garage_slot = 0;
   Ref<Text> Slot_UI;
   List<Ref<Sprite>> SlotButtonBikeButton_UI;
-  List<Asset<Template>> BikeModel;  // These two by bike type.
+  List<Asset<Template>> BikeModel;  // These three by bike type.
+  List<Asset<Template>> pictured;
   List<std::string> type_names;
 
   void OnFirstFrame() override {
@@ -36,7 +37,7 @@ class BikeSlotsManager : public Component {
       const int type = ValidChoice(BikeModel, SaveManager::TypeIn(world(), slot));
       button.object().Child(0).Get<Text>()->text = empty ? "Empty" : type_names[type];
       button.color = empty ? kEmptyColor : kWhite;
-      button.picture = empty ? nullptr : Use<Thumbnails>().Of(BikeModel[type]);
+      button.picture = empty ? nullptr : Use<Thumbnails>().Of(pictured[type]);
     }
   }
 
@@ -74,7 +75,7 @@ class BikeSlotsManager : public Component {
 };
 
 ZAV_COMPONENT(BikeSlotsManager) {
-  ZAV_FIELDS(garage_slot, Slot_UI, BikeModel, type_names);
+  ZAV_FIELDS(garage_slot, Slot_UI, BikeModel, pictured, type_names);
   ZAV_ACTIONS(SelectSlot, ChangeSlot, EnterTuning);
 }
 

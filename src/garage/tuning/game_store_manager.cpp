@@ -21,8 +21,7 @@ int TierOf(int experience) { return experience > 15000 ? 2 : experience > 2000 ?
 }  // namespace
 
 ZAV_COMPONENT(GameStoreManager) {
-  for (const PriceList& list : PriceLists()) type.Field(list.name.data(), list.prices);
-  ZAV_FIELDS(Cash, Experience, slot, PriceRate, ItemPrice, finalPrice, Buy, ShowOnlyBoughtItems, PartsLevelint, Categ,
+  ZAV_FIELDS(price_lists, Cash, Experience, slot, PriceRate, ItemPrice, finalPrice, Buy, ShowOnlyBoughtItems, PartsLevelint, Categ,
              ItemDescr, Cat_UI, Price_UI, Descr_UI, UICash, UIXp, dialog_price, UIXpFill, BuyWindow, Store_Buy,
              Store_Cancel, debug, Debug_UI, addxp, addCash);
   ZAV_ACTIONS(BuyingDialog, Buying, SetDebug, Describe);
@@ -62,10 +61,7 @@ void GameStoreManager::Describe(const std::string& name, const std::string& desc
 
 float* GameStoreManager::TriedPrice() {
   const PriceList* list = PriceListOf(MenuT);
-  if (!list) return nullptr;
-  List<float>& prices = this->*list->prices;
-  const int pick = PartManager->Pick(list->kind);
-  return prices.Has(pick) ? &prices[pick] : nullptr;
+  return list ? PriceOf(list->name, PartManager->Pick(list->kind)) : nullptr;
 }
 
 // An upgrade that has been asked for comes before the part on show.

@@ -32,11 +32,12 @@ class GameStoreManager : public Component {
     return experience % kLevelExperience / float{kLevelExperience};
   }
 
-  // One entry for each variant.
-  List<float> BikeColorPrices, RimFrontPrices, TireFrontPrices, BrakePrices, SuspensionPrices, PodiaPrices,
-      LightPrices, HeadLightPrices, MirrorsPrices, FrontShellPrices, SpeedoPrices, BrakeHandlePrices,
-      SeatPrices, SeatHandlePrices, RearSuspensionPrices, CogWheelCapPrices, BackPePrices, SiscorPrices,
-      LaspotirasPrices, FanariPrices, ExhaustPrices, TireRearPrices, RimRearPrices;
+  struct Prices {
+    std::string name;    // Such as "ExhaustPrices".
+    List<float> prices;  // Displayed cash, one for each variant.
+    ZAV_RECORD(name, prices)
+  };
+  List<Prices> price_lists;
 
   int slot = 0;
   Ref<Bike_Parts> PartManager;
@@ -69,7 +70,7 @@ class GameStoreManager : public Component {
   void LoadStuff();
   void SaveStuff();
   // `list` is the name of a price list.
-  bool Owns(std::string_view list, int variant) const;
+  bool Owns(std::string_view list, int variant);
 
   void PartsFind();
   void PartsLevel(int level);
@@ -80,6 +81,8 @@ class GameStoreManager : public Component {
   void Describe(const std::string& name, const std::string& description);
 
  private:
+  // Null unless the list has that variant.
+  float* PriceOf(std::string_view list, int variant);
   void WriteWallet();
   void Quote();
   // The entry of the variant on show; null on a page without prices.

@@ -1,16 +1,16 @@
 #include <algorithm>
 
-#include "garage/tuning/price_lists.h"
+#include "garage/tuning/game_store_manager.h"
 #include "garage/tuning/wallet_keys.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/widgets/button.h"
-#include "shell/preference_codec.h"
+#include "shell/settings/preference_codec.h"
 
 // What the parts store keeps between visits, and which of its entries it offers.
 namespace zav {
 namespace {
 
-std::string PricesKey(const PriceList& list, int slot) { return fmt::format("Store_{}_{}", list.name, slot); }
+std::string PricesKey(const GameStoreManager::Prices& list, int slot) { return fmt::format("Store_{}_{}", list.name, slot); }
 
 // Hidden ones too: all pages but one are hidden at any time.
 void CollectTagged(Object& object, std::string_view tag, List<Ref<Object>>& found) {
@@ -46,26 +46,29 @@ void GameStoreManager::SaveStuff() {
 
 // Variants that a stored list is too short for keep the scene's prices.
 void GameStoreManager::LoadOwnedParts() {
-  for (const PriceList& list : PriceLists()) {
+  for (Prices& list : price_lists) {
     const auto stored = PreferenceCodec::GetFloats(Use<Preferences>(), PricesKey(list, slot));
-    List<float>& prices = this->*list.prices;
+    List<float>& prices = list.prices;
     prices.resize(std::max(prices.size(), stored.size()));
     std::ranges::copy(stored, prices.begin());
   }
 }
 
 void GameStoreManager::SaveOwnedParts() {
-  for (const PriceList& list : PriceLists()) {
-    PreferenceCodec::SetFloats(Use<Preferences>(), PricesKey(list, slot), this->*list.prices);
+  for (Prices& list : price_lists) {
+    PreferenceCodec::SetFloats(Use<Preferences>(), PricesKey(list, slot), list.prices);
   }
   Use<Preferences>().Save();
 }
 
-bool GameStoreManager::Owns(std::string_view list, int variant) const {
-  const auto found = std::ranges::find(PriceLists(), list, &PriceList::name);
-  if (found == PriceLists().end()) return false;
-  const List<float>& prices = this->*found->prices;
-  return prices.Has(variant) && prices[variant] == kOwned;
+float* GameStoreManager::PriceOf(std::string_view list, int variant) {
+  const auto found = std::ranges::find(price_lists, list, &Prices::name);
+  return found != price_lists.end() && found->prices.Has(variant) ? &found->prices[variant] : nullptr;
+}
+
+bool GameStoreManager::Owns(std::string_view list, int variant) {
+  const float* price = PriceOf(list, variant);
+  return price && *price == kOwned;
 }
 
 void GameStoreManager::PartsFind() {

@@ -4,7 +4,7 @@
 #include "garage/choices.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"
-#include "shell/preference_codec.h"
+#include "shell/settings/preference_codec.h"
 
 namespace zav {
 namespace {
@@ -101,7 +101,7 @@ void SaveManager::Load(int slot) {
   const auto materials = PaintedMaterials();
   for (size_t i = 0; i < materials.size(); ++i) {
     const std::string key = NumberedKey(kColorKeys[i], slot);
-    materials[i]->SetColor(PreferenceCodec::GetColor(preferences, key, materials[i]->color()));
+    materials[i]->SetColor(StoredColor(preferences, key, materials[i]->color()));
   }
   PartManager->LoadParts();
   if (const auto tires = PartManager->Bike->Get<TireWhear_test>()) tires->tire_id = PartManager->tire_front_pick;

@@ -15,7 +15,7 @@ class TunningBoxButtonScript : public Component {
   Ref<Object> owned_mark;
 
   void OnFrame() override {
-    const GameStoreManager& store = *OnMainCamera<GameStoreManager>(world());
+    GameStoreManager& store = *OnMainCamera<GameStoreManager>(world());
     Bought = store.Owns(Type, id);
     Show(owned_mark, Bought);
     if (store.ShowOnlyBoughtItems && !Bought) object().SetActive(false);
