@@ -1,6 +1,5 @@
-#include <ctime>
-
 #include "garage/choices.h"
+#include "platform/device/host.h"
 #include "platform/render/environment.h"
 #include "platform/render/light.h"
 #include "platform/scene/describe.h"
@@ -48,12 +47,7 @@ class GarageTimeCycle : public Component {
 
   void SetHour(float hour) { time = RoundToInt(hour); }
 
-  void autotime() {
-    const std::time_t now = clock().Date();
-    std::tm local{};
-    localtime_r(&now, &local);
-    time = local.tm_hour;
-  }
+  void autotime() { time = Use<Host>().LocalTime().tm_hour; }
 };
 
 ZAV_COMPONENT(GarageTimeCycle) {
