@@ -4,7 +4,8 @@
 
 namespace zav {
 
-// Keeps the cloud copy of the save file. The copy belongs to an account, and no player can sign in to one yet.
+// Keeps the cloud copy of the save file. The copy belongs to an account, and no player can sign in to one
+// yet.
 class LocalFileHandler : public Component {
  public:
   void SaveToCloud();

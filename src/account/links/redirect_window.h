@@ -8,8 +8,8 @@ namespace zav {
 
 class Text;
 
-// Asks before the player is sent to a web page, and pays the one-time reward of the game's social pages. The caller
-// shows the window.
+// Asks before the player is sent to a web page, and pays the one-time reward of the game's social pages. The
+// caller shows the window.
 class RedirectWindow : public Component {
  public:
   static constexpr float kReward = 4000;

@@ -42,8 +42,8 @@ class Bike_Shop_BikeView_UI : public Component {
 
 ZAV_COMPONENT(Bike_Shop_BikeView_UI) {
   ZAV_FIELDS(ManufacturerScrolls_Parent, Bike_ModelName_UI, Bike_Price_UI, Bike_Displacement_UI, Bike_Year_UI,
-             Bike_Engine_Power_UI, Bike_Manufacturer_Image_UI, MotocrossGarage_Script, MarketplaceScript_Script,
-             BikeInfoUI_Parent);
+             Bike_Engine_Power_UI, Bike_Manufacturer_Image_UI, MotocrossGarage_Script,
+             MarketplaceScript_Script, BikeInfoUI_Parent);
   ZAV_ACTIONS(ChooseManfucaturer, ResetView, SetInfo, ShowSelected);
 }
 

@@ -13,14 +13,14 @@ namespace zav {
 
 ZAV_COMPONENT(MotocrossGarage) {
   ZAV_FIELDS(SelectedBike, BikeData, BikesTexture, display_bikes, rally_extra, Bike_Base, Bike_Steering,
-             Bike_Steering_2, Bike_Fork, Bike_Base_mesh, Bike_Steering_mesh, Bike_Steering_2_mesh, Bike_Fork_mesh,
-             PartsManager, skin_select, BikeSkins, BikeGarageMaterial, Bike_Rendering_Material, TireMat, Rim_HSV,
-             Rim2_HSV, Plate_HSV, hsv_sliders, LoadBody_Script);
+             Bike_Steering_2, Bike_Fork, Bike_Base_mesh, Bike_Steering_mesh, Bike_Steering_2_mesh,
+             Bike_Fork_mesh, PartsManager, skin_select, BikeSkins, BikeGarageMaterial,
+             Bike_Rendering_Material, TireMat, Rim_HSV, Rim2_HSV, Plate_HSV, hsv_sliders, LoadBody_Script);
   ZAV_FIELDS(suit_select, helmet_select, goggle_select, Suits, Extra_normal, Helmets, Goggles, SuitMaterial,
-             RiderMaterialRender, HelmetMaterial, GoggleMaterial, HelmetMesh, Helmet, RenderJerseyInfo, JerseyInfo,
-             Rider_R_Jersey_Script);
-  ZAV_ACTIONS(CameraPlayAnim, PickBike, SkinSelect, ExhaustSelect, GuardsPick, TiresSelect, SuitSelect, HelmetSelect,
-              GoggleSelect, ResetBikeSelection, SaveBike);
+             RiderMaterialRender, HelmetMaterial, GoggleMaterial, HelmetMesh, Helmet, RenderJerseyInfo,
+             JerseyInfo, Rider_R_Jersey_Script);
+  ZAV_ACTIONS(CameraPlayAnim, PickBike, SkinSelect, ExhaustSelect, GuardsPick, TiresSelect, SuitSelect,
+              HelmetSelect, GoggleSelect, ResetBikeSelection, SaveBike);
   ZAV_ACTIONS(Color_H_Float, Color_S_Float, Color_V_Float, Color2_H_Float, Color2_S_Float, Color2_V_Float,
               ColorPlate_H_Float, ColorPlate_S_Float, ColorPlate_V_Float);
 }

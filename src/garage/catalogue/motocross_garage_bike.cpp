@@ -56,7 +56,9 @@ void MotocrossGarage::LoadBike() {
   LoadSkin();
 }
 
-void MotocrossGarage::LoadSkin() { SkinSelect(StoredPick(NumberedKey("SkinSelect_", SelectedBike), BikeSkins.Count())); }
+void MotocrossGarage::LoadSkin() {
+  SkinSelect(StoredPick(NumberedKey("SkinSelect_", SelectedBike), BikeSkins.Count()));
+}
 
 void MotocrossGarage::SkinSelect(int selection) {
   CacheMaterials();

@@ -25,8 +25,8 @@ void MotocrossGarage::SuitSelect(int selection) {
   if (!Suits.Has(selection)) return;
   const std::string folder = "Textures/Gear/Suits/";
   const bool creased = Extra_normal.Has(selection) && !Extra_normal[selection].empty();
-  RiderMaterialRender->SetPicture("Extra_normal",
-                                  creased ? resources().Find<Picture>(folder + Extra_normal[selection]) : nullptr);
+  RiderMaterialRender->SetPicture(
+      "Extra_normal", creased ? resources().Find<Picture>(folder + Extra_normal[selection]) : nullptr);
   Wear(*SuitMaterial, folder + Suits[selection]);
 
   RenderJerseyInfo = CarriesNameAndNumber(selection);

@@ -15,11 +15,19 @@ struct SidePlates {
 
 SidePlates SidePlatesOf(int bike) {
   switch (bike) {
-    case 0: case 6: return {3.076f, -3.48f, -3.154f};
-    case 1: case 7: case 14: case 15: return {2.8f, -3.48f, -2.8f};
-    case 2: case 8: case 17: return {3.199f, -3.32f, -3.224f};
-    case 3: case 9: return {3.08f, -3.434f, -3.08f};
-    case 10: case 11: return {2.78f, -3.434f, -2.719f};
+    case 0:
+    case 6: return {3.076f, -3.48f, -3.154f};
+    case 1:
+    case 7:
+    case 14:
+    case 15: return {2.8f, -3.48f, -2.8f};
+    case 2:
+    case 8:
+    case 17: return {3.199f, -3.32f, -3.224f};
+    case 3:
+    case 9: return {3.08f, -3.434f, -3.08f};
+    case 10:
+    case 11: return {2.78f, -3.434f, -2.719f};
     default: return {2.85f, -3.54f, -2.85f};
   }
 }

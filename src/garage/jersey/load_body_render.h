@@ -5,8 +5,8 @@
 
 namespace zav {
 
-// Puts the plate colour and the player's number on the bike's skin. On a child of the bike; a bike that can be
-// ridden draws only once.
+// Puts the plate colour and the player's number on the bike's skin. On a child of the bike; a bike that can
+// be ridden draws only once.
 class LoadBodyRender : public DecalCamera {
  public:
   List<Asset<Material>> Bike_Material;  // Each gets the finished skin.

@@ -5,7 +5,8 @@
 
 namespace zav {
 
-// Puts the player's name and number on the back of the suit. On the rider; outside the garage it draws only once.
+// Puts the player's name and number on the back of the suit. On the rider; outside the garage it draws only
+// once.
 class LoadJersey : public DecalCamera {
  public:
   Asset<Material> RiderMaterial;

@@ -17,15 +17,16 @@ constexpr float kSecondsToGetDirty = 100;
 ZAV_COMPONENT(Bike_Parts) {
   ZAV_FIELDS(slot, follows_garage, BikeName, BikeHorsePower, Bikecc, bikeoil, tirePsi, tirewear, ItemName,
              ItemDescription, BikeBodyMaterial, BikeBodyAluminiumMaterial, BikeBodyPlasticMaterial,
-             BikeBodyRubberMaterial, RimMaterial, AktinesMaterial, stock_rim_color, stock_spoke_color, Colors1,
-             Colors1_Gloss, PlateNo_Color, Dirty, ExternalBody, HiddenObjects);
+             BikeBodyRubberMaterial, RimMaterial, AktinesMaterial, stock_rim_color, stock_spoke_color,
+             Colors1, Colors1_Gloss, PlateNo_Color, Dirty, ExternalBody, HiddenObjects);
   ZAV_FIELDS(wheel_front_pick, wheel_rear_pick, tire_front_pick, tire_rear_pick, headlight_pick, light_pick,
-             shellfront_pick, sela_pick, xeroulaki_pick, laspotiras_pick, boukala_pick, exhaust_pick, fbrake_pick,
-             anartisi_pick, mirrors_pick, fanaria_pick, patakia_pick, podia_pick, brake_handle_pick,
-             cogWheelCap_pick, psalidi_pick, speedo_pick, graphic_pick, HandGuards_pick);
-  ZAV_FIELDS(Wheel_front, Wheel_rear, Tires_front, Tires_rear, headlights, lights, shells_front, seles, xeroulakia,
-             laspotiras, boukales, Fbrakes, anartisis, mirros, Fanaria, Patakia, Podies, BrakeHandles, CogWheelCaps,
-             Psalidia, Speedo, Exhausts, HandGuards, Exhaust_Parent, HandGuards_Parent);
+             shellfront_pick, sela_pick, xeroulaki_pick, laspotiras_pick, boukala_pick, exhaust_pick,
+             fbrake_pick, anartisi_pick, mirrors_pick, fanaria_pick, patakia_pick, podia_pick,
+             brake_handle_pick, cogWheelCap_pick, psalidi_pick, speedo_pick, graphic_pick, HandGuards_pick);
+  ZAV_FIELDS(Wheel_front, Wheel_rear, Tires_front, Tires_rear, headlights, lights, shells_front, seles,
+             xeroulakia, laspotiras, boukales, Fbrakes, anartisis, mirros, Fanaria, Patakia, Podies,
+             BrakeHandles, CogWheelCaps, Psalidia, Speedo, Exhausts, HandGuards, Exhaust_Parent,
+             HandGuards_Parent);
   ZAV_FIELDS(boukala_gizmo, boukala_height, RaceBike, RaceBike_RearSus, RaceBike_RearWheel, RaceBike_FrontSus,
              NonParts);
   ZAV_ACTIONS(finalizeExport);

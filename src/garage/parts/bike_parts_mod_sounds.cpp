@@ -18,7 +18,8 @@ void Bike_Parts::LoadModSounds() {
                                      {"low.wav", &Sounds::aud_mid_mod},
                                      {"engine.wav", &Sounds::aud_eng_mod},
                                      {"idle.wav", &Sounds::aud_idl_mod}}) {
-    const auto file = std::ranges::find_if(files, [&](const auto& path) { return ToLower(path).ends_with(ending); });
+    const auto file =
+        std::ranges::find_if(files, [&](const auto& path) { return ToLower(path).ends_with(ending); });
     if (file != files.end()) Start(GetModSound(folder + "/" + *file, clip));
   }
 }
@@ -29,7 +30,8 @@ Routine Bike_Parts::GetModSound(std::string path, Asset<Sound> ExhaustSound_Rep:
   const bool last = --mod_sounds_loading_ == 0;
   const auto sounds = Bike->Get<ExhaustSound_Rep>();
   if (!sounds) co_return;
-  if (auto wave = DecodeWav(ReadWholeFile(path).value_or(""))) (*sounds).*clip = MakeAsset<Sound>(std::move(*wave));
+  if (auto wave = DecodeWav(ReadWholeFile(path).value_or("")))
+    (*sounds).*clip = MakeAsset<Sound>(std::move(*wave));
   sounds->SetMod();
   // With it gone, no later exhaust replaces the mod's sounds.
   if (last) sounds->Destroy();

@@ -1,8 +1,8 @@
 #include "garage/parts/bike_parts.h"
 #include "platform/scene/describe.h"
 
-// Each of these hands one bike model's own variants to the part set when the model is shown, so that one part set
-// serves many models.
+// Each of these hands one bike model's own variants to the part set when the model is shown, so that one part
+// set serves many models.
 namespace zav {
 
 class Bike_Part_Exhaust : public Component {

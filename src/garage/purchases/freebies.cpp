@@ -35,7 +35,8 @@ class Freebies : public Component {
 };
 
 ZAV_COMPONENT(Freebies) {
-  ZAV_FIELDS(Reward_Claimed, reward_key, Reward_btn, Active_Icon, Active_Icon2, Inactive_Icon, Inactive_Icon2, window);
+  ZAV_FIELDS(Reward_Claimed, reward_key, Reward_btn, Active_Icon, Active_Icon2, Inactive_Icon, Inactive_Icon2,
+             window);
   ZAV_ACTIONS(Offer);
 }
 

@@ -12,8 +12,8 @@ constexpr float kPackCash = 10000;
 }  // namespace
 
 ZAV_COMPONENT(IAP_MyManager) {
-  ZAV_FIELDS(storeController, myProductID_Consumable, Final_Purshase_Window, Final_Purshase_Window_Title, MarketPS,
-             environment, Purchase_Loading_UI, UGS, ProductsLoaded);
+  ZAV_FIELDS(storeController, myProductID_Consumable, Final_Purshase_Window, Final_Purshase_Window_Title,
+             MarketPS, environment, Purchase_Loading_UI, UGS, ProductsLoaded);
   ZAV_ACTIONS(PurchaseMyProduct);
 }
 ZAV_COMPONENT(FinalizeButton) { ZAV_FIELDS(ThankYouPanel, ThankYouText); }
@@ -43,7 +43,8 @@ void IAP_MyManager::Listen() {
     LogInfo("Purchase of {} failed. Reason: {}", product_id, reason);
     OnPurchaseFailed_Button();
   });
-  store.on_button_completed.Listen(*this, [this](const Purchase& purchase) { OnPurchaseComplete_Button(purchase); });
+  store.on_button_completed.Listen(*this,
+                                   [this](const Purchase& purchase) { OnPurchaseComplete_Button(purchase); });
   store.on_button_failed.Listen(*this, [this] { OnPurchaseFailed_Button(); });
 }
 

@@ -33,7 +33,8 @@ bool PurchaseService::StartServices(const std::string& environment) {
 
 void PurchaseService::StartStore(const List<std::string>& product_ids) {
   After(kStartSeconds, [this, product_ids] {
-    if (Behaves("no_store")) return on_start_failed.Raise("PurchasingUnavailable", "The stand-in is set to fail.");
+    if (Behaves("no_store"))
+      return on_start_failed.Raise("PurchasingUnavailable", "The stand-in is set to fail.");
     started_with_ = product_ids;
     on_started.Raise();
   });

@@ -19,8 +19,9 @@ struct Purchase {
   int receipt = 0;  // The same in every report of one purchase.
 };
 
-// Stands in for a platform's in-app store: a dialog to confirm or cancel, in which no money moves. The preference
-// "StandInStore" makes it misbehave as a real one can: "no_services", "no_store", "fail" or "twice".
+// Stands in for a platform's in-app store: a dialog to confirm or cancel, in which no money moves. The
+// preference "StandInStore" makes it misbehave as a real one can: "no_services", "no_store", "fail" or
+// "twice".
 class PurchaseService : public Component {
  public:
   List<Product> listing;

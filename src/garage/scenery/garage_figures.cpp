@@ -5,7 +5,8 @@
 
 namespace zav {
 
-// Carries the main garage's camera, which is its first child, in from the door, and sets the rider at his ease.
+// Carries the main garage's camera, which is its first child, in from the door, and sets the rider at his
+// ease.
 class MotocrossIntroScript : public Component {
  public:
   static constexpr int kPoseLayer = 5, kLastRidingLayer = 8;

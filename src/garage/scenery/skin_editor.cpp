@@ -70,8 +70,9 @@ class SkinEditor : public Component {
 };
 
 ZAV_COMPONENT(SkinEditor) {
-  ZAV_FIELDS(RotationSlider, bike_rotation, BikeModel, ProjectPath, SkinPathField, Bike_Material, Rider_Material,
-             Helmet_Material, Bike_skin, Rider_skin, Helmet_skin, BikeMesh, RiderMesh, RiderAnimator, Bikes);
+  ZAV_FIELDS(RotationSlider, bike_rotation, BikeModel, ProjectPath, SkinPathField, Bike_Material,
+             Rider_Material, Helmet_Material, Bike_skin, Rider_skin, Helmet_skin, BikeMesh, RiderMesh,
+             RiderAnimator, Bikes);
   ZAV_ACTIONS(BikeLoadButton, HelmetLoadButton, RiderLoadButton, SwapMeshActive, ChangeBike);
 }
 

@@ -40,7 +40,9 @@ class BikeStats : public Component {
     Part_Description->text = bridge->PartManager->ItemDescription;
   }
 };
-ZAV_COMPONENT(BikeStats) { ZAV_FIELDS(Label_Name, label_hp, label_cc, label_tireWear, Part_title, Part_Description); }
+ZAV_COMPONENT(BikeStats) {
+  ZAV_FIELDS(Label_Name, label_hp, label_cc, label_tireWear, Part_title, Part_Description);
+}
 
 // Takes the size that suits the last of some objects that is shown.
 class ResizableItem : public Component {

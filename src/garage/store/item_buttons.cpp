@@ -75,7 +75,8 @@ ZAV_COMPONENT(SkinSelectionButtonUI) { ZAV_FIELDS(bike); }
 class ItemList : public Component {
  public:
   void OnActivate() override {
-    for (const auto& item : object().GetAllInChildren<BikeFilter>(Search::kHiddenToo)) item->object().SetActive(true);
+    for (const auto& item : object().GetAllInChildren<BikeFilter>(Search::kHiddenToo))
+      item->object().SetActive(true);
   }
 };
 ZAV_COMPONENT(ItemList) {}

@@ -55,6 +55,8 @@ class ItemPicture : public Component {
   bool stale_ = true;
 };
 
-ZAV_COMPONENT(ItemPicture) { ZAV_FIELDS(model, subject, part, variant, material, wearing, yaw, pitch, pixels); }
+ZAV_COMPONENT(ItemPicture) {
+  ZAV_FIELDS(model, subject, part, variant, material, wearing, yaw, pitch, pixels);
+}
 
 }  // namespace zav

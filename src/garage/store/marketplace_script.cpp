@@ -6,8 +6,8 @@
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
-#include "shell/sound/menu_sound_effects.h"
 #include "shell/chain/rating.h"
+#include "shell/sound/menu_sound_effects.h"
 
 namespace zav {
 namespace {
@@ -23,8 +23,9 @@ int PurchaseSound(const std::string& group) {
 }  // namespace
 
 ZAV_COMPONENT(MarketplaceScript) {
-  ZAV_FIELDS(FileHandler, Cash_Reward_Window_UI, Cash_Reward_Text_UI, Cash, BuyingPanel, IAPPanel, ItemPrice_Label,
-             purchaseCompleted, ItemPrice, Item_Id, Cash_Label, BuySoundEffect, requires_cloud);
+  ZAV_FIELDS(FileHandler, Cash_Reward_Window_UI, Cash_Reward_Text_UI, Cash, BuyingPanel, IAPPanel,
+             ItemPrice_Label, purchaseCompleted, ItemPrice, Item_Id, Cash_Label, BuySoundEffect,
+             requires_cloud);
   ZAV_ACTIONS(SetPrice, Checking, BuyButton, CloudSaveFinalReturn);
 }
 
@@ -78,7 +79,8 @@ void MarketplaceScript::SetPrice(float price) {
 }
 
 bool MarketplaceScript::checkifowned(int id) const {
-  return id == kAlwaysOwned || Use<LocalSave>().Has(OwnershipKey(id)) || Use<Preferences>().Has(OwnershipKey(id));
+  return id == kAlwaysOwned || Use<LocalSave>().Has(OwnershipKey(id)) ||
+         Use<Preferences>().Has(OwnershipKey(id));
 }
 
 void MarketplaceScript::Checking(int id) {

@@ -64,6 +64,11 @@ void BikePartsSelectionMenus::Returning() {
   Buying_Panel->SetActive(false);
 }
 
+void GearSuitStore_UI_Controller::OnActivate() {
+  ChangeToHelmet();
+  Pose(kStandingPose, false);
+}
+
 void GearSuitStore_UI_Controller::ChangeToInfo() {
   Open({3, "Info", "Garage_BackNumber", nullptr});
   Pose(kNumberPose, false);

@@ -8,7 +8,8 @@ namespace zav {
 
 class MotocrossGarage;
 
-// What the two tabbed stores share. Leaving a tab keeps the item on show if it is owned, and else takes it off.
+// What the two tabbed stores share. Leaving a tab keeps the item on show if it is owned, and else takes it
+// off.
 class StoreTabs : public Component {
  public:
   std::string Current_Menu;  // Empty while no tab is open.
@@ -46,7 +47,7 @@ class GearSuitStore_UI_Controller : public StoreTabs {
   Ref<Object> IAPShop_Panel;
   Ref<Object> Rider_Mo;
 
-  void OnActivate() override { ChangeToHelmet(); }
+  void OnActivate() override;
   void ChangeToHelmet() { Open({0, "Helmet", "Garage_Helmet", "Gear"}); }
   void ChangeToGoggles() { Open({1, "Goggles", "Garage_Helmet", "Gear"}); }
   void ChangeToSuit() { Open({2, "Suit", "Garage_Suit", "Gear"}); }

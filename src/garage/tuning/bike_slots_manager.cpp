@@ -41,7 +41,9 @@ class BikeSlotsManager : public Component {
     }
   }
 
-  bool CheckIfSlotIsEmpty(int slot) const { return SaveManager::TypeIn(world(), slot) == SaveManager::kEmpty; }
+  bool CheckIfSlotIsEmpty(int slot) const {
+    return SaveManager::TypeIn(world(), slot) == SaveManager::kEmpty;
+  }
 
   void SelectSlot(int slot) {
     if (!CheckIfSlotIsEmpty(slot)) ShowSlot(slot);

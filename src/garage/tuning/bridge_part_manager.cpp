@@ -37,7 +37,9 @@ ZAV_COMPONENT(BridgePartManager) {
   ZAV_ACTIONS(ChangeBodyColor);
 }
 
-void BridgePartManager::OnFirstFrame() { PartManager = world().FindWithTag("Parts_Manager")->Get<Bike_Parts>(); }
+void BridgePartManager::OnFirstFrame() {
+  PartManager = world().FindWithTag("Parts_Manager")->Get<Bike_Parts>();
+}
 
 void BridgePartManager::Change(PartKind kind, int value) {
   PartManager->Change(kind, value);

@@ -43,7 +43,8 @@ void ColorizeMaterial::changeColorSlider() {
     const Color color = FromHsv({bars[0]->value, bars[1]->value, bars[2]->value});
     MainMaterials[i]->SetColor(color);
     MainMaterials[i]->SetFloat("_Glossiness", bars[kGlossBar]->value);
-    for (const Ref<Sprite>& background : i == 0 ? ColorBackground : ColorBackground2) background->color = color;
+    for (const Ref<Sprite>& background : i == 0 ? ColorBackground : ColorBackground2)
+      background->color = color;
   }
 }
 

@@ -21,9 +21,9 @@ int TierOf(int experience) { return experience > 15000 ? 2 : experience > 2000 ?
 }  // namespace
 
 ZAV_COMPONENT(GameStoreManager) {
-  ZAV_FIELDS(price_lists, Cash, Experience, slot, PriceRate, ItemPrice, finalPrice, Buy, ShowOnlyBoughtItems, PartsLevelint, Categ,
-             ItemDescr, Cat_UI, Price_UI, Descr_UI, UICash, UIXp, dialog_price, UIXpFill, BuyWindow, Store_Buy,
-             Store_Cancel, debug, Debug_UI, addxp, addCash);
+  ZAV_FIELDS(price_lists, Cash, Experience, slot, PriceRate, ItemPrice, finalPrice, Buy, ShowOnlyBoughtItems,
+             PartsLevelint, Categ, ItemDescr, Cat_UI, Price_UI, Descr_UI, UICash, UIXp, dialog_price,
+             UIXpFill, BuyWindow, Store_Buy, Store_Cancel, debug, Debug_UI, addxp, addCash);
   ZAV_ACTIONS(BuyingDialog, Buying, SetDebug, Describe);
 }
 

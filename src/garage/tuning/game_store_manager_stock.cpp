@@ -10,7 +10,9 @@
 namespace zav {
 namespace {
 
-std::string PricesKey(const GameStoreManager::Prices& list, int slot) { return fmt::format("Store_{}_{}", list.name, slot); }
+std::string PricesKey(const GameStoreManager::Prices& list, int slot) {
+  return fmt::format("Store_{}_{}", list.name, slot);
+}
 
 // Hidden ones too: all pages but one are hidden at any time.
 void CollectTagged(Object& object, std::string_view tag, List<Ref<Object>>& found) {

@@ -51,7 +51,9 @@ class RiderGearManager : public Component {
 
   void ChangeGear(int pick) { Wear(*Gear_Material, Gears, pickbutton_Gear = ValidChoice(Gears, pick)); }
 
-  void ChangeGloves(int pick) { Wear(*Glove_Material, GloveSkins, pickbutton_gloves = ValidChoice(GloveSkins, pick)); }
+  void ChangeGloves(int pick) {
+    Wear(*Glove_Material, GloveSkins, pickbutton_gloves = ValidChoice(GloveSkins, pick));
+  }
 
   void ChangeHelmet(int pick) {
     pickbutton_Helmet = ValidChoice(HelmetColors, pick);
@@ -96,8 +98,9 @@ class RiderGearManager : public Component {
 };
 
 ZAV_COMPONENT(RiderGearManager) {
-  ZAV_FIELDS(GearType, sex, Gears, HelmetSkins, GloveSkins, HelmetColors, GearName, GearNameLabel, Gear_Material,
-             Helmet_Material, Glove_Material, Male, Female, pickbutton_Gear, pickbutton_Helmet, pickbutton_gloves);
+  ZAV_FIELDS(GearType, sex, Gears, HelmetSkins, GloveSkins, HelmetColors, GearName, GearNameLabel,
+             Gear_Material, Helmet_Material, Glove_Material, Male, Female, pickbutton_Gear, pickbutton_Helmet,
+             pickbutton_gloves);
   ZAV_ACTIONS(ChangeGearType, ChangeSex, ChangeGear, ChangeHelmet, ChangeGloves, ChangeGearNext, changepose);
 }
 

@@ -26,7 +26,9 @@ ZAV_COMPONENT(SaveManager) {
   type.Order(-1);  // The stores and panels beside it begin from the slot that it has loaded.
 }
 
-int SaveManager::TypeIn(World& world, int slot) { return world.Use<Preferences>().GetInt(TypeKey(slot), kEmpty); }
+int SaveManager::TypeIn(World& world, int slot) {
+  return world.Use<Preferences>().GetInt(TypeKey(slot), kEmpty);
+}
 
 void SaveManager::PutBikeIn(World& world, int slot, int type) {
   world.Use<Preferences>().SetInt(TypeKey(slot), type);
@@ -53,7 +55,8 @@ void SaveManager::OnCreate() {
   if (music_player && !world().Find("Music(Clone)")) world().Instantiate(*music_player);
   if (TypeIn(world(), slot_s) == kEmpty) return no_bike.Run();
   if (instance_bike && !world().FindWithTag("Bike")) {
-    world().Instantiate(*SlotBike(), {.position = defbikepos->position(), .rotation = defbikepos->rotation()});
+    world().Instantiate(*SlotBike(),
+                        {.position = defbikepos->position(), .rotation = defbikepos->rotation()});
   }
 }
 
@@ -94,7 +97,8 @@ void SaveManager::Load(int slot) {
   for (int index = 0; index < kPartKindCount; ++index) {
     const auto kind = static_cast<PartKind>(index);
     const int pick = preferences.GetInt(PickKey(slot, index));
-    PartManager->Pick(kind) = BikeParts[index] = pick >= 0 && pick < PartManager->VariantCount(kind) ? pick : 0;
+    PartManager->Pick(kind) = BikeParts[index] =
+        pick >= 0 && pick < PartManager->VariantCount(kind) ? pick : 0;
   }
   // All slots share the body's material, so a bike that was never painted must not keep another's colour.
   BodyColor_Material->SetColor(kWhite);
@@ -104,7 +108,8 @@ void SaveManager::Load(int slot) {
     materials[i]->SetColor(StoredColor(preferences, key, materials[i]->color()));
   }
   PartManager->LoadParts();
-  if (const auto tires = PartManager->Bike->Get<TireWhear_test>()) tires->tire_id = PartManager->tire_front_pick;
+  if (const auto tires = PartManager->Bike->Get<TireWhear_test>())
+    tires->tire_id = PartManager->tire_front_pick;
 }
 
 void SaveManager::Save(int slot) {

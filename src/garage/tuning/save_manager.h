@@ -26,7 +26,8 @@ class SaveManager : public Component {
   int biketype = 0;
   std::array<int, kPartKindCount> BikeParts{};
   float boukset = 0;  // The suspension height.
-  Asset<Material> BodyColor_Material, SideColor_Material, TopColor_Material, Rim1Color_Material, Rim2Color_Material;
+  Asset<Material> BodyColor_Material, SideColor_Material, TopColor_Material, Rim1Color_Material,
+      Rim2Color_Material;
   Ref<Bike_Parts> PartManager;
   List<Asset<Template>> Bikes;  // By type.
   Ref<Object> defbikepos;

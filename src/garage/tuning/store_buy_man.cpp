@@ -83,8 +83,10 @@ class StoreBuyMan : public Component {
 };
 
 ZAV_COMPONENT(StoreBuyMan) {
-  ZAV_FIELDS(slots, SlotTextUI, Bike, BikesModels, Bike_title, short_titles, Price_Bike, Bike_title_UI, Price_UI);
-  ZAV_ACTIONS(changeBikeButton, SelecteBike, BuyButton, LoadScene, ClearSlot, ChangeSlot, loadslots, SetSlotsToUI);
+  ZAV_FIELDS(slots, SlotTextUI, Bike, BikesModels, Bike_title, short_titles, Price_Bike, Bike_title_UI,
+             Price_UI);
+  ZAV_ACTIONS(changeBikeButton, SelecteBike, BuyButton, LoadScene, ClearSlot, ChangeSlot, loadslots,
+              SetSlotsToUI);
 }
 
 }  // namespace zav

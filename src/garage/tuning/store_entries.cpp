@@ -44,7 +44,9 @@ class TunButtonsSettings : public Component {
   void OnFrame() override {
     for (const Ref<Object>& entry : world().FindAllWithTag("BoxTuningButton")) {
       const PointerState& state = *entry->Get<PointerState>();
-      entry->Get<Sprite>()->color = state.pressed ? pressedColorf : state.hovered ? highlightedColorf : normalColorf;
+      entry->Get<Sprite>()->color = state.pressed   ? pressedColorf
+                                    : state.hovered ? highlightedColorf
+                                                    : normalColorf;
     }
   }
 };

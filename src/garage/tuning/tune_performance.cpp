@@ -34,8 +34,8 @@ const UpgradeTrack& TrackOf(int page) { return kTracks.at(page - TunePerformance
 
 ZAV_COMPONENT(TunePerformance) {
   ZAV_FIELDS(engine_int, gear_int, brakes_int, tires_int, MenuTun, Hp_Label, Hp_Label_Inner, Hp_Label_Price,
-             GearEchange_Label, GearEchange_Price, BrakeEn_Label, BrakeEn_Price, Tires_Label, Tires_Price, TunTrue,
-             TunFalse);
+             GearEchange_Label, GearEchange_Price, BrakeEn_Label, BrakeEn_Price, Tires_Label, Tires_Price,
+             TunTrue, TunFalse);
   ZAV_ACTIONS(UpgradeButton);
 }
 
@@ -82,8 +82,9 @@ void TunePerformance::setInfoUI() {
   if (!Hp_Label) return;
   const Ride& ride = *Bike->Get<Ride>();
   Hp_Label->text = fmt::format("Power: {} Hp", ride.Engine_Hp);
-  Hp_Label_Inner->text = fmt::format("Gives extra 2 Hp\nFactory Hp: {} Hp\nCurrent: {} Hp\nAfter upgrading: {} Hp",
-                                     ride.Engine_Default_Hp, ride.Engine_Hp, ride.Engine_Hp + kPowerStep);
+  Hp_Label_Inner->text =
+      fmt::format("Gives extra 2 Hp\nFactory Hp: {} Hp\nCurrent: {} Hp\nAfter upgrading: {} Hp",
+                  ride.Engine_Default_Hp, ride.Engine_Hp, ride.Engine_Hp + kPowerStep);
   GearEchange_Label->text = fmt::format("Gears: Step {}", gear_int);
   BrakeEn_Label->text = fmt::format("Brakes: Step {}", brakes_int);
   Tires_Label->text = fmt::format("Tires: Step {}", tires_int);

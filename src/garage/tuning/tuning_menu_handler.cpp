@@ -22,8 +22,8 @@ enum SideMenu { kOverviewMenu = 1, kSuspensionMenu = 2, kPartMenu = 4 };
 }  // namespace
 
 ZAV_COMPONENT(TuningMenuHandler) {
-  ZAV_FIELDS(Place, MenuTun, Parts, Extras, SideMenus, Garages, BuyPartsButton_UI, ScrollPixelAmount, extrasUIshow,
-             PartsUIshow, view_title);
+  ZAV_FIELDS(Place, MenuTun, Parts, Extras, SideMenus, Garages, BuyPartsButton_UI, ScrollPixelAmount,
+             extrasUIshow, PartsUIshow, view_title);
   ZAV_ACTIONS(changeMenu, changeMenuAuto, finald, OnScreenButton, SwapToBuy, Leave);
 }
 

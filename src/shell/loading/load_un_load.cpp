@@ -20,6 +20,8 @@ std::string DisplayTitle(const std::string& level) {
   if (level == "LE_ExampleEditor") return "Map Editor";
   if (level == "Desert_D_stage1") return "RALLY STAGE 1";
   if (level == "Desert_D_stage2") return "RALLY STAGE 2";
+  if (level == "game_Android") return "Tuning garage";
+  if (level == "SlotPicker") return "Your bikes";
   return level;
 }
 
