@@ -8,9 +8,11 @@
 namespace zav::gl {
 namespace {
 
-// Near things go first and the ground and sky after them, so that few pixels are shaded twice.
-constexpr int kOpaqueQueue = 2000, kTerrainQueue = 2100, kDecalQueue = 2200, kSkyQueue = 2500;
+// The ground goes first: it is few triangles and many pixels, so a software renderer's other cores can shade it
+// while this one works through the many small triangles of all the rest. The sky fills what is left.
+constexpr int kTerrainQueue = 1900, kOpaqueQueue = 2000, kDecalQueue = 2200, kSkyQueue = 2500;
 constexpr int kBlendedQueue = 3000;
+constexpr int kTrianglesPerFlush = 30000;
 
 Vec4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
@@ -214,8 +216,14 @@ void ScenePass::Run(const View& view, const Lens& lens, std::vector<Call>& calls
   ++pass_count_;
   const Call* last = nullptr;
   Program* program = nullptr;
+  int sent = statistics.triangles;
   for (const Call* call : sorted) {
     const DrawItem& item = *call->item;
+    const bool leaves_ground = last && last->features & kTerrain && !(call->features & kTerrain);
+    if (leaves_ground || statistics.triangles - sent > kTrianglesPerFlush) {
+      glFlush();
+      sent = statistics.triangles;
+    }
     const bool new_program = !last || last->features != call->features;
     if (new_program) {
       program = &programs_.Get(kSceneShader, call->features);
