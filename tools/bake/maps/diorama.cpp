@@ -43,7 +43,7 @@ struct Daylight {
   }
   Vec3 Sky(Vec3 direction, const Image& clouds) const {
     const float up = std::max(direction.y, 0.0f);
-    const Vec2 uv = glm::fract(Flattened(direction) / (up + 0.22f) * 0.17f);
+    const Vec2 uv = glm::fract(Flattened(direction) / (up + 0.22f) * 0.12f);
     const Color cover = clouds.Sample(uv.x, uv.y);
     return Lerp(Lerp(zenith, fog, std::exp(-5 * up)), ToVector(cover) * cloud,
                 cover.a * SmoothStep(0.02f, 0.2f, up));
@@ -55,7 +55,7 @@ struct Daylight {
 
 }  // namespace
 
-Diorama::Diorama(const Scenery& scenery, const Shape& horizon)
+Diorama::Diorama(const Scenery& scenery, const Horizon& horizon)
     : site_(scenery.site),
       horizon_(horizon),
       terrain_(TerrainShape(site_)),
@@ -124,7 +124,7 @@ Image Diorama::Photograph(int width, int height, const Raster::Camera& camera, c
   draw(signs_, &signs);
   if (camera.flat) return photo;
 
-  draw(horizon_, nullptr);
+  draw(horizon_.shape, &horizon_.picture);
   const Image clouds = Clouds();
   for (int i = 0; i < width * height; ++i) {
     if (photo.pixels[i].a > 0) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/maps/horizon.h"
 #include "bake/maps/raster.h"
 #include "bake/maps/scenery.h"
 
@@ -8,7 +9,7 @@ namespace zav::bake {
 // A whole map as triangles under its sun: it gives the baked light, and pictures of the map.
 class Diorama {
  public:
-  Diorama(const Scenery& scenery, const Shape& horizon);
+  Diorama(const Scenery& scenery, const Horizon& horizon);
 
   // 0..1, with a soft edge.
   float SunlightAt(Vec3 point, Vec3 normal) const;
@@ -24,7 +25,7 @@ class Diorama {
                    const Image& signs) const;
 
   const Site& site_;
-  const Shape& horizon_;
+  const Horizon& horizon_;
   Shape terrain_, things_, signs_;
   Quat sun_;
   Raster sun_map_;

@@ -11,6 +11,7 @@ constexpr Color kShirts[] = {Color::Hex(0xe8452c), Color::Hex(0x2a6fd6), Color::
                              Color::Hex(0x35a85a)};
 constexpr int kSponsors = 8;  // The lowest rows of the picture of signs.
 constexpr int kFinishSign = 0, kStartSign = 1;
+constexpr float kFenceGap = 2.2f;  // From the edge to tape and banners.
 constexpr float kArchSpan = 26;  // As it is modelled.
 
 class Dresser {
@@ -38,6 +39,9 @@ class Dresser {
     return section.Beside(side * (section.half_width + gap));
   }
   bool IsFree(Vec2 place) const;
+  bool NearBanner(Vec2 place, float reach) const {
+    return std::ranges::any_of(banners_, [&](Vec2 banner) { return Distance(banner, place) < reach; });
+  }
   // Puts a prop there with its front to the track.
   void Put(const char* prop, float distance, float side, float gap, PropPlacing placing = {});
   void LineBends(const char* prop, float spacing, float gap);
@@ -51,6 +55,7 @@ class Dresser {
   Scenery& scenery_;
   const Site& site_;
   Random random_{7};
+  std::vector<Vec2> banners_;
 };
 
 // Off every track and paved area, and not in the way of a rider who goes to meet the starter.
@@ -80,16 +85,17 @@ void Dresser::StringTape(Vec3 from, Vec3 to, const Color& color) {
   scenery_.Add(kPlain, tape);
 }
 
+// It leaves gaps for the banners that are already up.
 void Dresser::Tape() {
   const int count = RoundToInt(track_.length / 8);
   for (const float side : {-1.0f, 1.0f}) {
     const Color color = side < 0 ? Color::Hex(0xffd21f) : Color::Hex(0xff6a14);
     for (int i = 0; i < count; ++i) {
-      const Vec2 here = Verge(track_.length * i / count, side, 2.2f),
-                 next = Verge(track_.length * (i + 1) / count, side, 2.2f);
-      if (!IsFree(here)) continue;
+      const Vec2 here = Verge(track_.length * i / count, side, kFenceGap),
+                 next = Verge(track_.length * (i + 1) / count, side, kFenceGap);
+      if (!IsFree(here) || NearBanner(here, 5)) continue;
       scenery_.Place("Stake", {here, random_.Range(0, 90)});
-      if (IsFree(next)) StringTape(site_.OnGround(here), site_.OnGround(next), i % 2 ? color : kWhite);
+      if (IsFree(next) && !NearBanner(next, 5)) StringTape(site_.OnGround(here), site_.OnGround(next), i % 2 ? color : kWhite);
     }
   }
 }
@@ -126,19 +132,25 @@ void Dresser::Arrows() {
 }
 
 void Dresser::Banners() {
-  for (float distance = 10; distance < track_.length; distance += random_.Range(34, 60)) {
-    const float side = random_.Value() < 0.5f ? -1 : 1;
-    const int sponsor = random_.Int(0, kSponsors);
-    for (const float at : {distance, distance + 10.6f}) {
-      const bool straight = track_.At(at - 5).curvature == 0 && track_.At(at + 5).curvature == 0;
-      if (straight)
-        Put("Banner", at, side, 4.5f + track_.JumpHeightAt(at) * 2, {.sign = sponsor, .hug = true});
+  constexpr float kLength = 10.6f;
+  const auto hang = [&](float distance, float side, int sponsor) {
+    const Vec2 middle = Verge(distance, side, kFenceGap);
+    const Vec2 along = Verge(distance + kLength / 2, side, kFenceGap) - Verge(distance - kLength / 2, side, kFenceGap);
+    if (!IsFree(middle) || NearBanner(middle, kLength - 1)) return;
+    banners_.push_back(middle);
+    scenery_.Place("Banner", {.place = middle, .yaw = YawOf(along) + 90 * side, .sign = sponsor, .hug = true});
+  };
+  for (const float line : {track_.start, track_.finish}) {
+    for (const int place : {-4, -3, -2, -1, 1, 2, 3}) {
+      for (const float side : {-1.0f, 1.0f}) hang(line + (place - 0.35f * Sign(place)) * kLength, side, random_.Int(0, kSponsors));
     }
   }
-  for (float at = -32; at < 45; at += 10.6f) {
-    if (std::abs(at) < 7) continue;
-    for (const float side : {-1.0f, 1.0f}) {
-      Put("Banner", track_.finish + at, side, 3.4f, {.sign = random_.Int(0, kSponsors), .hug = true});
+  for (float distance = 10; distance < track_.length - 30; distance += random_.Range(40, 70)) {
+    const float side = random_.Value() < 0.5f ? -1 : 1;
+    const int sponsor = random_.Int(0, kSponsors);
+    for (const float at : {distance, distance + kLength}) {
+      const auto is_plain = [&](float end) { return track_.At(end).curvature == 0 && track_.JumpHeightAt(end) < 0.6f; };
+      if (is_plain(at - 5) && is_plain(at + 5)) hang(at, side, sponsor);
     }
   }
 }

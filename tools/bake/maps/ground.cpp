@@ -28,7 +28,7 @@ GroundCover::GroundCover(const Site& site, const Diorama& diorama)
       shelter_(diorama.Shelter()),
       hollows_(site.heights.Blurred(5)) {
   const Markup& ground = site.Part("Ground");
-  ground.AllowOnly("meadow dry soil loose rock tarmac mud bare rock_slope distance peaks");
+  ground.AllowOnly("meadow dry soil loose rock tarmac mud bare rock_slope streaks distance peaks");
   meadow_ = ground.Get<Color>("meadow");
   dry_ = ground.Get<Color>("dry");
   soil_ = ground.Get<Color>("soil");
@@ -76,11 +76,12 @@ Color GroundCover::SoilAt(Vec2 place, float fleck) const {
         Noise(wander * 4.5f, along / 34, 1.5f) + 0.6f * Noise(wander * 12, along / 20, 2.5f);
     loose = Lerp(loose, 0.22f + 0.6f * SmoothStep(0.5f, 1.1f, std::abs(wander)) + 0.5f * streaks, lane);
   }
-  loose += 0.07f * site_.heaped.At(place) + 0.2f * fleck;
+  // A pale lip over a dark face makes a jump stand out even with the sun behind the rider.
+  loose += 0.14f * std::min(site_.heaped.At(place), 5.0f) - 2.4f * Clamp(hollows_.At(place), -0.25f, 0.25f) + 0.2f * fleck;
   const float wet = site_.mud.At(place);
   const Color mud =
       Lerp(mud_, Color::Hex(0x59626c), 0.7f * SmoothStep(0.3f, 0.42f, Noise(place.x / 4, place.y / 4, 9.5f)));
-  return Lerp(Lerp(soil_, loose_, loose), mud, wet * 0.9f);
+  return Lerp(Times(Lerp(soil_, loose_, loose), 1 + 0.14f * Clamp(loose - 1, 0, 1)), mud, wet * 0.9f);
 }
 
 Image GroundCover::Colors() const {
@@ -118,12 +119,13 @@ Image GroundCover::Shade() const {
 TerrainFile GroundCover::Terrain(const Scenery& scenery) const {
   TerrainFile file{{site_.size, site_.markup.Get("height", 200.0f), site_.size}, Site::kResolution};
   TerrainPaint& paint = file.paint;
+  const float streaks = site_.Part("Ground").Get("streaks", 0.85f);
   site_.heights.ForEach([&](int i, Vec2) {
     if (site_.heights[i] > file.size.y) site_.markup.Fail("the land is higher than the map's `height`");
     file.heights.push_back(RoundToInt(site_.heights[i] / file.size.y * 65535));
     paint.lanes.push_back({static_cast<int16_t>((site_.across[i] / kLaneWidths + 0.5f) * LaneSample::kUnit),
                            static_cast<int16_t>(site_.along[i] / kLaneLength * LaneSample::kUnit),
-                           static_cast<uint16_t>(site_.lane[i] * 255)});
+                           static_cast<uint16_t>(site_.lane[i] * (1 - 0.8f * site_.mud[i]) * streaks * 255)});
   });
 
   paint.layers = {

@@ -37,8 +37,14 @@ float Land::HeightAt(Vec2 place) const {
   if (outward < -60) return height;
   height += rim_ * SmoothStep(-60, 15, outward) * (1 + 0.7f * Fractal(place, 110, 3, seed_ + 4));
   if (outward < 30) return height;
-  const float peaks = 1 - 1.5f * std::abs(Fractal(place, 420, 4, seed_ + 6));
-  return height + mountains_ * SmoothStep(30, 480, outward) * std::max(peaks, 0.15f);
+  // Folded noise makes ridges; each finer one counts for more on high ground.
+  float peaks = 0, weight = 0.62f;
+  for (const float size : {520.0f, 240.0f, 110.0f, 50.0f, 23.0f}) {
+    const float ridge = std::pow(1 - std::min(1.5f * std::abs(Fractal(place, size, 1, seed_ + size)), 1.0f), 2.0f);
+    peaks += weight * ridge;
+    weight *= 0.32f + 0.22f * ridge;
+  }
+  return height + mountains_ * SmoothStep(30, 520, outward) * (0.12f + peaks);
 }
 
 }  // namespace zav::bake

@@ -63,12 +63,13 @@ void WriteWoods(const Scenery& scenery, const Oven& oven) {
 void BakeMap(const Markup& map, Oven& oven) {
   const Site site(map, Scenery::Plots(map, oven.content()));
   const Scenery scenery(site, oven.content());
-  const Shape horizon = Horizon(site);
+  const Horizon horizon(site);
   WriteTables(site, oven);
   WriteScenery(scenery, oven);
   WriteColliders(scenery, oven);
   WriteWoods(scenery, oven);
-  WriteMesh(oven, site.PathOf("Horizon"), {&horizon, 1});
+  WriteMesh(oven, site.PathOf("Horizon"), {&horizon.shape, 1});
+  oven.Write(site.PathOf("Distance.jpg"), EncodeJpeg(horizon.picture));
 
   const Diorama diorama(scenery, horizon);
   const GroundCover cover(site, diorama);
@@ -86,6 +87,7 @@ void BakeShared(const Markup&, Oven& oven) {
   oven.Write("Maps/Shared/Lane.png", EncodePng(LanePatterns()));
   oven.Write("Maps/Shared/Clouds.png", EncodePng(Clouds()));
   oven.Write("Maps/Shared/Mottle.png", EncodePng(Mottle()));
+  oven.Write("Maps/Shared/Ripples.png", EncodePng(Ripples()));
   oven.Write("Maps/Shared/Signs.png", EncodePng(Signs(oven)));
   oven.Write("Maps/Shared/NoLight.png", EncodePng(Image(1, 1, kBlack)));
   oven.Write("Maps/Shared/FromAbove.png", EncodePng(Image(1, 1, {0.5f, 1, 0.5f})));

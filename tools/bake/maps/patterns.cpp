@@ -127,19 +127,38 @@ Image GrainPatterns() {
 Image LanePatterns() { return Pack({Pattern(), WheelLines(), Pattern(), Pattern(RoadLines)}); }
 
 Image Clouds() {
-  Pattern density([](Vec2 p) { return Swirl(p, Vec2(5), 2, 21) + 0.42f * Swirl(p, Vec2(18), 4, 22); });
+  // Folding the finer noise gives the cauliflower edge of a fair-weather cloud.
+  Pattern density([](Vec2 p) {
+    float sum = Swirl(p, Vec2(7), 2, 21), weight = 0.5f;
+    for (const float cells : {19.0f, 41.0f, 87.0f}) {
+      sum += weight * std::abs(Swirl(p, Vec2(cells), 1, cells));
+      weight *= 0.52f;
+    }
+    return sum;
+  });
   density.Spread(1);
   Image clouds(kSide, kSide);
   for (int i = 0; i < kSide * kSide; ++i) {
     const int x = i % kSide, y = i / kSide;
     const float here = density.At(x, y);
     // Thick cloud is grey underneath, and more so on the side away from the light.
-    const float shade =
-        Clamp01(SmoothStep(0.8f, 2.4f, here) * 0.7f + 0.3f * (density.At(x + 3, y + 3) - here));
-    clouds.pixels[i] =
-        ToPixel(Lerp(kWhite, Color::Hex(0xb4c0d4), shade).WithAlpha(0.96f * SmoothStep(0.4f, 1.05f, here)));
+    const float shade = SmoothStep(0.8f, 2.2f, here) * 0.75f + 0.4f * (density.At(x + 2, y + 2) - here) + 0.1f;
+    const float cover = 0.85f * SmoothStep(0.6f, 0.9f, here) + 0.15f * SmoothStep(-0.3f, 0.9f, here);
+    clouds.pixels[i] = ToPixel(Lerp(kWhite, Color::Hex(0xb8c4da), shade).WithAlpha(cover));
   }
   return clouds;
+}
+
+Image Ripples() {
+  Pattern waves([](Vec2 p) { return Swirl(p, {9, 16}, 2, 41); });
+  waves.Spread(1);
+  Image ripples(kSide, kSide);
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const int x = i % kSide, y = i / kSide;
+    const Vec2 slope = Vec2(waves.At(x + 1, y), waves.At(x, y + 1)) - waves.At(x, y);
+    ripples.pixels[i] = ToPixel({0.5f + 0.4f * slope.x, 0.5f + 0.4f * slope.y, 1});
+  }
+  return ripples.Resized(kSide / 2, kSide / 2);
 }
 
 Image Mottle() {

@@ -14,5 +14,7 @@ inline constexpr float kLaneLength = 36;    // and units from end to end.
 Image Clouds();
 // Light and dark flecks for leaves and stone.
 Image Mottle();
+// A normal map for still water.
+Image Ripples();
 
 }  // namespace zav::bake

@@ -1,5 +1,8 @@
 #include "bake/maps/plants.h"
 
+#include <map>
+#include <utility>
+
 #include "bake/kit/solids.h"
 #include "bake/maps/field.h"
 #include "platform/math/random.h"
@@ -7,7 +10,8 @@
 namespace zav::bake {
 namespace {
 
-constexpr Color kBark = Color::Hex(0x5a4330);
+constexpr Color kBark = Color::Hex(0x74583e);
+constexpr Color kSnow = kWhite;
 
 Shape Trunk(const std::vector<Vec3>& path, float radius, int sides) {
   std::vector<Station> stations;
@@ -36,7 +40,7 @@ Shape Conifer(const Plant& plant, int level) {
     const float radius = kRadius * (1 - 0.9f * (foot - kLowest) / (kHeight - kLowest)) * (level ? 0.92f : 1);
     const float light = 0.75f + 0.25f * tier / (tiers - 1), twist = random.Range(0, 360);
     const uint32_t top = tree.vertices.size();
-    const Color crown = Lerp(plant.shaded, plant.lit, tier + 1 == tiers ? 0.9f : 0.12f * level);
+    const Color crown = plant.snowy ? kSnow : Lerp(plant.shaded, plant.lit, tier + 1 == tiers ? 0.9f : 0.12f * level);
     tree.vertices.push_back({{0,
                               foot + pitch * (tier + 1 == tiers ? 1.7f
                                               : level           ? 1.7f
@@ -48,14 +52,12 @@ Shape Conifer(const Plant& plant, int level) {
     for (int i = 0; i < points; ++i) {
       const bool tip = level > 0 || i % 2 == 0;
       const Vec2 outward = Heading(twist + (i + random.Range(-0.25f, 0.25f)) * 360 / points);
+      const Color green = Lerp(plant.shaded, plant.lit, light * (!tip ? 0.45f : level ? 0.8f : 1));
       const float reach = radius * (tip ? random.Range(0.85f, 1.12f) : 0.62f);
       tree.vertices.push_back({Raised(outward * reach, foot + (tip ? random.Range(-0.6f, 0.3f) : 0.75f)),
                                Normalized(Raised(outward, 0.7f)),
                                {},
-                               ToPixel(Lerp(plant.shaded, plant.lit,
-                                            light * (!tip    ? 0.45f
-                                                     : level ? 0.8f
-                                                             : 1)))});
+                               ToPixel(Lerp(green, kSnow, plant.snowy && !tip ? 0.85f : 0))});
     }
     AddFan(tree, top, top + 1, points, true);
     if (level > 0 || tier > 4) continue;
@@ -65,30 +67,90 @@ Shape Conifer(const Plant& plant, int level) {
   return tree;
 }
 
+// A unit ball of 20 even triangles, or of 80.
+Shape Ball(bool fine) {
+  Shape ball;
+  ball.vertices = {{kUp}, {-kUp}};
+  for (int i = 0; i < 10; ++i) ball.vertices.push_back({Normalized(Raised(Heading(i * 36), i % 2 ? -0.5f : 0.5f))});
+  for (uint32_t i = 0; i < 10; ++i) {
+    const uint32_t a = 2 + i, b = 2 + (i + 1) % 10, c = 2 + (i + 2) % 10;
+    const uint32_t upper[] = {0, a, c, a, b, c}, lower[] = {1, c, a, a, c, b};
+    ball.indices.insert(ball.indices.end(), i % 2 ? lower : upper, (i % 2 ? lower : upper) + 6);
+  }
+  const std::vector<uint32_t> coarse = fine ? std::exchange(ball.indices, {}) : std::vector<uint32_t>();
+  std::map<std::pair<uint32_t, uint32_t>, uint32_t> middles;
+  const auto middle = [&](uint32_t a, uint32_t b) {
+    const auto [entry, is_new] = middles.try_emplace(std::minmax(a, b), ball.vertices.size());
+    if (is_new) ball.vertices.push_back({Normalized(ball.vertices[a].position + ball.vertices[b].position)});
+    return entry->second;
+  };
+  for (size_t i = 0; i < coarse.size(); i += 3) {
+    const uint32_t a = coarse[i], b = coarse[i + 1], c = coarse[i + 2];
+    const uint32_t ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
+    ball.indices.insert(ball.indices.end(), {a, ab, ca, b, bc, ab, c, ca, bc, ab, bc, ca});
+  }
+  for (Vertex& vertex : ball.vertices) vertex.normal = vertex.position;
+  return ball;
+}
+
+// Balls around a unit sphere, without the triangles that lie buried in one another.
+Shape Lumps(int count, bool fine, Random& random) {
+  std::vector<Vec4> lumps{{0, 0, 0, count ? 0.72f : 1.08f}};
+  for (int i = 0; i < count; ++i) {
+    const float up = Lerp(0.95f, -0.5f, (i + 0.5f) / count), out = random.Range(0.52f, 0.68f);
+    lumps.emplace_back(Raised(Heading(i * 137.5f) * std::sqrt(1 - up * up), up) * out,
+                       random.Range(0.4f, 0.52f) * (count > 6 ? 1 : 1.25f));
+  }
+  Shape all;
+  for (const Vec4 lump : lumps) all.Append(Ball(fine).Place(Vec3(lump), Quat::Euler(random.InSphere() * 90.0f), Vec3(lump.w)));
+  const std::vector<uint32_t> indices = std::exchange(all.indices, {});
+  for (auto corner = indices.begin(); corner != indices.end(); corner += 3) {
+    const bool buried = std::all_of(corner, corner + 3, [&](uint32_t index) {
+      return std::ranges::any_of(lumps, [&](Vec4 lump) { return Distance(all.vertices[index].position, Vec3(lump)) < lump.w * 0.9f; });
+    });
+    if (!buried) all.indices.insert(all.indices.end(), corner, corner + 3);
+  }
+  return all;
+}
+
+// Small two-sided triangles that stand off a crown and break up its outline.
+void AddSprigs(Shape& crown, int count, float size, Random& random) {
+  const int solid = crown.indices.size();
+  for (int i = 0; i < count; ++i) {
+    Vertex sprig = crown.vertices[crown.indices[random.Int(0, solid)]];
+    const Vec3 root = sprig.position + random.InSphere() * size * 0.6f;
+    const Vec3 side = Normalized(Cross(sprig.normal, random.InSphere())) * size * 0.6f;
+    const Vec3 tip = Normalized(sprig.normal + random.InSphere() * 0.9f) * size * random.Range(0.7f, 1.2f);
+    const uint32_t first = crown.vertices.size();
+    for (const Vec3 offset : {-side, side, tip}) crown.vertices.push_back({root + offset, sprig.normal});
+    crown.indices.insert(crown.indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first});
+  }
+}
+
 // Lumps of leaves that are lit as one round crown.
-Shape Crown(const Plant& plant, Vec3 middle, Vec3 reach, int lumps, int sides) {
-  Random random(plant.seed);
-  Shape crown = Ellipsoid(reach * (lumps ? 1.55f : 2.05f), lumps ? sides : 6).Shade(180);
-  for (int i = 0; i < lumps; ++i) {
-    const float up = Lerp(0.95f, -0.45f, (i + 0.5f) / lumps);
-    const Vec3 direction = Raised(Heading(i * 137.5f) * std::sqrt(1 - up * up), up);
-    const float size = random.Range(0.8f, 1.1f) * (lumps > 6 ? 0.9f : 1.15f);
-    crown.Append(
-        Ellipsoid(reach * size, sides)
-            .Shade(180)
-            .Place(direction * reach * random.Range(0.58f, 0.72f), Quat::Euler(random.InSphere() * 30.0f)));
-  }
+Shape Crown(const Plant& plant, Vec3 middle, Vec3 reach, Shape crown) {
   for (Vertex& vertex : crown.vertices) {
-    const Vec3 share = vertex.position / reach;
-    const float light = 0.25f + 0.3f * share.y + 0.2f * vertex.normal.y + 0.9f * (Length(share) - 0.72f);
+    const Vec3 at = vertex.position;
+    const float light = 0.42f + 0.26f * at.y + 0.2f * vertex.normal.y + 0.7f * (Length(at) - 0.9f);
     vertex.color = ToPixel(Lerp(plant.shaded, plant.lit, light));
-    vertex.normal = Normalized(vertex.normal + Normalized(share) + kUp * 0.5f);
+    vertex.normal = Normalized(vertex.normal * 0.7f + Normalized(at) * 0.7f + kUp * 0.9f);
+    vertex.position = middle + at * reach;
   }
-  return crown.Roughen(reach.x * 0.13f, reach.x * 0.3f, plant.seed).Place(middle);
+  return crown;
+}
+
+Shape Bush(const Plant& plant, int level) {
+  Random random(plant.seed);
+  Shape leaves = Lumps(level == 0 ? 5 : 0, false, random);
+  if (level == 0) AddSprigs(leaves, 36, 0.3f, random);
+  return Crown(plant, {0, 0.9f, 0}, {2.3f, 1.8f, 2.3f}, leaves);
 }
 
 Shape Broadleaf(const Plant& plant, int level) {
-  Shape tree = Crown(plant, {0, 13, 0}, {7.5f, 6.5f, 7.5f}, std::array{11, 3, 0}[level], level == 0 ? 6 : 5);
+  Random random(plant.seed);
+  Shape leaves = Lumps(std::array{9, 5, 0}[level], level == 0, random);
+  if (level == 0) AddSprigs(leaves.Roughen(0.07f, 0.25f, plant.seed), 130, 0.15f, random);
+  Shape tree = Crown(plant, {0, 12.5f, 0}, {7.2f, 7, 7.2f}, leaves);
   if (level > 0) return tree.Append(Trunk({{0, -1, 0}, {0, 9, 0}}, 0.8f, 3));
   tree.Append(Trunk({{0, -1, 0}, {0.2f, 3, 0}, {-0.2f, 6, 0.2f}, {0, 10, 0}}, 0.9f, 6));
   for (const float yaw : {20.0f, 150.0f, 260.0f}) {
@@ -129,7 +191,7 @@ Shape Grow(const Plant& plant, int level) {
   switch (plant.species) {
     case Species::kConifer: return Conifer(plant, level);
     case Species::kBroadleaf: return Broadleaf(plant, level);
-    case Species::kBush: return Crown(plant, {0, 0.9f, 0}, {2.4f, 1.8f, 2.4f}, level == 0 ? 4 : 0, 5);
+    case Species::kBush: return Bush(plant, level);
     case Species::kCactus: return Cactus(plant, level);
     case Species::kRock: break;
   }

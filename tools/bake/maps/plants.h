@@ -15,6 +15,7 @@ struct Plant {
   Color shaded;  // Deep inside and underneath.
   Color lit;     // Tips and top.
   int seed = 0;
+  bool snowy = false;
 };
 
 // Standing on the origin. Every level has the same outline.

@@ -124,15 +124,16 @@ void Scenery::AddWater(const Lake& lake) {
   Shape water = Lathe({{lake.radius * 1.1f, 0}, {lake.radius * 0.55f, 0}, {0, 0}}, 24)
                     .Place(Raised(lake.place, lake.level));
   if (const auto& v = water.Shade().vertices; v.front().normal.y < 0) water.TurnInsideOut().Shade();
+  for (Vertex& vertex : water.vertices) vertex.uv = Flattened(vertex.position) / 30.0f;
   Add(kWater, water);
 }
 
 void Scenery::PlantWood(const Markup& wood) {
   constexpr float kReachedByBikes = 28;  // From the map's edge.
-  wood.AllowOnly("species count shaded lit size clear within clump steepest");
+  wood.AllowOnly("species count shaded lit size clear within clump steepest snowy");
   const int index = kinds.size();
   Kind& kind = kinds.emplace_back();
-  kind.plant = {wood.Get<Species>("species"), wood.Get<Color>("shaded"), wood.Get<Color>("lit"), index + 1};
+  kind.plant = {wood.Get<Species>("species"), wood.Get<Color>("shaded"), wood.Get<Color>("lit"), index + 1, wood.Get("snowy", false)};
   for (int level = 0; level < Plant::kLevels; ++level) kind.levels[level] = GrowPlant(kind.plant, level);
 
   const float size = wood.Get("size", 1.0f), clear = wood.Get("clear", 13.0f),
@@ -160,37 +161,6 @@ void Scenery::PlantWood(const Markup& wood) {
     collision.Append(
         Lathe({{solid.x, -1}, {solid.x * 0.6f, solid.y}}, 4).Place(site.OnGround(place), {}, Vec3(scale)));
   }
-}
-
-Shape Horizon(const Site& site) {
-  constexpr int kAround = 160, kRings = 15;
-  const Markup& look = site.Part("Ground");
-  const Color low = look.Get<Color>("distance"), rock = look.Get<Color>("rock");
-  const Color peak = look.Get("peaks", rock);
-  const float outer = std::max(1080.0f, site.size * 1.02f);
-  PointRows rings(kRings);
-  for (int ring = 0; ring < kRings; ++ring) {
-    for (int i = 0; i <= kAround; ++i) {
-      const Vec2 outward = Heading(i % kAround * 360.0f / kAround);
-      const float inner = (site.size / 2 - 6) / std::max(std::abs(outward.x), std::abs(outward.y));
-      const Vec2 place = outward * Lerp(inner, outer, std::pow(ring / (kRings - 1.0f), 1.35f));
-      // The first ring is tucked under the terrain.
-      rings[ring].push_back(Raised(place, site.land.HeightAt(place) - (ring == 0 ? 3 : 0)));
-    }
-  }
-  Shape horizon = Surface(rings).Shade(180);
-  if (horizon.vertices.front().normal.y < 0) horizon.TurnInsideOut().Shade(180);
-  const float summit =
-      std::ranges::max(horizon.vertices, {}, [](const Vertex& v) { return v.position.y; }).position.y;
-  for (Vertex& vertex : horizon.vertices) {
-    const float noise = Fractal(Flattened(vertex.position), 130, 2, site.seed),
-                high = vertex.position.y / summit + 0.2f * noise;
-    const float shade = 0.92f + 0.2f * noise;
-    const Color slope = Lerp(low * Color{shade, shade, shade}, rock,
-                             SmoothStep(0.55f, 0.8f, high + 0.6f * (1 - vertex.normal.y)));
-    vertex.color = ToPixel(Lerp(slope, peak, SmoothStep(0.74f, 0.86f, high)));
-  }
-  return horizon;
 }
 
 Shape TarmacSkin(const Site& site) {

@@ -68,8 +68,7 @@ class Scenery {
 
 // Stakes, tape, bales, banners, kerbs, arches and onlookers: whatever the track's `dressing` lists.
 void Dress(const Track& track, Scenery& scenery);
-// The land from the map's edge to the skyline.
-Shape Horizon(const Site& site);
+
 // A skin just above the terrain wherever it is tarmac, for wheels to tell it from soil.
 Shape TarmacSkin(const Site& site);
 
