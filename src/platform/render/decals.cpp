@@ -30,10 +30,12 @@ struct Floor {
 
 std::optional<Floor> FloorBelow(const Object& object, float reach) {
   const Vec3 from = object.position() + kUp;
-  const std::optional<RayHit> hit;
+  const RayFilter filter{.max_distance = reach + 1, .ignore = object.GetInParents<RigidBody>().get()};
+  Physics* physics = object.world().Existing<Physics>();
+  const std::optional<RayHit> hit = physics ? physics->Raycast({from, -kUp}, filter) : std::nullopt;
   if (const Ground* ground = object.world().Use<Stage>().GroundUnder(from)) {
     const float height = ground->SampleHeight(from);
-    const bool covered = hit && hit->point.y > height + 0.2f;
+    const bool covered = hit && !hit->collider->body() && hit->point.y > height + 0.2f;
     if (!covered && from.y - height < reach + 1) return Floor{{from.x, height, from.z}, kUp, ground};
   }
   return hit ? std::optional(Floor{hit->point, hit->normal}) : std::nullopt;
@@ -64,8 +66,7 @@ void DecalProjector::Collect(View& view) {
   if (!SeesBelow(view, object().position(), Vec2(size), size.z)) return;
   const std::optional<Floor> floor = FloorBelow(object(), size.z);
   if (!floor) return;
-  mesh_->SetData(
-      Drape(*floor, object(), Vec2(size), ClampInt(RoundToInt(std::max(size.x, size.y) / 2), 4, 17)));
+  mesh_->SetData(Drape(*floor, object(), Vec2(size), ClampInt(RoundToInt(std::max(size.x, size.y) / 2), 4, 17)));
   view.AddEffect(mesh_, material);
 }
 
@@ -84,12 +85,10 @@ void BlobShadow::Collect(View& view) {
   }
   MeshData blob = Drape(*floor, object(), size * 1.2f, 7);
   for (Vertex& vertex : blob.vertices) {
-    vertex.color =
-        ToPixel({0.02f, 0.02f, 0.05f, darkness * SmoothStep(0.52f, 0.12f, Distance(vertex.uv, Vec2(0.5f)))});
+    vertex.color = ToPixel({0.02f, 0.02f, 0.05f, darkness * SmoothStep(0.52f, 0.12f, Distance(vertex.uv, Vec2(0.5f)))});
   }
   mesh_->SetData(std::move(blob));
-  if (!material_)
-    material_ = MakeAsset<Material>(Surface{.shader = Shader::kUnlit, .blend = Blend::kAlpha, .decal = true});
+  if (!material_) material_ = MakeAsset<Material>(Surface{.shader = Shader::kUnlit, .blend = Blend::kAlpha, .decal = true});
   view.AddEffect(mesh_, material_);
 }
 

@@ -1,0 +1,215 @@
+#include "platform/device/device.h"
+#include "platform/device/window.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics_settings.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/post_effects.h"
+#include "platform/render/renderer.h"
+#include "platform/render/ribbons.h"
+#include "platform/render/simplify.h"
+#include "platform/render/stage.h"
+#include "platform/render/thumbnails.h"
+#include "platform/scene/template.h"
+#include "support/world_test.h"
+
+namespace zav {
+namespace {
+
+constexpr int kSide = 64;
+
+MATCHER_P(Shows, rgb, "") {
+  const Pixel wanted = ToPixel(Color::Hex(rgb));
+  *result_listener << "which is " << +arg.r << " " << +arg.g << " " << +arg.b;
+  return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) < 12;
+}
+
+class RenderTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    AddFile("Paints.xml", R"(<Library>
+      <Material name="Red" shader="unlit" color="#ff0000"/>
+      <Material name="Green" shader="unlit" color="#00ff00"/>
+      <Material name="Glass" shader="unlit" blend="alpha" color="#0000ff80"/>
+      <Material name="Matt"/>
+    </Library>)");
+    AddFile("Film.xml", R"(<RenderTarget width="16" height="16"/>)");
+    AddFile("Bead.xml", R"(<Template><Object name="Bead">
+      <Object name="Ball" position="9 0 0"><MeshRenderer mesh="Meshes/Sphere" material="Paints/Green"/></Object>
+      <Object name="Off" active="false" scale="50"><MeshRenderer mesh="Meshes/Box" material="Paints/Red"/></Object>
+    </Object></Template>)");
+    world().Use<Device>().screen_size = Vec2(kSide);
+    renderer().ensure_context = [this] {
+      window_ = std::make_unique<Window>(Window::Options{.width = kSide, .height = kSide, .offscreen = true});
+    };
+  }
+  void TearDown() override {
+    WorldTest::TearDown();
+    Restart();
+  }
+
+  Renderer& renderer() { return world().Use<Renderer>(); }
+  // Looks along z from the origin, and sees -1..1 both ways.
+  Camera& AddCamera(const std::string& fields = "") {
+    return *Build(R"(<Object name="Eye"><Camera orthographic="true" orthographic_size="1" background="#000000" )" +
+                  fields + "/></Object>")
+                .Get<Camera>();
+  }
+  Object& AddCard(const std::string& paint, const std::string& attributes) {
+    return Build("<Object name='Card' " + attributes + "><MeshRenderer mesh='Meshes/Quad' material='Paints/" + paint +
+                 "'/></Object>");
+  }
+
+  std::unique_ptr<Window> window_;
+};
+
+TEST_F(RenderTest, NearThingsHideFarOnesAndGlassBlendsAtAnyRenderScale) {
+  AddCamera("mask='all but 9'");
+  AddCard("Glass", "position='0.5 0.5 1'");
+  AddCard("Green", "position='-0.5 0.5 2' scale='-1 1 1'");
+  AddCard("Red", "position='0 0.5 3' scale='2 1 1'");
+  AddCard("Red", "position='-0.5 -0.5 1' layer='9'");
+  AddCard("Red", "position='0.5 -0.5 1' rotation='0 180 0'");
+  for (const float scale : {1.0f, 0.5f}) {
+    world().Use<GraphicsSettings>().render_scale = scale;
+    const Image image = renderer().Capture();
+    EXPECT_THAT(image.At(16, 48), Shows(0x00ff00)) << "mirrored, in front";
+    EXPECT_THAT(image.At(48, 48), Shows(0x800080)) << "glass over red";
+    EXPECT_THAT(image.At(16, 16), Shows(0x000000)) << "masked out";
+    EXPECT_THAT(image.At(48, 16), Shows(0x000000)) << "seen from behind";
+  }
+}
+
+TEST_F(RenderTest, CamerasShareTheScreenInOrderUnderTheOverlay) {
+  AddCamera("order='1' viewport='0.5 0 0.5 1'").background = Color::Hex(0x0000ff);
+  AddCamera().background = Color::Hex(0x00ff00);
+  const auto picture = MakeAsset<Picture>(Image(4, 4, kWhite));
+  picture->mipmaps = false;
+  renderer().build_overlay = [&](Overlay& overlay) {
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(200, 0), Vec2(0, 200)}) {
+      overlay.vertices.push_back({corner, Vec2(0.875f), {255, 255, 255, 255}});
+    }
+    overlay.indices = {0, 1, 2};
+    overlay.batches.push_back({picture, {0, 0, kSide, 8}, 0, 3});
+  };
+  const Image image = renderer().Capture();
+  EXPECT_THAT(image.At(16, 32), Shows(0x00ff00));
+  EXPECT_THAT(image.At(48, 32), Shows(0x0000ff));
+  EXPECT_THAT(image.At(48, 4), Shows(0xffffff));
+
+  picture->Paste(Image(2, 2, Color::Hex(0xff0000)), 3, 3);
+  EXPECT_THAT(renderer().Capture().At(48, 4), Shows(0xff0000));
+}
+
+TEST_F(RenderTest, ARenderWaitsForItsFirstLookAndShowsHowThingsWere) {
+  Camera& camera = AddCamera("target='Film' enabled='false'");
+  Object& card = AddCard("Red", "position='0 0 2'");
+  camera.Render();
+  Picture copy(1, 1);
+  copy.CopyFrom(*camera.target);
+  card.Get<MeshRenderer>()->material()->SetColor(kWhite);
+  card.Destroy();
+  camera.object().Destroy();
+  RunFrames(2);
+  EXPECT_FALSE(window_) << "nothing has asked for a picture yet";
+  EXPECT_THAT(copy.image().At(8, 8), Shows(0xff0000));
+  EXPECT_THAT(copy.image().At(1, 1), Shows(0x000000));
+}
+
+TEST_F(RenderTest, AnActiveCamerasTargetIsFreshWhetherOrNotFramesAreDrawn) {
+  const Asset<Picture> film = AddCamera("target='Film' mask='9'").target;
+  const Asset<Material> paint = AddCard("Red", "position='0 0 2' layer='9'").Get<MeshRenderer>()->material();
+  RunFrames(1);
+  EXPECT_THAT(film->image().At(8, 8), Shows(0xff0000));
+
+  AddCamera("mask='0' order='1'");
+  AddCard("Green", "position='0 0 2' scale='2'").Get<MeshRenderer>()->OwnMaterial()->Edit() = {.shader = Shader::kUnlit, .picture = film};
+  paint->SetColor("_BaseColor", Color::Hex(0x0000ff));
+  RunFrames(1);
+  EXPECT_THAT(renderer().Capture().At(32, 32), Shows(0x0000ff));
+  EXPECT_EQ(world().resources().Load<Material>("Paints/Green")->picture(), nullptr) << "the shared one is untouched";
+}
+
+TEST_F(RenderTest, TheSunCastsShadowsUnlessTheyAreSwitchedOff) {
+  Build("<Object name='Eye' position='0 10 0' rotation='90 0 0'><Camera/></Object>");
+  Build("<Object name='Sun' rotation='45 90 0'><Light/></Object>");
+  AddCard("Matt", "rotation='90 0 0' scale='30'");
+  Build("<Object name='Box' position='0 3 0' scale='2'><MeshRenderer mesh='Meshes/Box' material='Paints/Matt'/></Object>");
+  const auto contrast = [&] {
+    const Image image = renderer().Capture();
+    return image.At(14, 32).g - image.At(50, 32).g;
+  };
+  EXPECT_GT(contrast(), 30);
+  world().Use<GraphicsSettings>().shadow_distance = 0;
+  EXPECT_EQ(contrast(), 0);
+}
+
+TEST_F(RenderTest, EveryPostEffectRunsAndGradingChangesTheColours) {
+  Camera& camera = AddCamera("anti_aliasing='true'");
+  AddCard("Red", "position='0 0 10' scale='2'");
+  PostEffects& effects = camera.object().Add<PostEffects>();
+  effects.bloom = effects.lens_dirt = effects.focus_blur = 1;
+  effects.saturation = -1;
+  EXPECT_THAT(camera.Capture(32, 32).At(16, 16), Shows(0x4d4d4d));
+  effects.lookup = MakeAsset<Picture>(Image(16, 4, Color::Hex(0x00ff00)));
+  effects.lookup_contribution = 1;
+  EXPECT_THAT(renderer().Capture().At(32, 32), Shows(0x00ff00));
+}
+
+TEST_F(RenderTest, AThumbnailFramesWhatATemplateShows) {
+  const auto bead = world().resources().Load<Template>("Bead");
+  const Asset<Picture> picture = world().Use<Thumbnails>().Of(bead, {40, 20});
+  EXPECT_EQ(world().Use<Thumbnails>().Of(bead, {40, 20}), picture);
+  EXPECT_FALSE(window_);
+  EXPECT_THAT(picture->image().At(20, 3), Shows(0x00ff00));
+  EXPECT_EQ(picture->image().At(3, 10).a, 0);
+}
+
+TEST_F(RenderTest, PixelsAndPointsAgree) {
+  Camera& camera = *Build("<Object name='Eye' position='3 4 5' rotation='20 70 10'><Camera viewport='0.25 0 0.5 1'/></Object>").Get<Camera>();
+  const Vec3 point = camera.object().PointToWorld({1, 2, 9});
+  const Vec3 pixel = camera.WorldToScreen(point);
+  EXPECT_GT(pixel.x, 32);
+  EXPECT_GT(pixel.y, 32);
+  const Ray ray = camera.ScreenToRay(Vec2(pixel));
+  EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 1e-3f);
+}
+
+TEST_F(RenderTest, ParticlesAndTrailsFollowMovementButNotTeleports) {
+  const Camera& camera = AddCamera("far_clip='5000'");
+  Object& wheel = Build(R"(<Object name="Wheel" position="0 0 5">
+    <ParticleEmitter rate_over_time="0" rate_over_distance="2" start_lifetime="1" max_particles="30"/>
+    <TrailRenderer material="Materials/Effects/Line" lifetime="1" spacing="0.5"/></Object>)");
+  const auto ride = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      RunFrames(1);
+      wheel.Translate(kForward);
+    }
+    RunFrames(1);
+  };
+  const Ref<ParticleEmitter> dust = wheel.Get<ParticleEmitter>();
+  ride(5);
+  wheel.Translate(kForward * 500.0f);
+  ride(5);
+  EXPECT_EQ(dust->particle_count(), 20);
+  const View view = world().Use<Stage>().Observe(camera, Vec2(kSide));
+  ASSERT_EQ(view.items.size(), 1u);
+  EXPECT_EQ(CountTriangles(view.items[0].mesh->data()), 2u * 11) << "two stretches of five, and the tip";
+
+  ride(20);
+  EXPECT_EQ(dust->particle_count(), 30);
+  RunSeconds(1.1f);
+  EXPECT_EQ(dust->particle_count(), 0);
+}
+
+TEST_F(RenderTest, ACoarserMeshKeepsItsShapeWithFewerTriangles) {
+  const auto sphere = world().resources().Load<Mesh>("Meshes/Sphere");
+  EXPECT_FALSE(sphere->Coarser(0.001f));
+  const Asset<Mesh> coarse = sphere->Coarser(0.3f);
+  ASSERT_TRUE(coarse);
+  EXPECT_LT(CountTriangles(coarse->data()), CountTriangles(sphere->data()) / 2);
+  for (const Vertex& vertex : coarse->data().vertices) EXPECT_NEAR(Length(vertex.position), 0.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace zav
