@@ -66,7 +66,8 @@ void DecalProjector::Collect(View& view) {
   if (!SeesBelow(view, object().position(), Vec2(size), size.z)) return;
   const std::optional<Floor> floor = FloorBelow(object(), size.z);
   if (!floor) return;
-  mesh_->SetData(Drape(*floor, object(), Vec2(size), ClampInt(RoundToInt(std::max(size.x, size.y) / 2), 4, 17)));
+  mesh_->SetData(
+      Drape(*floor, object(), Vec2(size), ClampInt(RoundToInt(std::max(size.x, size.y) / 2), 4, 17)));
   view.AddEffect(mesh_, material);
 }
 
@@ -85,10 +86,12 @@ void BlobShadow::Collect(View& view) {
   }
   MeshData blob = Drape(*floor, object(), size * 1.2f, 7);
   for (Vertex& vertex : blob.vertices) {
-    vertex.color = ToPixel({0.02f, 0.02f, 0.05f, darkness * SmoothStep(0.52f, 0.12f, Distance(vertex.uv, Vec2(0.5f)))});
+    vertex.color =
+        ToPixel({0.02f, 0.02f, 0.05f, darkness * SmoothStep(0.52f, 0.12f, Distance(vertex.uv, Vec2(0.5f)))});
   }
   mesh_->SetData(std::move(blob));
-  if (!material_) material_ = MakeAsset<Material>(Surface{.shader = Shader::kUnlit, .blend = Blend::kAlpha, .decal = true});
+  if (!material_)
+    material_ = MakeAsset<Material>(Surface{.shader = Shader::kUnlit, .blend = Blend::kAlpha, .decal = true});
   view.AddEffect(mesh_, material_);
 }
 

@@ -51,13 +51,14 @@ class RenderTest : public WorldTest {
   Renderer& renderer() { return world().Use<Renderer>(); }
   // Looks along z from the origin, and sees -1..1 both ways.
   Camera& AddCamera(const std::string& fields = "") {
-    return *Build(R"(<Object name="Eye"><Camera orthographic="true" orthographic_size="1" background="#000000" )" +
-                  fields + "/></Object>")
+    return *Build(
+                R"(<Object name="Eye"><Camera orthographic="true" orthographic_size="1" background="#000000" )" +
+                fields + "/></Object>")
                 .Get<Camera>();
   }
   Object& AddCard(const std::string& paint, const std::string& attributes) {
-    return Build("<Object name='Card' " + attributes + "><MeshRenderer mesh='Meshes/Quad' material='Paints/" + paint +
-                 "'/></Object>");
+    return Build("<Object name='Card' " + attributes + "><MeshRenderer mesh='Meshes/Quad' material='Paints/" +
+                 paint + "'/></Object>");
   }
 
   std::unique_ptr<Window> window_;
@@ -123,18 +124,22 @@ TEST_F(RenderTest, AnActiveCamerasTargetIsFreshWhetherOrNotFramesAreDrawn) {
   EXPECT_THAT(film->image().At(8, 8), Shows(0xff0000));
 
   AddCamera("mask='0' order='1'");
-  AddCard("Green", "position='0 0 2' scale='2'").Get<MeshRenderer>()->OwnMaterial()->Edit() = {.shader = Shader::kUnlit, .picture = film};
+  AddCard("Green", "position='0 0 2' scale='2'").Get<MeshRenderer>()->OwnMaterial()->Edit() = {
+      .shader = Shader::kUnlit, .picture = film};
   paint->SetColor("_BaseColor", Color::Hex(0x0000ff));
   RunFrames(1);
   EXPECT_THAT(renderer().Capture().At(32, 32), Shows(0x0000ff));
-  EXPECT_EQ(world().resources().Load<Material>("Paints/Green")->picture(), nullptr) << "the shared one is untouched";
+  EXPECT_EQ(world().resources().Load<Material>("Paints/Green")->picture(), nullptr)
+      << "the shared one is untouched";
 }
 
 TEST_F(RenderTest, TheSunCastsShadowsUnlessTheyAreSwitchedOff) {
   Build("<Object name='Eye' position='0 10 0' rotation='90 0 0'><Camera/></Object>");
   Build("<Object name='Sun' rotation='45 90 0'><Light/></Object>");
   AddCard("Matt", "rotation='90 0 0' scale='30'");
-  Build("<Object name='Box' position='0 3 0' scale='2'><MeshRenderer mesh='Meshes/Box' material='Paints/Matt'/></Object>");
+  Build(
+      "<Object name='Box' position='0 3 0' scale='2'><MeshRenderer mesh='Meshes/Box' "
+      "material='Paints/Matt'/></Object>");
   const auto contrast = [&] {
     const Image image = renderer().Capture();
     return image.At(14, 32).g - image.At(50, 32).g;
@@ -166,7 +171,10 @@ TEST_F(RenderTest, AThumbnailFramesWhatATemplateShows) {
 }
 
 TEST_F(RenderTest, PixelsAndPointsAgree) {
-  Camera& camera = *Build("<Object name='Eye' position='3 4 5' rotation='20 70 10'><Camera viewport='0.25 0 0.5 1'/></Object>").Get<Camera>();
+  Camera& camera = *Build(
+                        "<Object name='Eye' position='3 4 5' rotation='20 70 10'><Camera viewport='0.25 0 "
+                        "0.5 1'/></Object>")
+                        .Get<Camera>();
   const Vec3 point = camera.object().PointToWorld({1, 2, 9});
   const Vec3 pixel = camera.WorldToScreen(point);
   EXPECT_GT(pixel.x, 32);

@@ -40,8 +40,9 @@ TEST_P(MapTest, TheCourseIsClearAndNobodyCanLeaveTheWorld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MapTest,
-                         testing::Values("KMotocross1", "Motocross2", "Motocross_3", "Supermoto2", "supermototrackkestrin1",
-                                         "SnowCross", "Desert_D_stage1", "Desert_D_stage2", "Dovrel", "Game"));
+                         testing::Values("KMotocross1", "Motocross2", "Motocross_3", "Supermoto2",
+                                         "supermototrackkestrin1", "SnowCross", "Desert_D_stage1",
+                                         "Desert_D_stage2", "Dovrel", "Game"));
 
 }  // namespace
 }  // namespace zav

@@ -7,7 +7,8 @@ namespace zav {
 namespace {
 
 TEST(TerrainData, EditsStayOnTheMapAndInTheirOwnCopy) {
-  const TerrainData original(33, {64, 10, 64}, 16, {{Color::Hex(0x00ff00)}, {Color::Hex(0xff0000), Grain::kSoil}});
+  const TerrainData original(33, {64, 10, 64}, 16,
+                             {{Color::Hex(0x00ff00)}, {Color::Hex(0xff0000), Grain::kSoil}});
   original.ground();
   const Asset<TerrainData> copy = original.Copy();
   copy->SetHeights(31, -1, SampleBlock(2, 4, 1, 7));
@@ -32,7 +33,8 @@ TEST(TerrainData, TellsWhichBlocksHaveChanged) {
   EXPECT_TRUE(data.ChangedSince(seen).empty());
   data.SetHeight(16, 5, 0.5f);
   data.SetHeight(-3, 900, 0.5f);
-  EXPECT_THAT(data.ChangedSince(seen), testing::ElementsAre(testing::FieldsAre(0, 0, 17, 17), testing::FieldsAre(16, 0, 17, 17)));
+  EXPECT_THAT(data.ChangedSince(seen),
+              testing::ElementsAre(testing::FieldsAre(0, 0, 17, 17), testing::FieldsAre(16, 0, 17, 17)));
 }
 
 TEST(TerrainFile, RefusesADamagedFile) {
@@ -49,10 +51,12 @@ using TerrainTest = WorldTest;
 TEST_F(TerrainTest, AnEditRebuildsOnlyThePatchThatItTouches) {
   Terrain& terrain = world().Create("Ground").Add<Terrain>();
   terrain.data = MakeAsset<TerrainData>(1025, Vec3(512, 20, 512));
-  const Camera& camera = *Build("<Object name='Eye' position='100 4 90' rotation='20 0 0'><Camera/></Object>").Get<Camera>();
+  const Camera& camera =
+      *Build("<Object name='Eye' position='100 4 90' rotation='20 0 0'><Camera/></Object>").Get<Camera>();
   const auto observe = [&] { return world().Use<Stage>().Observe(camera, {1280, 720}); };
   const View before = observe();
-  EXPECT_THAT(before.items.size(), testing::AllOf(testing::Gt(10u), testing::Lt(80u))) << "of 4096 at full detail";
+  EXPECT_THAT(before.items.size(), testing::AllOf(testing::Gt(10u), testing::Lt(80u)))
+      << "of 4096 at full detail";
 
   terrain.data->SetHeight(200, 200, 0.05f);
   int rebuilt = 0;

@@ -12,7 +12,7 @@ constexpr Color kShirts[] = {Color::Hex(0xe8452c), Color::Hex(0x2a6fd6), Color::
 constexpr int kSponsors = 8;  // The lowest rows of the picture of signs.
 constexpr int kFinishSign = 0, kStartSign = 1;
 constexpr float kFenceGap = 2.2f;  // From the edge to tape and banners.
-constexpr float kArchSpan = 26;  // As it is modelled.
+constexpr float kArchSpan = 26;    // As it is modelled.
 
 class Dresser {
  public:
@@ -95,7 +95,8 @@ void Dresser::Tape() {
                  next = Verge(track_.length * (i + 1) / count, side, kFenceGap);
       if (!IsFree(here) || NearBanner(here, 5)) continue;
       scenery_.Place("Stake", {here, random_.Range(0, 90)});
-      if (IsFree(next) && !NearBanner(next, 5)) StringTape(site_.OnGround(here), site_.OnGround(next), i % 2 ? color : kWhite);
+      if (IsFree(next) && !NearBanner(next, 5))
+        StringTape(site_.OnGround(here), site_.OnGround(next), i % 2 ? color : kWhite);
     }
   }
 }
@@ -135,21 +136,26 @@ void Dresser::Banners() {
   constexpr float kLength = 10.6f;
   const auto hang = [&](float distance, float side, int sponsor) {
     const Vec2 middle = Verge(distance, side, kFenceGap);
-    const Vec2 along = Verge(distance + kLength / 2, side, kFenceGap) - Verge(distance - kLength / 2, side, kFenceGap);
+    const Vec2 along =
+        Verge(distance + kLength / 2, side, kFenceGap) - Verge(distance - kLength / 2, side, kFenceGap);
     if (!IsFree(middle) || NearBanner(middle, kLength - 1)) return;
     banners_.push_back(middle);
-    scenery_.Place("Banner", {.place = middle, .yaw = YawOf(along) + 90 * side, .sign = sponsor, .hug = true});
+    scenery_.Place("Banner",
+                   {.place = middle, .yaw = YawOf(along) + 90 * side, .sign = sponsor, .hug = true});
   };
   for (const float line : {track_.start, track_.finish}) {
     for (const int place : {-4, -3, -2, -1, 1, 2, 3}) {
-      for (const float side : {-1.0f, 1.0f}) hang(line + (place - 0.35f * Sign(place)) * kLength, side, random_.Int(0, kSponsors));
+      for (const float side : {-1.0f, 1.0f})
+        hang(line + (place - 0.35f * Sign(place)) * kLength, side, random_.Int(0, kSponsors));
     }
   }
   for (float distance = 10; distance < track_.length - 30; distance += random_.Range(40, 70)) {
     const float side = random_.Value() < 0.5f ? -1 : 1;
     const int sponsor = random_.Int(0, kSponsors);
     for (const float at : {distance, distance + kLength}) {
-      const auto is_plain = [&](float end) { return track_.At(end).curvature == 0 && track_.JumpHeightAt(end) < 0.6f; };
+      const auto is_plain = [&](float end) {
+        return track_.At(end).curvature == 0 && track_.JumpHeightAt(end) < 0.6f;
+      };
       if (is_plain(at - 5) && is_plain(at + 5)) hang(at, side, sponsor);
     }
   }

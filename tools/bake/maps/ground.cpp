@@ -77,7 +77,8 @@ Color GroundCover::SoilAt(Vec2 place, float fleck) const {
     loose = Lerp(loose, 0.22f + 0.6f * SmoothStep(0.5f, 1.1f, std::abs(wander)) + 0.5f * streaks, lane);
   }
   // A pale lip over a dark face makes a jump stand out even with the sun behind the rider.
-  loose += 0.14f * std::min(site_.heaped.At(place), 5.0f) - 2.4f * Clamp(hollows_.At(place), -0.25f, 0.25f) + 0.2f * fleck;
+  loose += 0.14f * std::min(site_.heaped.At(place), 5.0f) - 2.4f * Clamp(hollows_.At(place), -0.25f, 0.25f) +
+           0.2f * fleck;
   const float wet = site_.mud.At(place);
   const Color mud =
       Lerp(mud_, Color::Hex(0x59626c), 0.7f * SmoothStep(0.3f, 0.42f, Noise(place.x / 4, place.y / 4, 9.5f)));

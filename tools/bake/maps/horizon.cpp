@@ -36,7 +36,8 @@ Image Paint(const Site& site) {
   const float summit = std::ranges::max(heights.values());
   const Markup& ground = site.Part("Ground");
   const Color meadow = Lerp(ground.Get<Color>("meadow"), ground.Get<Color>("dry"), 0.3f);
-  const Color woods = ground.Get<Color>("distance"), rock = ground.Get<Color>("rock"), peak = ground.Get("peaks", rock);
+  const Color woods = ground.Get<Color>("distance"), rock = ground.Get<Color>("rock"),
+              peak = ground.Get("peaks", rock);
   const Vec3 toward_sun = -(site.Part("Look").Get<Quat>("sun") * kForward);
 
   Image picture(kPictureSide, kPictureSide);
@@ -47,7 +48,8 @@ Image Paint(const Site& site) {
     color = Lerp(color, rock, SmoothStep(0.6f, 0.72f, high + 0.7f * steep + 0.15f * noise));
     color = Lerp(color, peak, SmoothStep(0.52f, 0.57f, high - 0.35f * steep + 0.1f * noise));
     const float sunlight = std::max(Dot(normal, toward_sun), 0.0f) / toward_sun.y;
-    const float light = std::sqrt(0.3f + 0.7f * std::min(sunlight, 1.5f)) * (1 + 0.1f * Fractal(place, 6, 1, 2));
+    const float light =
+        std::sqrt(0.3f + 0.7f * std::min(sunlight, 1.5f)) * (1 + 0.1f * Fractal(place, 6, 1, 2));
     picture.pixels[i] = ToPixel(color * Color{light, light, Lerp(light, 1, 0.25f)});
   });
   return picture;

@@ -40,7 +40,8 @@ float Land::HeightAt(Vec2 place) const {
   // Folded noise makes ridges; each finer one counts for more on high ground.
   float peaks = 0, weight = 0.62f;
   for (const float size : {520.0f, 240.0f, 110.0f, 50.0f, 23.0f}) {
-    const float ridge = std::pow(1 - std::min(1.5f * std::abs(Fractal(place, size, 1, seed_ + size)), 1.0f), 2.0f);
+    const float ridge =
+        std::pow(1 - std::min(1.5f * std::abs(Fractal(place, size, 1, seed_ + size)), 1.0f), 2.0f);
     peaks += weight * ridge;
     weight *= 0.32f + 0.22f * ridge;
   }

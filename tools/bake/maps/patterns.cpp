@@ -142,7 +142,8 @@ Image Clouds() {
     const int x = i % kSide, y = i / kSide;
     const float here = density.At(x, y);
     // Thick cloud is grey underneath, and more so on the side away from the light.
-    const float shade = SmoothStep(0.8f, 2.2f, here) * 0.75f + 0.4f * (density.At(x + 2, y + 2) - here) + 0.1f;
+    const float shade =
+        SmoothStep(0.8f, 2.2f, here) * 0.75f + 0.4f * (density.At(x + 2, y + 2) - here) + 0.1f;
     const float cover = 0.85f * SmoothStep(0.6f, 0.9f, here) + 0.15f * SmoothStep(-0.3f, 0.9f, here);
     clouds.pixels[i] = ToPixel(Lerp(kWhite, Color::Hex(0xb8c4da), shade).WithAlpha(cover));
   }

@@ -40,7 +40,8 @@ Shape Conifer(const Plant& plant, int level) {
     const float radius = kRadius * (1 - 0.9f * (foot - kLowest) / (kHeight - kLowest)) * (level ? 0.92f : 1);
     const float light = 0.75f + 0.25f * tier / (tiers - 1), twist = random.Range(0, 360);
     const uint32_t top = tree.vertices.size();
-    const Color crown = plant.snowy ? kSnow : Lerp(plant.shaded, plant.lit, tier + 1 == tiers ? 0.9f : 0.12f * level);
+    const Color crown =
+        plant.snowy ? kSnow : Lerp(plant.shaded, plant.lit, tier + 1 == tiers ? 0.9f : 0.12f * level);
     tree.vertices.push_back({{0,
                               foot + pitch * (tier + 1 == tiers ? 1.7f
                                               : level           ? 1.7f
@@ -71,7 +72,8 @@ Shape Conifer(const Plant& plant, int level) {
 Shape Ball(bool fine) {
   Shape ball;
   ball.vertices = {{kUp}, {-kUp}};
-  for (int i = 0; i < 10; ++i) ball.vertices.push_back({Normalized(Raised(Heading(i * 36), i % 2 ? -0.5f : 0.5f))});
+  for (int i = 0; i < 10; ++i)
+    ball.vertices.push_back({Normalized(Raised(Heading(i * 36), i % 2 ? -0.5f : 0.5f))});
   for (uint32_t i = 0; i < 10; ++i) {
     const uint32_t a = 2 + i, b = 2 + (i + 1) % 10, c = 2 + (i + 2) % 10;
     const uint32_t upper[] = {0, a, c, a, b, c}, lower[] = {1, c, a, a, c, b};
@@ -102,11 +104,14 @@ Shape Lumps(int count, bool fine, Random& random) {
                        random.Range(0.4f, 0.52f) * (count > 6 ? 1 : 1.25f));
   }
   Shape all;
-  for (const Vec4 lump : lumps) all.Append(Ball(fine).Place(Vec3(lump), Quat::Euler(random.InSphere() * 90.0f), Vec3(lump.w)));
+  for (const Vec4 lump : lumps)
+    all.Append(Ball(fine).Place(Vec3(lump), Quat::Euler(random.InSphere() * 90.0f), Vec3(lump.w)));
   const std::vector<uint32_t> indices = std::exchange(all.indices, {});
   for (auto corner = indices.begin(); corner != indices.end(); corner += 3) {
     const bool buried = std::all_of(corner, corner + 3, [&](uint32_t index) {
-      return std::ranges::any_of(lumps, [&](Vec4 lump) { return Distance(all.vertices[index].position, Vec3(lump)) < lump.w * 0.9f; });
+      return std::ranges::any_of(lumps, [&](Vec4 lump) {
+        return Distance(all.vertices[index].position, Vec3(lump)) < lump.w * 0.9f;
+      });
     });
     if (!buried) all.indices.insert(all.indices.end(), corner, corner + 3);
   }

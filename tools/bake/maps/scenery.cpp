@@ -133,7 +133,8 @@ void Scenery::PlantWood(const Markup& wood) {
   wood.AllowOnly("species count shaded lit size clear within clump steepest snowy");
   const int index = kinds.size();
   Kind& kind = kinds.emplace_back();
-  kind.plant = {wood.Get<Species>("species"), wood.Get<Color>("shaded"), wood.Get<Color>("lit"), index + 1, wood.Get("snowy", false)};
+  kind.plant = {wood.Get<Species>("species"), wood.Get<Color>("shaded"), wood.Get<Color>("lit"), index + 1,
+                wood.Get("snowy", false)};
   for (int level = 0; level < Plant::kLevels; ++level) kind.levels[level] = GrowPlant(kind.plant, level);
 
   const float size = wood.Get("size", 1.0f), clear = wood.Get("clear", 13.0f),

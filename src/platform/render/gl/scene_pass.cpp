@@ -8,8 +8,8 @@
 namespace zav::gl {
 namespace {
 
-// The ground goes first: it is few triangles and many pixels, so a software renderer's other cores can shade it
-// while this one works through the many small triangles of all the rest. The sky fills what is left.
+// The ground goes first: it is few triangles and many pixels, so a software renderer's other cores can shade
+// it while this one works through the many small triangles of all the rest. The sky fills what is left.
 constexpr int kTerrainQueue = 1900, kOpaqueQueue = 2000, kDecalQueue = 2200, kSkyQueue = 2500;
 constexpr int kBlendedQueue = 3000;
 constexpr int kTrianglesPerFlush = 30000;
