@@ -1,5 +1,6 @@
 #include "shell/loading/load_un_load.h"
 
+#include "bike/local_bike.h"
 #include "bike/ride/ride.h"
 #include "platform/assets/text.h"
 #include "platform/input/input.h"
@@ -60,7 +61,7 @@ void LoadUnLoad::FindBike() {
   if (bikeless || world().scenes().active().IsNamed(kGarageScene)) {
     Bike = object();
   } else {
-    Bike = world().FindWithTag("Bike");
+    Bike = FindLocalBike(world(), Among::kLast);
   }
   if (!Bike) return;
   arrived_ = true;
@@ -157,6 +158,7 @@ void LoadUnLoad::StartLoading() {
 
 void LoadUnLoad::ActivateScene() {
   Bike = world().FindWithTag("Bike");
+  if (const Ref<Ride> ride = Bike ? Bike->Get<Ride>() : nullptr) ride->Reset();
   async->allow_activation = true;
   resources().ReleaseUnused();
 }

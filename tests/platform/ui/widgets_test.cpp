@@ -20,7 +20,7 @@ class WidgetsTest : public MenuTest {
 };
 
 TEST_F(WidgetsTest, OnlyWhatIsInTheOpenCanBeClicked) {
-  EXPECT_EQ(Status("Dialog"), Clickable::kHidden);
+  EXPECT_EQ(Status("Toggle"), Clickable::kHidden);
   Click("Open");
   EXPECT_EQ(Status("Open"), Clickable::kCovered);
   EXPECT_EQ(Status("Disabled"), Clickable::kDisabled);
