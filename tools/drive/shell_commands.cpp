@@ -35,7 +35,8 @@ void AnswerWhatIsAsked(Player& player) {
     return player.Click("ConfirmAge");
   }
   for (const char* button : {"Later", "Start", "SkipButton", "Refuse", "Decline", "AcceptTerms"}) {
-    if (!player.world().scenes().active().IsNamed(kGarageScene) && player.CanClick(button)) return player.Click(button);
+    if (!player.world().scenes().active().IsNamed(kGarageScene) && player.CanClick(button))
+      return player.Click(button);
   }
   if (player.CanClick("TermsScroll")) ReadTerms(player);
 }
@@ -49,7 +50,8 @@ void GoToGarage(Player& player, Arguments&) {
 }
 
 [[maybe_unused]] const bool kAdded = AddCommands({
-    {"to-garage", "clicks from the launch to the garage, as an adult who declines all that is optional", GoToGarage},
+    {"to-garage", "clicks from the launch to the garage, as an adult who declines all that is optional",
+     GoToGarage},
 });
 
 }  // namespace

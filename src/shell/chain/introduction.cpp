@@ -67,7 +67,8 @@ class Introduction : public Component {
   void OnFrame() override {
     const Object& view = *LookAtObjTO[changelookint];
     const float share = 5 * dt();
-    object().SetPose(Lerp(object().position(), view.position(), share), Lerp(object().rotation(), view.rotation(), share));
+    object().SetPose(Lerp(object().position(), view.position(), share),
+                     Lerp(object().rotation(), view.rotation(), share));
   }
 
  private:

@@ -13,7 +13,8 @@ class LevelBenchMarking : public Component {
  public:
   static inline std::string Level;
 
-  bool movexup = false, movexdown = false, moveyup = false, moveydown = false, movezup = false, movezdown = false;
+  bool movexup = false, movexdown = false, moveyup = false, moveydown = false, movezup = false,
+       movezdown = false;
 
   void MoveXUp(bool go) { movexup = go; }
   void MoveXDown(bool go) { movexdown = go; }
@@ -74,7 +75,8 @@ class DebugRiding : public Component {
 
   void OnFrame() override {
     if (const Ref<Ride> ride = Bike ? Bike->Get<Ride>() : nullptr) ride->Ride_Enabled = true;
-    if (Use<Input>().Pressed(Key::kEscape) || Use<Input>().Pressed(PadButton::kStart)) world().scenes().Load("Game");
+    if (Use<Input>().Pressed(Key::kEscape) || Use<Input>().Pressed(PadButton::kStart))
+      world().scenes().Load("Game");
   }
 };
 ZAV_COMPONENT(DebugRiding) { ZAV_FIELDS(Bike); }

@@ -14,7 +14,8 @@ void CollectActive(Object& object, List<Ref<Object>>& found) {
   for (Object* child : object.children()) CollectActive(*child, found);
 }
 
-Object& AddButton(Component& owner, const Template& look, Ref<Object> list, const Object& subject, std::function<void()> click) {
+Object& AddButton(Component& owner, const Template& look, Ref<Object> list, const Object& subject,
+                  std::function<void()> click) {
   Object& button = owner.world().Instantiate(look, {.parent = list});
   button.Child(0).Get<Text>()->text = subject.name();
   button.Get<Button>()->on_click.Listen(owner, std::move(click));
@@ -40,7 +41,8 @@ class SceneObjectsDebugging : public Component {
 
   void UpdateUI() {
     for (int i = 0; i < ActiveObjects.Count(); ++i) {
-      ActiveUIOBJ.push_back(AddButton(*this, *button, Canvas_Active_Scroll, *ActiveObjects[i], [this, i] { ActvDectObj(i); }));
+      ActiveUIOBJ.push_back(
+          AddButton(*this, *button, Canvas_Active_Scroll, *ActiveObjects[i], [this, i] { ActvDectObj(i); }));
       ShowState(i);
     }
   }

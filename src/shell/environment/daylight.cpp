@@ -57,7 +57,8 @@ class LightMapSwitcher : public Component {
  public:
   using Pictures = List<Asset<Picture>>;
 
-  Pictures DayNear, DayFar, NightNear, NightFar;  // Near ones hold the light's direction, far ones its colour.
+  Pictures DayNear, DayFar, NightNear,
+      NightFar;  // Near ones hold the light's direction, far ones its colour.
   List<Lightmap> dayLightMaps, nightLightMaps;
 
   void SetToDay() { Environment::Of(world()).lightmaps = dayLightMaps; }

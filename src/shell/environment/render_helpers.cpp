@@ -96,7 +96,8 @@ class UseReferenceCamera : public Component {
 
   void OnFrame() override {
     _delay = std::max(_delay - 1, 0);
-    if (const Ref<VegetationView> view = Get<VegetationView>(); view && _delay == 0) view->reference = reference;
+    if (const Ref<VegetationView> view = Get<VegetationView>(); view && _delay == 0)
+      view->reference = reference;
   }
 };
 ZAV_COMPONENT(UseReferenceCamera) { ZAV_FIELDS(reference, _delay); }

@@ -57,8 +57,9 @@ class benchmark : public Component {
     int resolution, texture;
     bool post_processing, anti_aliasing, ruts;
   };
-  static constexpr SetUp kSetUps[] = {{0, 0, false, false, false}, {0, 1, false, false, false}, {1, 1, false, false, false},
-                                      {2, 1, false, false, false}, {2, 1, true, false, true},   {2, 1, true, true, true}};
+  static constexpr SetUp kSetUps[] = {{0, 0, false, false, false}, {0, 1, false, false, false},
+                                      {1, 1, false, false, false}, {2, 1, false, false, false},
+                                      {2, 1, true, false, true},   {2, 1, true, true, true}};
   static constexpr int kFinest = 5;
   static constexpr int kSmoothFps = 31;
 

@@ -60,9 +60,10 @@ void DynamicResolution::OnFrame() {
   if (SystemEnabled && CanUpdate) Adjust();
   if (!Overlay) return;
   const Vec2 size = BufferSize(world());
-  Overlay->text = fmt::format("Enabled: {}\nResolution: {} x {}\nScaleFactor: {:.3f}\nGPU: {:.3f} CPU: {:.3f}",
-                              SystemEnabled ? "True" : "False", size.x, size.y,
-                              Use<GraphicsSettings>().buffer_scale.x, GPUFrameTime, CPUFrameTime);
+  Overlay->text =
+      fmt::format("Enabled: {}\nResolution: {} x {}\nScaleFactor: {:.3f}\nGPU: {:.3f} CPU: {:.3f}",
+                  SystemEnabled ? "True" : "False", size.x, size.y, Use<GraphicsSettings>().buffer_scale.x,
+                  GPUFrameTime, CPUFrameTime);
 }
 
 void DynamicResolution::OnDestroy() {
@@ -87,13 +88,15 @@ void DynamicResolution::Adjust() {
 void DynamicResolution::Raise(double headroom) {
   if (GPUTimeDelta < 0) {
     ScaleRaiseCounter += ScaleRaiseCounterBigIncrement;
-  } else if (headroom > HeadroomThreshold * DesiredFrameTime && GPUTimeDelta < DeltaThreshold * DesiredFrameTime) {
+  } else if (headroom > HeadroomThreshold * DesiredFrameTime &&
+             GPUTimeDelta < DeltaThreshold * DesiredFrameTime) {
     ScaleRaiseCounter += ScaleRaiseCounterSmallIncrement;
   }
   if (ScaleRaiseCounter < ScaleRaiseCounterLimit) return;
   ScaleRaiseCounter = 0;
   const float ease = InverseLerp(ScaleHeadroomClampMin, ScaleHeadroomClampMax, headroom / DesiredFrameTime);
-  SetScale(world(), CurrentScaleFactor + Lerp(ScaleIncreaseSmallFactor, ScaleIncreaseBigFactor, ease) * ScaleIncreaseBasis);
+  SetScale(world(), CurrentScaleFactor +
+                        Lerp(ScaleIncreaseSmallFactor, ScaleIncreaseBigFactor, ease) * ScaleIncreaseBasis);
 }
 
 // Steps the buffers' size by hand, with the throttle and the brake, and shows the timings.
@@ -118,8 +121,9 @@ class DynamicResolutionTest : public Component {
       m_cpuFrameTime = CpuMilliseconds(world());
       Get<InnerResolution>()->UpdateRes();
     }
-    screenText->text = Summary() + fmt::format("ScaleFactor: {:.3f}x{:.3f}\nGPU: {:.3f} CPU: {:.3f}", graphics.buffer_scale.x,
-                                               graphics.buffer_scale.y, m_gpuFrameTime, m_cpuFrameTime);
+    screenText->text = Summary() + fmt::format("ScaleFactor: {:.3f}x{:.3f}\nGPU: {:.3f} CPU: {:.3f}",
+                                               graphics.buffer_scale.x, graphics.buffer_scale.y,
+                                               m_gpuFrameTime, m_cpuFrameTime);
   }
 
   void OnDestroy() override { Use<GraphicsSettings>().buffer_scale = Vec2(1); }
@@ -131,21 +135,25 @@ class DynamicResolutionTest : public Component {
   }
 
   void Step(float sign) {
-    m_widthScale = Clamp(m_widthScale + sign * scaleWidthIncrement, minResolutionWidthScale, maxResolutionWidthScale);
-    m_heightScale = Clamp(m_heightScale + sign * scaleHeightIncrement, minResolutionHeightScale, maxResolutionHeightScale);
+    m_widthScale =
+        Clamp(m_widthScale + sign * scaleWidthIncrement, minResolutionWidthScale, maxResolutionWidthScale);
+    m_heightScale = Clamp(m_heightScale + sign * scaleHeightIncrement, minResolutionHeightScale,
+                          maxResolutionHeightScale);
     Use<GraphicsSettings>().buffer_scale = {m_widthScale, m_heightScale};
   }
 
   std::string Summary() const {
     const Vec2 size = BufferSize(world());
-    return fmt::format("Scale: {:.3f}x{:.3f}\nResolution: {}x{}\n", m_widthScale, m_heightScale, size.x, size.y);
+    return fmt::format("Scale: {:.3f}x{:.3f}\nResolution: {}x{}\n", m_widthScale, m_heightScale, size.x,
+                       size.y);
   }
 
   bool throttle_held_ = false, brake_held_ = false;
 };
 ZAV_COMPONENT(DynamicResolutionTest) {
   ZAV_FIELDS(screenText, maxResolutionWidthScale, maxResolutionHeightScale, minResolutionWidthScale,
-             minResolutionHeightScale, scaleWidthIncrement, scaleHeightIncrement, m_widthScale, m_heightScale);
+             minResolutionHeightScale, scaleWidthIncrement, scaleHeightIncrement, m_widthScale,
+             m_heightScale);
 }
 
 }  // namespace zav

@@ -61,14 +61,16 @@ class TerrainLightmapTrees : public Component {
       LogInfo("{}", Print(tree.position));
       Object& proxy = world().Instantiate(*LightMap_Tree, {.parent = holder});
       proxy.SetLocalPose(tree.position * Terda->size(), {});
-      proxy.SetLocalScale(Vec3(tree.width_scale, tree.height_scale, tree.width_scale) * (Trees_For_Detail ? 1.0f : 6.0f));
+      proxy.SetLocalScale(Vec3(tree.width_scale, tree.height_scale, tree.width_scale) *
+                          (Trees_For_Detail ? 1.0f : 6.0f));
     }
   }
   void OnButtonClicked() { inst(); }
 
   // Hides the proxies.
   void OnStart() {
-    if (const Ref<Object> holder = LightMap_Parent ? LightMap_Parent->FindChild(kHolderName) : nullptr) holder->SetActive(false);
+    if (const Ref<Object> holder = LightMap_Parent ? LightMap_Parent->FindChild(kHolderName) : nullptr)
+      holder->SetActive(false);
   }
 
  private:

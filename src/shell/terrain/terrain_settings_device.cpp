@@ -65,8 +65,9 @@ class Terrain_Settings_Device : public Component {
   }
 };
 ZAV_COMPONENT(Terrain_Settings_Device) {
-  ZAV_FIELDS(detail_level, DetailDistance_Android, DetailDensity_Android, TreeDistance_Android, BillBoardStart_Android,
-             FadeLength_Android, MaxMeshTree_Android, TerrainMats, Low_Detail_Trees_Root);
+  ZAV_FIELDS(detail_level, DetailDistance_Android, DetailDensity_Android, TreeDistance_Android,
+             BillBoardStart_Android, FadeLength_Android, MaxMeshTree_Android, TerrainMats,
+             Low_Detail_Trees_Root);
 }
 
 }  // namespace zav
