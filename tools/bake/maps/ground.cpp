@@ -145,11 +145,11 @@ TerrainFile GroundCover::Terrain(const Scenery& scenery) const {
 
 Image LampLight(const Scenery& scenery) {
   constexpr int kSide = 512;
-  constexpr float kReach = 34;
+  constexpr float kReach = 44;
   Image light(kSide, kSide);
   ForEachSquare(kSide, scenery.site.size, [&](int i, Vec2 place) {
     float sum = 0;
-    for (const Vec2 lamp : scenery.lamps) sum += SmoothStep(kReach, 0, Distance(place, lamp));
+    for (const Vec3 lamp : scenery.lamps) sum += SmoothStep(kReach, 0, Distance(place, Flattened(lamp)));
     light.pixels[i] = ToPixel(Times(Color::Hex(0xffe0b0), std::min(sum, 1.0f)));
   });
   return light;

@@ -60,6 +60,13 @@ void WriteWoods(const Scenery& scenery, const Oven& oven) {
   table.Write(oven, scenery.site.PathOf("Woods"));
 }
 
+void WriteLamps(const Scenery& scenery, const Oven& oven) {
+  Table table;
+  for (const Vec3 lamp : scenery.lamps) table.Add({{"position", Print(lamp)}});
+  table.Write(oven, scenery.site.PathOf("Lamps"));
+  oven.Write(scenery.site.PathOf("LampLight.jpg"), EncodeJpeg(LampLight(scenery), 95));
+}
+
 void BakeMap(const Markup& map, Oven& oven) {
   const Site site(map, Scenery::Plots(map, oven.content()));
   const Scenery scenery(site, oven.content());
@@ -79,7 +86,7 @@ void BakeMap(const Markup& map, Oven& oven) {
   oven.Write(site.PathOf("TerrainShade.jpg"), EncodeJpeg(cover.Shade(), 88));
   oven.Write(site.PathOf("Preview.jpg"), EncodeJpeg(diorama.Preview(colors, signs), 92));
   oven.Write(site.PathOf("Minimap.jpg"), EncodeJpeg(diorama.Plan(colors, signs)));
-  if (!scenery.lamps.empty()) oven.Write(site.PathOf("LampLight.jpg"), EncodeJpeg(LampLight(scenery), 95));
+  if (!scenery.lamps.empty()) WriteLamps(scenery, oven);
 }
 
 void BakeShared(const Markup&, Oven& oven) {

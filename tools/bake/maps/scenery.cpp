@@ -71,7 +71,7 @@ const Scenery::Prop& Scenery::Built(const std::string& name) {
     const auto markup = FindProp(content_, name);
     Markup model = *markup->Child("Model");
     model.Set({"parts", "plain, sign, marking, glow, water, tinted, collision", model.where});
-    entry->second = {BuildModel(model), markup->Get("clearing", 0.0f), markup->Get("lamp", false)};
+    entry->second = {BuildModel(model), markup->Get("clearing", 0.0f), markup->Get("lamp", Vec3())};
   }
   return entry->second;
 }
@@ -91,7 +91,7 @@ void Scenery::PlaceDescribed(const Markup& prop) {
 void Scenery::Place(const std::string& name, const PropPlacing& placing) {
   const Prop& prop = Built(name);
   if (prop.clearing > 0) clearings_.emplace_back(placing.place, prop.clearing * placing.scale.x);
-  if (prop.lamp) lamps.push_back(placing.place - Heading(placing.yaw) * 5.0f);
+  if (prop.lamp != Vec3()) lamps.push_back(site.OnGround(placing.place) + Quat::Euler(0, placing.yaw, 0) * prop.lamp);
   for (size_t part = 0; part <= kCollisionPart; ++part) {
     Shape shape = PartOf(prop.mesh, part);
     shape.Place(Raised(placing.place, placing.lift), Quat::Euler(0, placing.yaw, 0), placing.scale);

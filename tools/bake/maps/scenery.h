@@ -45,7 +45,7 @@ class Scenery {
   const Site& site;
   std::map<std::pair<int, int>, Piece> pieces;  // By square of the map.
   Shape collision;
-  std::vector<Vec2> lamps;
+  std::vector<Vec3> lamps;
   std::vector<Kind> kinds;
   std::vector<TreeInstance> trees;  // In the world's space.
 
@@ -53,7 +53,7 @@ class Scenery {
   struct Prop {
     MeshData mesh;
     float clearing = 0;  // Nothing grows within this.
-    bool lamp = false;
+    Vec3 lamp;  // Where its light hangs, if it has one.
   };
 
   const Prop& Built(const std::string& name);

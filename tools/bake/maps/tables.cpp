@@ -165,6 +165,14 @@ Table MudHoles(const Site& site) {
   return table;
 }
 
+Table Lakes(const Site& site) {
+  Table table;
+  for (const Lake& lake : site.lakes) {
+    table.Add({{"position", Print(Raised(lake.place, lake.level))}, {"size", Print(Raised(Vec2(2 * lake.radius), 5))}});
+  }
+  return table;
+}
+
 // One row with all that Maps/Base needs.
 Table Look(const Site& site) {
   Table::Cells cells{{"size", Print(site.size)}, {"height", Print(site.markup.Get("height", 200.0f))}};
@@ -205,6 +213,7 @@ void WriteTables(const Site& site, const Oven& oven) {
   Spots(site).Write(oven, site.PathOf("Spots"));
   Coins(site).Write(oven, site.PathOf("Coins"));
   MudHoles(site).Write(oven, site.PathOf("Mud"));
+  Lakes(site).Write(oven, site.PathOf("Lakes"));
   Look(site).Write(oven, site.PathOf("Look"));
   for (const Track& track : site.tracks) {
     if (track.markup.Has("name")) Ends(site, track).Write(oven, site.PathOf(track.markup.Get("name")));
