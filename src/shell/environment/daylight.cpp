@@ -16,6 +16,8 @@ class OutDoor_TimeCycle : public Component {
   Asset<Material> Day_skybox, Night_skybox;
   bool AutoTime = false;  // The hour is that of the device's clock.
 
+  ActionList at_dawn, at_dusk;  // One of them also runs when the hour is first applied.
+
   void autotime() { time = Use<Host>().LocalTime().tm_hour; }
   void randomtime() { time = random().Int(21, 23); }
   void SetHour(int hour) { time = ClampInt(hour, 0, 23); }
@@ -35,6 +37,7 @@ class OutDoor_TimeCycle : public Component {
     air.reflection_intensity = day ? 0.8f : 1;
     DirectonalLight->object().SetActive(day);
     DirectonalLight->object().SetEuler(SunR);
+    if (std::exchange(was_day_, day) != day) (day ? at_dawn : at_dusk).Run();
   }
 
   void OnFirstFrame() override {
@@ -47,9 +50,12 @@ class OutDoor_TimeCycle : public Component {
     Ease(SunR.x, sunposx[time], 1, dt());
     Settings();
   }
+
+ private:
+  std::optional<bool> was_day_;
 };
 ZAV_COMPONENT(OutDoor_TimeCycle) {
-  ZAV_FIELDS(DirectonalLight, SunR, time, sunposx, Day_skybox, Night_skybox, AutoTime);
+  ZAV_FIELDS(DirectonalLight, SunR, time, sunposx, Day_skybox, Night_skybox, AutoTime, at_dawn, at_dusk);
   ZAV_ACTIONS(autotime, randomtime, SetHour, InstaChange, Settings);
 }
 

@@ -30,7 +30,7 @@ void AddFan(Shape& shape, uint32_t hub, uint32_t first, int count, bool upward) 
 
 // Skirts of drooping boughs, one inside the other.
 Shape Conifer(const Plant& plant, int level) {
-  constexpr float kHeight = 25, kLowest = 3.6f, kRadius = 6;
+  constexpr float kHeight = 26, kLowest = 4.8f, kRadius = 6;
   const int tiers = std::array{8, 4, 2}[level], points = std::array{16, 7, 5}[level];
   Random random(plant.seed);
   Shape tree = level < 2 ? Trunk({{0, -1, 0}, {0, kLowest + 3, 0}}, 0.65f, level == 0 ? 6 : 3) : Shape();

@@ -9,6 +9,7 @@ namespace zav::bake {
 namespace {
 
 constexpr float kPieceSize = 96;
+constexpr float kPlantSpacing = 6;  // One plant at most grows in the middle of each such square.
 constexpr float kSignRows = 16;
 // The parts of a prop's model after those that are finishes.
 constexpr size_t kTintedPart = kFinishCount, kCollisionPart = kFinishCount + 1;
@@ -91,7 +92,8 @@ void Scenery::PlaceDescribed(const Markup& prop) {
 void Scenery::Place(const std::string& name, const PropPlacing& placing) {
   const Prop& prop = Built(name);
   if (prop.clearing > 0) clearings_.emplace_back(placing.place, prop.clearing * placing.scale.x);
-  if (prop.lamp != Vec3()) lamps.push_back(site.OnGround(placing.place) + Quat::Euler(0, placing.yaw, 0) * prop.lamp);
+  if (prop.lamp != Vec3())
+    lamps.push_back(site.OnGround(placing.place) + Quat::Euler(0, placing.yaw, 0) * prop.lamp);
   for (size_t part = 0; part <= kCollisionPart; ++part) {
     Shape shape = PartOf(prop.mesh, part);
     shape.Place(Raised(placing.place, placing.lift), Quat::Euler(0, placing.yaw, 0), placing.scale);
@@ -143,7 +145,7 @@ void Scenery::PlantWood(const Markup& wood) {
   const Vec2 solid = SolidSize(kind.plant.species);
   Random random(index * 131 + site.seed);
   const float half = site.size / 2 - 1;
-  for (int left = wood.Get<int>("count"), tries = left * 60; left > 0 && tries > 0; --tries) {
+  for (int left = wood.Get<int>("count"), tries = left * 150; left > 0 && tries > 0; --tries) {
     const Vec2 place{random.Range(-half, half), random.Range(-half, half)};
     const float edge = site.edge.At(place), to_rim = half - std::max(std::abs(place.x), std::abs(place.y));
     // Woods keep to patches, and to the rim, where they hide the map's edge.
@@ -153,6 +155,9 @@ void Scenery::PlantWood(const Markup& wood) {
         !IsClear(place)) {
       continue;
     }
+    const Vec2 plot = glm::floor(place / kPlantSpacing);
+    if (Length(place / kPlantSpacing - plot - 0.5f) > 0.36f || !planted_.emplace(plot.x, plot.y).second)
+      continue;
     const float scale = size * random.Range(0.7f, 1.25f), light = random.Range(0.82f, 1);
     const Color tint{light * random.Range(0.86f, 1), light, light * random.Range(0.88f, 1)};
     trees.push_back({site.OnGround(place), scale, scale * random.Range(0.85f, 1.2f), random.Range(0, 360),

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 #include "bake/maps/plants.h"
 #include "bake/maps/site.h"
@@ -53,7 +54,7 @@ class Scenery {
   struct Prop {
     MeshData mesh;
     float clearing = 0;  // Nothing grows within this.
-    Vec3 lamp;  // Where its light hangs, if it has one.
+    Vec3 lamp;           // Where its light hangs, if it has one.
   };
 
   const Prop& Built(const std::string& name);
@@ -64,6 +65,7 @@ class Scenery {
   Resources& content_;
   std::map<std::string, Prop> props_;
   std::vector<std::pair<Vec2, float>> clearings_;
+  std::set<std::pair<int, int>> planted_;
 };
 
 // Stakes, tape, bales, banners, kerbs, arches and onlookers: whatever the track's `dressing` lists.

@@ -168,7 +168,8 @@ Table MudHoles(const Site& site) {
 Table Lakes(const Site& site) {
   Table table;
   for (const Lake& lake : site.lakes) {
-    table.Add({{"position", Print(Raised(lake.place, lake.level))}, {"size", Print(Raised(Vec2(2 * lake.radius), 5))}});
+    table.Add({{"position", Print(Raised(lake.place, lake.level))},
+               {"size", Print(Raised(Vec2(2 * lake.radius), 5))}});
   }
   return table;
 }
