@@ -9,7 +9,7 @@
 
 namespace zav {
 
-inline constexpr const char* kFirstScene = "TestGround";
+inline constexpr const char* kFirstScene = "Launch";
 
 // The world with the application's systems installed: what the game, the scripted player and the
 // benchmark all run.
