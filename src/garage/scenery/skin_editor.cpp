@@ -29,6 +29,7 @@ class SkinEditor : public Component {
     BikeLoadButton();
     HelmetLoadButton();
     RiderLoadButton();
+    ChangeBike(0);
     SwapMeshActive(kBoth);
   }
 
