@@ -16,7 +16,9 @@ class BikePartsTest : public WorldTest {
     parts = root.GetInChildren<Bike_Parts>();
     RunFrames(4);
   }
-  Asset<Sound> Stock(const std::string& clip) { return world().resources().Load<Sound>("Sounds/Engines/" + clip); }
+  Asset<Sound> Stock(const std::string& clip) {
+    return world().resources().Load<Sound>("Sounds/Engines/" + clip);
+  }
 
   Ref<Ride> ride;
   Ref<Bike_Parts> parts;

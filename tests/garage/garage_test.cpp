@@ -27,15 +27,16 @@ class GarageTest : public MenuTest {
 
 TEST_F(GarageTest, StoredChoicesOutOfRangeFallBackToTheFirst) {
   for (const int stored : {MotocrossGarage::kModPick, 99}) {
-    for (const char* key : {"SelectedBike", "SkinSelect_0", "Rider_Suit", "Rider_Helmet", "Rider_Goggle", "Exhaust0",
-                            "HandGuards0", "tire_front_pick_0", "tire_rear_pick_0"}) {
+    for (const char* key : {"SelectedBike", "SkinSelect_0", "Rider_Suit", "Rider_Helmet", "Rider_Goggle",
+                            "Exhaust0", "HandGuards0", "tire_front_pick_0", "tire_rear_pick_0"}) {
       preferences().SetInt(key, stored);
     }
     Enter();
-    EXPECT_THAT((std::array{garage().SelectedBike, garage().skin_select, garage().suit_select, garage().helmet_select,
-                            garage().goggle_select, parts().exhaust_pick, parts().HandGuards_pick,
-                            parts().tire_front_pick, parts().tire_rear_pick, preferences().GetInt("SelectedBike")}),
-                testing::Each(0));
+    EXPECT_THAT(
+        (std::array{garage().SelectedBike, garage().skin_select, garage().suit_select, garage().helmet_select,
+                    garage().goggle_select, parts().exhaust_pick, parts().HandGuards_pick,
+                    parts().tire_front_pick, parts().tire_rear_pick, preferences().GetInt("SelectedBike")}),
+        testing::Each(0));
   }
 }
 
