@@ -40,7 +40,7 @@ void Play(Game& game) {
       std::this_thread::sleep_for(kMinimisedNap);
       continue;
     }
-    RunPicture(game, seconds);
+    RunPicture(game, device.capture_frame_rate > 0 ? 1.0f / device.capture_frame_rate : seconds);
     picture_seconds = Lerp(picture_seconds, seconds, 0.1f);
     device.drawn_fps = 1 / picture_seconds;
 

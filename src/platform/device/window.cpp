@@ -90,6 +90,8 @@ Vec2 Window::Size() const {
 
 void Window::PumpEvents(World& world) {
   Input& input = world.Use<Input>();
+  const SDL_bool locked = world.Use<Device>().pointer_locked ? SDL_TRUE : SDL_FALSE;
+  if (SDL_GetRelativeMouseMode() != locked) SDL_SetRelativeMouseMode(locked);
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT: world.Use<Device>().Quit(); break;
@@ -114,14 +116,15 @@ void Window::OnWindowEvent(int what, World& world) {
   if (std::exchange(minimised_, minimised) != minimised) world.NotifyPause(minimised);
 }
 
-void Window::OnPointerEvent(const SDL_Event& event, Input& input) const {
+void Window::OnPointerEvent(const SDL_Event& event, Input& input) {
   const auto from_shares = [&](float x, float y) { return Vec2(x, 1 - y) * Size(); };
   switch (event.type) {
     case SDL_MOUSEMOTION: {
       int width = 1, height = 1;
       SDL_GetWindowSize(window_, &width, &height);
-      input.Post(
-          MouseMoveEvent{from_shares((event.motion.x + 0.5f) / width, (event.motion.y + 0.5f) / height)});
+      mouse_ = SDL_GetRelativeMouseMode() ? mouse_ + Vec2(event.motion.xrel, -event.motion.yrel)
+ : from_shares((event.motion.x + 0.5f) / width, (event.motion.y + 0.5f) / height);
+ input.Post(MouseMoveEvent{mouse_});
       break;
     }
     case SDL_MOUSEBUTTONDOWN:

@@ -39,13 +39,14 @@ class Window {
  private:
   [[noreturn]] void Fail(const char* what);
   void OnWindowEvent(int what, World& world);
-  void OnPointerEvent(const SDL_Event& event, Input& input) const;
+  void OnPointerEvent(const SDL_Event& event, Input& input);
   void OnPadEvent(const SDL_Event& event, Input& input);
   int PadNumber(int instance) const;
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::array<SDL_GameController*, Input::kMaxPads> pads_{};
+  Vec2 mouse_;  // While the pointer is locked, it runs on past the edges.
   bool minimised_ = false;
 };
 

@@ -1,0 +1,85 @@
+#include "race/host/game_setup.h"
+
+#include "platform/net/room_client.h"
+#include "platform/scene/describe.h"
+#include "platform/scene/template.h"
+#include "platform/storage/preferences.h"
+
+namespace zav {
+namespace {
+
+constexpr const char* kRespawnCall = "RespawnPlayer";
+constexpr float kSpawnClearance = 3;
+
+std::string PathOf(const std::string& bike) { return "BikePrefabs/" + bike; }
+
+}  // namespace
+
+ZAV_COMPONENT(GameSetup) {
+  ZAV_FIELDS(Offline, Bikes, Bike, Bike_Testing, Bike_To_Test, CurrentPlayer);
+  ZAV_ACTIONS(StartGame, CreatePlayer, OfflineSwitch);
+}
+
+Ref<GameSetup> GameSetup::Find(World& world) {
+  const Ref<Object> host = world.Find("GameSetup");
+  return host ? host->Get<GameSetup>() : nullptr;
+}
+
+void GameSetup::OnCreate() {
+  Use<RoomClient>().on_call.Listen(*this, [this](const RemoteCall& call) { OnRemoteCall(call); });
+}
+
+void GameSetup::StartGame(bool spectator) {
+  Bike = Bike_Testing ? Bike_To_Test : Use<Preferences>().GetInt("SelectedBike");
+  if (!Bikes.Has(Bike) || (Bike == kSpectator && !Bike_Testing)) Bike = 0;
+  CreatePlayer(spectator ? kSpectator : Bike);
+}
+
+void GameSetup::CreatePlayer(int bike) {
+  if (Offline) return Spawn(PathOf(Bikes[bike]), false);
+  RoomClient& room = Use<RoomClient>();
+  room.CallAll({kRespawnCall, {room.local_actor(), PathOf(Bikes[bike])}});
+}
+
+// Nobody may respawn another player.
+void GameSetup::OnRemoteCall(const RemoteCall& call) {
+  if (call.name != kRespawnCall || call.arguments.size() != 2) return;
+  const int* actor = std::get_if<int>(&call.arguments[0]);
+  const std::string* path = std::get_if<std::string>(&call.arguments[1]);
+  if (actor && path && *actor == call.sender) RespawnPlayer(*actor, *path);
+}
+
+void GameSetup::RespawnPlayer(int actorNumber, const std::string& resourcePath) {
+  const bool is_bike = std::ranges::count(Bikes, resourcePath, PathOf) > 0;
+  if (is_bike && actorNumber == Use<RoomClient>().local_actor()) Spawn(resourcePath, true);
+}
+
+void GameSetup::Spawn(const std::string& path, bool networked) {
+  DestroyCurrentPlayer();
+  Vec3 position;
+  Quat rotation;
+  if (const List<Ref<Object>> points = world().FindAllWithTag("SpawnPoint"); !points.empty()) {
+    const Object& point = *points[random().Int(0, points.Count())];
+    position = GetSafeSpawnPosition(point, kSpawnClearance, kSpawnClearance);
+    rotation = point.rotation();
+  }
+  networked_ = networked;
+  CurrentPlayer = networked ? Use<RoomClient>().Instantiate(path, position, rotation)
+                            : world().Instantiate(*resources().Load<Template>(path), {.position = position, .rotation = rotation});
+}
+
+void GameSetup::DestroyCurrentPlayer() {
+  if (CurrentPlayer) networked_ ? Use<RoomClient>().Destroy(*CurrentPlayer) : CurrentPlayer->Destroy();
+  CurrentPlayer = nullptr;
+}
+
+Vec3 GameSetup::GetSafeSpawnPosition(const Object& point, float minDistance, float offsetDistance) const {
+  const bool taken = std::ranges::any_of(world().FindAllWithTag("Bike"), [&](const Ref<Object>& bike) {
+    return Distance(bike->position(), point.position()) < minDistance;
+  });
+  return point.position() + point.forward() * (taken ? offsetDistance : 0);
+}
+
+void GameSetup::OfflineSwitch(bool value) { Offline = Use<RoomClient>().offline_mode = value; }
+
+}  // namespace zav

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace zav {
+
+class GameSetup;
+class LoadingCanvas;
+class Scene;
+
+// Marks a scene as one to ride in.
+class RidingScene : public Component {};
+
+// The ride host. It carries the chosen map out of the garage, and turns each riding scene that it meets
+// into a ride: connect or stay offline, add the race scene, spawn the bike.
+class RideEngine : public Component {
+ public:
+  // The map about to be ridden.
+  static inline std::string SceneName;  // Or the path of a mod map.
+  static inline bool isSceneMod = false;
+  static inline std::string SceneModName;
+  static inline std::string SceneModID;
+  static inline bool isEditorRequired = false;  // The pause menu offers the way back to the editor.
+  static inline bool isMultiplayerAllowed = true;
+
+  std::string RoomName;
+  Ref<LoadingCanvas> Loading_UI;
+  bool IniServer = false;          // The connection step is done.
+  bool connectedtoserver = false;  // The race scene may be loaded.
+  bool sceneloaded = false;        // The race scene has been asked for.
+  bool isPlayerInstantiated = false;
+
+  void OnCreate() override;
+  void OnStep() override;
+
+ private:
+  bool GivesWayToOlderHost();
+  void BeginScene();
+  void WaitForConnection();
+  void AddRaceScene();
+  void OnJoinedRoom();
+  void LoadModMap(const std::string& published_path);
+  void LoadRoomScene(const std::string& published_name);
+  bool InGarage() const;
+  GameSetup& Setup() const;
+
+  Ref<Scene> scene_;  // The one that the flags speak of.
+  bool riding_ = false;
+  float waited_ = 0;  // Seconds without a connection.
+};
+
+}  // namespace zav
