@@ -1,0 +1,71 @@
+#include "race/missions/npc_beh.h"
+
+#include "platform/audio/sound.h"
+#include "platform/audio/sound_source.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/describe.h"
+#include "platform/ui/text.h"
+#include "race/missions/missions_beh.h"
+#include "race/player_bike.h"
+#include "race/timing/check_point_time.h"
+
+namespace zav {
+
+ZAV_COMPONENT(NPC_Beh) {
+  ZAV_FIELDS(MissionNPC, MissionType, CheckPointBeh, Head_Bubble, Bubble_Text, Main_Bone, FarWelcome_Aud, Mission_Beh, Welcoming_Text,
+             Mission_Wel_Text, Mission_Text, Bike_Pos_Rot, NextNPC, Rotate_Me);
+}
+
+void NPC_Beh::OnActivate() {
+  Rotate_Me = false;
+  Head_Bubble->SetActive(false);
+  Start(Fidget());
+}
+
+Routine NPC_Beh::Fidget() {
+  while (enabled()) {
+    start_rot = !start_rot;
+    co_await Seconds{1};
+  }
+}
+
+void NPC_Beh::OnStep() {
+  if (!Rider || !Rotate_Me) return;
+  if (start_rot) {
+    const Quat facing = Slerp(object().rotation(), Quat::Look(Rider->position() - object().position()), 6 * dt());
+    object().SetEuler({0, facing.EulerAngles().y, 0});
+  }
+  Main_Bone->LookAt(Rider->position());
+}
+
+void NPC_Beh::OnTriggerEnter(Collider& other) {
+  if (!IsPlayerFrame(other)) return;
+  Rider = other.object().root().FindDescendant("NPC_LookAt");
+  Rotate_Me = true;
+  ShowBubbleText(Welcoming_Text);
+  Mission_Beh->Selected_NPC = this;
+  Mission_Beh->Bike_Pos_Rot = Bike_Pos_Rot;
+  Mission_Beh->ShowMission(Mission_Text, Mission_Wel_Text, MissionNPC);
+  if (FarWelcome_Aud) Get<SoundSource>()->PlayOnce(FarWelcome_Aud);
+}
+
+void NPC_Beh::OnTriggerExit(Collider& other) {
+  if (!IsPlayerFrame(other)) return;
+  Rotate_Me = false;
+  Mission_Beh->CloseMission();
+}
+
+void NPC_Beh::ShowBubbleText(const std::string& text) {
+  Head_Bubble->SetActive(false);  // Starts its animation again.
+  Head_Bubble->SetActive(true);
+  Bubble_Text->text = text;
+}
+
+void NPC_Beh::TriggerMission() {
+  if (MissionType != "TimeAttack" && MissionType != "TimeAttack_End") return;
+  MissionType == "TimeAttack" ? CheckPointBeh->EnterCountDown() : CheckPointBeh->EndTimeAttack();
+  NextNPC->SetActive(true);
+  object().SetActive(false);
+}
+
+}  // namespace zav

@@ -1,0 +1,32 @@
+#include "race/player_bike.h"
+
+#include "bike/local_bike.h"
+#include "bike/ride/ride.h"
+#include "multiplayer/player_beh.h"
+#include "platform/physics/collider.h"
+
+namespace zav {
+
+bool FindPlayerBike(World& world, Ref<Object>& bike) {
+  if (!bike) bike = FindLocalBike(world);
+  return static_cast<bool>(bike);
+}
+
+Ref<Ride> RideOf(const Ref<Object>& bike) { return bike ? bike->Get<Ride>() : nullptr; }
+
+void SetRiding(const Ref<Object>& bike, bool enabled) {
+  if (const Ref<Ride> ride = RideOf(bike)) ride->Ride_Enabled = enabled;
+}
+
+void PlaceBike(Object& bike, const Object& marker) {
+  bike.SetPose(marker.position(), marker.rotation());
+  if (const Ref<Ride> ride = RideOf(bike)) ride->StopDead();
+}
+
+bool IsPlayerFrame(const Collider& collider) {
+  if (collider.object().tag() != "BikeCols") return false;
+  const Ref<PlayerBeh> binding = collider.object().GetInParents<PlayerBeh>();
+  return binding && binding->Local && binding->object().tag() == "Bike";
+}
+
+}  // namespace zav
