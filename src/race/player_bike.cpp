@@ -2,7 +2,7 @@
 
 #include "bike/local_bike.h"
 #include "bike/ride/ride.h"
-#include "multiplayer/player_beh.h"
+#include "multiplayer/binding/player_beh.h"
 #include "platform/physics/collider.h"
 
 namespace zav {
@@ -20,7 +20,7 @@ void SetRiding(const Ref<Object>& bike, bool enabled) {
 
 void PlaceBike(Object& bike, const Object& marker) {
   bike.SetPose(marker.position(), marker.rotation());
-  if (const Ref<Ride> ride = RideOf(bike)) ride->StopDead();
+  if (const Ref<Ride> ride = RideOf(bike)) ride->Halt();
 }
 
 bool IsPlayerFrame(const Collider& collider) {

@@ -1,7 +1,7 @@
 #include "race/display/race_ui.h"
 
 #include "bike/ride/ride.h"
-#include "bike/tyres/tire_whear_test.h"
+#include "bike/tyres/tire_whear.h"
 #include "platform/input/input.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"

@@ -3,7 +3,7 @@
 
 #include "bike/camera/camera_ride.h"
 #include "bike/ride/ride.h"
-#include "bike/tyres/tire_whear_test.h"
+#include "bike/tyres/tire_whear.h"
 #include "platform/audio/audio.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
@@ -44,7 +44,7 @@ void InGame_MainMenu::OnFirstFrame() {
 // The next scene must not inherit a stopped or silent world.
 void InGame_MainMenu::OnDestroy() {
   RunTime();
-  Use<Audio>().SetVolume(Audio_Configuration::MasterVolume(world()));
+  Use<Audio>().SetVolume(Audio_Configuration::StoredMasterVolume(world()));
 }
 
 void InGame_MainMenu::Inital() {
@@ -163,7 +163,7 @@ void InGame_MainMenu::UnpauseGame() {
   }
   slow_down_.Stop();
   GamePaused = false;
-  AudioVolume = Audio_Configuration::MasterVolume(world());
+  AudioVolume = Audio_Configuration::StoredMasterVolume(world());
   clock().scale = 0.1f;
   if (!RideOf(Bike)) return;
   SetRiding(Bike, true);
