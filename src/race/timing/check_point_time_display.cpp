@@ -1,5 +1,6 @@
 // What a run shows in the riding display's two panels.
 #include "account/service/security_utils.h"
+#include "platform/assets/parse.h"
 #include "platform/ui/text.h"
 #include "race/time_text.h"
 #include "race/timing/check_point_time.h"

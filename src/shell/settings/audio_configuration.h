@@ -19,6 +19,8 @@ class Audio_Configuration : public Component {
   Ref<Slider> masterslider, musicslider;
   Ref<Object> Bike;
 
+  static float StoredMasterVolume(World& world);
+
   void ChangeMasterVol(float volume) { Change(MasterVolume, volume); }
   void ChangeVol(float volume) { Change(MusicVolume, volume); }
   void LoadSettings();
