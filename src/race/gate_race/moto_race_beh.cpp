@@ -45,6 +45,7 @@ void MotoRaceBeh::OnFrame() {
 void MotoRaceBeh::RunRace() {
   if (!Hide_UI) Canvas_Race->SetActive(StartCounting);
   AI_C::RaceBegin = Race_Start;
+  if (!Race_Start) RaiseGate();
   if (FindPlayerBike(world(), Player) && !Race_Start) ResetPosPlayer();
   if (StartCounting && !Race_Start) return RunCountDown();
   P_Time += dt();
@@ -74,6 +75,12 @@ void MotoRaceBeh::HoldPlayer(bool held) {
   if (!body) return;
   body->frozen_position = {.x = held, .z = held};
   body->frozen_rotation = {.x = held, .z = true};
+}
+
+// It lies flat until there is a race, so that free riders can cross it.
+void MotoRaceBeh::RaiseGate() {
+  StartDroper->Get<BoxCollider>()->SetEnabled(true);
+  StartDroper->Get<Animator>()->Play("Raised");
 }
 
 void MotoRaceBeh::DropGate() {

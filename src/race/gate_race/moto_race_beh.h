@@ -46,6 +46,7 @@ class MotoRaceBeh : public Component {
  private:
   void RunRace();
   void RunCountDown();
+  void RaiseGate();
   void DropGate();
   void HoldPlayer(bool held);
   void PayAndLeave();
