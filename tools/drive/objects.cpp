@@ -12,7 +12,7 @@ Ref<Object> FindStart(World& world, std::string_view name) {
   if (name == "@bike") {
     // During a replay the player's bike is not local.
     const Ref<Object> local = FindLocalBike(world);
-    return local ? local : world.FindWithTag("Bike");
+    return local ? local : world.FindWithTag("Bike");  // Also while a replay has it.
   }
   if (const Ref<Object> active = world.Find(name)) return active;
   for (Object* root : world.Roots()) {

@@ -12,6 +12,7 @@
 #include "platform/render/post_effects.h"
 #include "platform/scene/describe.h"
 #include "platform/ui/sprite.h"
+#include "race/display/continue_panel_race.h"
 
 namespace zav {
 namespace {
@@ -161,6 +162,11 @@ void CameraRide::FlyIntro() {
   flight.Play(kIntro);
   if (flight.StateTime() <= 0.9f) return;
   RaceIntro = false;
+  if (const Ref<Object> holder = world().Find("ContinuePanel_Script")) {
+    ContinuePanel_Race& panel = *holder->Get<ContinuePanel_Race>();
+    panel.ContinueButton();
+    panel.ContinuePanel_Object->SetActive(false);
+  }
 }
 
 void CameraRide::TakePausePose() {

@@ -11,6 +11,7 @@
 #include "platform/scene/template.h"
 #include "platform/storage/preferences.h"
 #include "race/main_camera.h"
+#include "race/replay/replay_system.h"
 
 namespace zav {
 namespace {
@@ -78,7 +79,8 @@ void Rider::OnStep() {
   Garage = InGarage(world()) || !BikeRideScript;
   if (Garage) Local = true;
   if (!BikeRideScript) return PoseInGarage();
-  !Local ? FollowStream() : StepOwnPose();
+  const bool replayed = ReplaySystem::Replay_status == "Playback";
+  !Local || replayed ? FollowStream() : StepOwnPose();
 }
 
 void Rider::FollowStream() {

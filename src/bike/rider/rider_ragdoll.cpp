@@ -4,7 +4,9 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "race/display/fall_ui.h"
 #include "race/main_camera.h"
+#include "race/replay/replay_system.h"
 
 namespace zav {
 namespace {
@@ -23,7 +25,7 @@ void Rider::Ragdoll(bool rben) {
 }
 
 bool Rider::MayFallOrReturn() const {
-  if (!BikeRideScript) return false;
+  if (!BikeRideScript || ReplaySystem::Replay_status == "Playback") return false;
   if (!Local) return true;
   const Ref<CameraRide> camera = AI ? nullptr : OnMainCamera<CameraRide>(world());
   return BikeRideScript->Ride_Enabled && !(camera && camera->RaceIntro);
@@ -83,6 +85,10 @@ void Rider::ResetFalling() {
 }
 
 void Rider::ShowCrash(Object& camera) {
+  if (const Ref<FallUI> overlay = camera.Get<FallUI>()) {
+    overlay->Cockpit = BikeRideScript->cockpit;
+    overlay->Falling();
+  }
   const Ref<CameraRide> view = camera.Get<CameraRide>();
   if (!view) return;
   if (view->InHelmetView()) {

@@ -3,6 +3,7 @@
 #include "bike/ride/ride.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/describe.h"
+#include "race/host/game_setup.h"
 
 namespace zav {
 namespace {
@@ -28,8 +29,8 @@ void PlayerBeh::OnFirstFrame() {
 }
 
 void PlayerBeh::DecideWhetherLocal() {
-  if (world().Find("GameSetup")) {
-    Local = owned;
+  if (const Ref<GameSetup> host = GameSetup::Find(world())) {
+    Local = host->Offline || owned;
   } else {
     LogWarning("{} has no ride host to be bound by", object().name());
   }
@@ -45,11 +46,13 @@ void PlayerBeh::InsPlr() {
   }
   ride->Player_Control = controller_prefix;
   object().SetParent(nullptr);
-  if (!world().Find("GameSetup")) return;
+  const Ref<GameSetup> host = GameSetup::Find(world());
+  if (!host) return;
   RideActive = Local;
   ride->AI = !Local;
   if (!Local) ride->Body_Bike->kinematic = true;
   ride->init_bike();
+  initOK = !host->Offline;
 }
 
 void PlayerBeh::OnStep() {

@@ -35,8 +35,12 @@ void Audio_Configuration::OnFrame() {
   Music->SetVolume(MusicVolume + Speedo_vol);
 }
 
+float Audio_Configuration::StoredMasterVolume(World& world) {
+  return Clamp01(world.Use<Preferences>().GetFloat(kMasterKey, 0.8f));
+}
+
 void Audio_Configuration::LoadSettings() {
-  MasterVolume = Use<Preferences>().GetFloat(kMasterKey, 0.8f);
+  MasterVolume = StoredMasterVolume(world());
   MusicVolume = Use<Preferences>().GetFloat(kMusicKey, 0.6f);
   if (masterslider) masterslider->SetValue(MasterVolume);
   if (musicslider) musicslider->SetValue(MusicVolume);
