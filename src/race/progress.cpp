@@ -43,7 +43,8 @@ void PayReward(World& world, float amount) {
 
 VehicleName SplitVehicleText(std::string_view text) {
   std::vector<std::string> items;
-  for (size_t open, close; (open = text.find('{')) != text.npos && (close = text.find('}', open)) != text.npos;) {
+  for (size_t open, close;
+       (open = text.find('{')) != text.npos && (close = text.find('}', open)) != text.npos;) {
     items.emplace_back(text.substr(open + 1, close - open - 1));
     text.remove_prefix(close + 1);
   }

@@ -9,7 +9,8 @@ namespace {
 
 std::string WithMilliseconds(double seconds, int minute_digits) {
   const long long total = std::llround(std::abs(seconds) * 1000);
-  return fmt::format("{:0{}}:{:02}:{:03}", total / 60000 % 60, minute_digits, total / 1000 % 60, total % 1000);
+  return fmt::format("{:0{}}:{:02}:{:03}", total / 60000 % 60, minute_digits, total / 1000 % 60,
+                     total % 1000);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ Autopilot::Autopilot(Player& player, float pace) : player_(player), pace_(pace) 
   World& world = player.world();
   const auto table = world.resources().FindMarkup("Maps/" + world.scenes().active().name() + "/Line");
   if (!table) throw Failure("this scene has no course");
-  for (const Markup& row : table->children) line_.push_back({row.Get<Vec3>("position"), row.Get<float>("speed")});
+  for (const Markup& row : table->children)
+    line_.push_back({row.Get<Vec3>("position"), row.Get<float>("speed")});
   closed_ = Distance(line_.front().position, line_.back().position) < 2 * kPointSpacing;
 }
 
@@ -43,7 +44,8 @@ void Autopilot::TrackNearestPoint(Vec3 position) {
   if (nearest_ < 0 || away(PointAhead(0)) > 5 * kPointSpacing) {
     nearest_ = static_cast<int>(std::ranges::min_element(line_, {}, away) - line_.begin());
   }
-  while (away(PointAhead(1)) < away(PointAhead(0))) nearest_ = static_cast<int>(&PointAhead(1) - line_.data());
+  while (away(PointAhead(1)) < away(PointAhead(0)))
+    nearest_ = static_cast<int>(&PointAhead(1) - line_.data());
 }
 
 void Autopilot::FollowCourse() {
@@ -54,7 +56,9 @@ void Autopilot::FollowCourse() {
 
   // It aims at a place that slides along the line, further ahead the faster it goes.
   const Vec3 along = Normalized(PointAhead(1).position - PointAhead(0).position);
-  const float reach = std::max(0.0f, Dot(position - PointAhead(0).position, along) + 10 + 0.45f * ride->speed()) / kPointSpacing;
+  const float reach =
+      std::max(0.0f, Dot(position - PointAhead(0).position, along) + 10 + 0.45f * ride->speed()) /
+      kPointSpacing;
   const int whole = static_cast<int>(reach);
   const Vec3 target = Lerp(PointAhead(whole).position, PointAhead(whole + 1).position, reach - whole);
   const bool at_end = !closed_ && nearest_ + 1 == std::ssize(line_);
@@ -76,7 +80,8 @@ bool Autopilot::Approach(Vec3 place, float reach) {
 
 void Autopilot::Head(const Ride& ride, Vec3 target, float kmh) {
   const float dt = player_.world().clock().delta;
-  const float off_course = SignedAngle(Level(ride.object().forward()), Level(target - ride.object().position()), kUp);
+  const float off_course =
+      SignedAngle(Level(ride.object().forward()), Level(target - ride.object().position()), kUp);
   stalled_ = ride.Ride_Enabled && !ride.RiderDown() && ride.speed() < 1 ? stalled_ + dt : 0;
   if (stalled_ > 12) backing_ = 4;
   if ((backing_ -= dt) > 0) {

@@ -37,7 +37,7 @@ class Autopilot {
   std::vector<Point> line_;
   bool closed_ = false;
   int nearest_ = -1;
-  float stalled_ = 0;   // Seconds that it has wanted to go, and has not.
+  float stalled_ = 0;  // Seconds that it has wanted to go, and has not.
   float backing_ = 0;  // Seconds left of backing away from what stopped it.
 };
 

@@ -18,9 +18,11 @@ void StartRide(Player& player, Arguments& arguments) {
   const std::string scene = arguments.Take(), tile = "Maps/" + scene;
   if (!player.CanClick(tile)) ClickWhenOffered(player, "RideButton");
   ClickWhenOffered(player, tile);
-  if (Menu_RacePick::ComingFromRace) player.Click("Play");  // The first press only takes the last result down.
+  if (Menu_RacePick::ComingFromRace)
+    player.Click("Play");  // The first press only takes the last result down.
   player.Click("Play");
-  player.WaitFor("scene " + scene, Player::kDefaultLimit, [&] { return player.world().scenes().active().IsNamed(scene); });
+  player.WaitFor("scene " + scene, Player::kDefaultLimit,
+                 [&] { return player.world().scenes().active().IsNamed(scene); });
   ClickWhenOffered(player, "ContinuePanel");
 }
 
@@ -43,7 +45,8 @@ void RideTo(Player& player, Arguments& arguments) {
 
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"start-ride SCENE", "from the garage: clicks the map's tile, Play and the continue panel", StartRide},
-    {"autopilot on [PACE] | off", "rides the map's course with the gamepad; PACE scales its speed", SwitchAutopilot},
+    {"autopilot on [PACE] | off", "rides the map's course with the gamepad; PACE scales its speed",
+     SwitchAutopilot},
     {"ride-to OBJECT [REACH]", "rides straight to it with the gamepad, and stops", RideTo},
 });
 

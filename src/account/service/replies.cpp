@@ -26,7 +26,8 @@ Leaderboard::LeaderboardData Leaderboard::LeaderboardData::FromJson(std::string_
   LeaderboardData data;
   if (rows == record.end() || !rows->is_array()) return data;
   for (const Json& row : *rows) {
-    data.leaderboard.push_back({TextOf(row, "username"), TextOf(row, "score"), TextOf(row, "motorcycle"), TextOf(row, "user_type")});
+    data.leaderboard.push_back(
+        {TextOf(row, "username"), TextOf(row, "score"), TextOf(row, "motorcycle"), TextOf(row, "user_type")});
   }
   return data;
 }

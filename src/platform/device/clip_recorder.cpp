@@ -42,9 +42,10 @@ bool ClipRecorder::Start() {
   Device& device = world_.Use<Device>();
   size_ = device.screen_size;
   // Rows arrive bottom first, and the format wants even sides.
-  encoder_ = Program::Start({Encoder(world_), "-f", "rawvideo", "-pix_fmt", "rgba", "-s", fmt::format("{}x{}", size_.x, size_.y),
-                             "-framerate", std::to_string(kFrameRate), "-i", "-", "-vf", "vflip,crop=trunc(iw/2)*2:trunc(ih/2)*2",
-                             "-preset", "veryfast", "-pix_fmt", "yuv420p", file_});
+  encoder_ = Program::Start({Encoder(world_), "-f", "rawvideo", "-pix_fmt", "rgba", "-s",
+                             fmt::format("{}x{}", size_.x, size_.y), "-framerate", std::to_string(kFrameRate),
+                             "-i", "-", "-vf", "vflip,crop=trunc(iw/2)*2:trunc(ih/2)*2", "-preset",
+                             "veryfast", "-pix_fmt", "yuv420p", file_});
   if (encoder_) device.capture_frame_rate = kFrameRate;
   started_at_ = world_.clock().unscaled_time;
   frames_ = 0;

@@ -21,8 +21,8 @@ class Device : public System {
   float drawn_fps = 60;  // Pictures a second, smoothed; game frames may be more.
 
   // Set by the game.
-  int frame_cap = 60;  // Pictures a second; 0 for no cap.
-  int capture_frame_rate = 0;  // If set, each picture is this share of a second, however long it takes.
+  int frame_cap = 60;           // Pictures a second; 0 for no cap.
+  int capture_frame_rate = 0;   // If set, each picture is this share of a second, however long it takes.
   bool pointer_locked = false;  // The pointer is hidden, and only its motion counts.
   // Ends the application after this frame.
   void Quit() { quitting_ = true; }

@@ -122,9 +122,10 @@ void Window::OnPointerEvent(const SDL_Event& event, Input& input) {
     case SDL_MOUSEMOTION: {
       int width = 1, height = 1;
       SDL_GetWindowSize(window_, &width, &height);
-      mouse_ = SDL_GetRelativeMouseMode() ? mouse_ + Vec2(event.motion.xrel, -event.motion.yrel)
- : from_shares((event.motion.x + 0.5f) / width, (event.motion.y + 0.5f) / height);
- input.Post(MouseMoveEvent{mouse_});
+      mouse_ = SDL_GetRelativeMouseMode()
+                   ? mouse_ + Vec2(event.motion.xrel, -event.motion.yrel)
+                   : from_shares((event.motion.x + 0.5f) / width, (event.motion.y + 0.5f) / height);
+      input.Post(MouseMoveEvent{mouse_});
       break;
     }
     case SDL_MOUSEBUTTONDOWN:

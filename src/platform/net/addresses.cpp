@@ -13,7 +13,8 @@ std::vector<std::string> InterfaceAddresses(bool ipv6) {
     if (!entry->ifa_addr || entry->ifa_addr->sa_family != (ipv6 ? AF_INET6 : AF_INET)) continue;
     char text[NI_MAXHOST];
     const socklen_t size = ipv6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
-    if (getnameinfo(entry->ifa_addr, size, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0) addresses.push_back(text);
+    if (getnameinfo(entry->ifa_addr, size, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0)
+      addresses.push_back(text);
   }
   freeifaddrs(first);
   return addresses;

@@ -35,7 +35,8 @@ void RoomClient::CallAll(RemoteCall call) {
 }
 
 Object& RoomClient::Instantiate(const std::string& path, Vec3 position, const Quat& rotation) {
-  return world_.Instantiate(*world_.resources().Load<Template>(path), {.position = position, .rotation = rotation});
+  return world_.Instantiate(*world_.resources().Load<Template>(path),
+                            {.position = position, .rotation = rotation});
 }
 
 void RoomClient::BeginFrame() {

@@ -13,16 +13,18 @@
 namespace zav {
 
 ZAV_COMPONENT(DroneController) {
-  ZAV_FIELDS(drone_mode, UI_Canvas, is_on, startingDrone, Camera_Parent, camera_look_at, Wings, InitCameraCover_UI, TouchControls_UI,
-             Analog_L, Analog_R, Desired_Y_Position, heightForce, heightDamping, maxSpeed, forwardForce, forwardDamping, steeringTorque,
-             steeringDamping, spinSpeed);
+  ZAV_FIELDS(drone_mode, UI_Canvas, is_on, startingDrone, Camera_Parent, camera_look_at, Wings,
+             InitCameraCover_UI, TouchControls_UI, Analog_L, Analog_R, Desired_Y_Position, heightForce,
+             heightDamping, maxSpeed, forwardForce, forwardDamping, steeringTorque, steeringDamping,
+             spinSpeed);
   ZAV_ACTIONS(SetDroneMode, Touch_Pause);
 }
 
 void DroneController::OnFirstFrame() {
   islocal = Use<RoomClient>().Owns(object());
   if (!islocal) return UI_Canvas->SetActive(false);
-  if (const Ref<Object> canvas = world().FindWithTag("Canvas")) Bike_Touch_Controlls_Script = canvas->Get<TouchControlls>();
+  if (const Ref<Object> canvas = world().FindWithTag("Canvas"))
+    Bike_Touch_Controlls_Script = canvas->Get<TouchControlls>();
   rb = Get<RigidBody>();
   if (!rb) LogWarning("The drone has no rigid body.");
   AttachCamera();
@@ -110,16 +112,20 @@ void DroneController::Fly() {
   const Vec3 velocity = rb->velocity(), forward = object().forward(), right = object().right();
   const float ahead = Dot(velocity, forward), phase = 0.5f * static_cast<float>(clock().time);
   const float lift = (Desired_Y_Position - object().position().y) * heightForce - velocity.y * heightDamping;
-  const float drive = forwardForce * ((accelerate_control - brake_control) * maxSpeed - ahead) - forwardDamping * ahead;
+  const float drive =
+      forwardForce * ((accelerate_control - brake_control) * maxSpeed - ahead) - forwardDamping * ahead;
   const Vec3 drift(Noise(phase, 0), 0, Noise(0, phase));
-  rb->AddForce(kUp * lift + forward * drive - right * (forwardDamping * Dot(velocity, right)) + drift, Push::kAcceleration);
-  rb->AddTorque(kUp * (steering_axis_control * steeringTorque - rb->angular_velocity().y * steeringDamping), Push::kAcceleration);
+  rb->AddForce(kUp * lift + forward * drive - right * (forwardDamping * Dot(velocity, right)) + drift,
+               Push::kAcceleration);
+  rb->AddTorque(kUp * (steering_axis_control * steeringTorque - rb->angular_velocity().y * steeringDamping),
+                Push::kAcceleration);
 }
 
 // The further it tilts, the harder it rights itself.
 void DroneController::Level() {
   const float strength = 5 * Angle(object().up(), kUp) / 180;
-  rb->MoveRotation(RotateTowards(object().rotation(), Quat::Euler(0, object().euler().y, 0), strength * 100 * dt()));
+  rb->MoveRotation(
+      RotateTowards(object().rotation(), Quat::Euler(0, object().euler().y, 0), strength * 100 * dt()));
   const float kept = 1 - Clamp01(strength * dt());
   rb->SetAngularVelocity(rb->angular_velocity() * Vec3(kept, 1, kept));
 }

@@ -7,7 +7,8 @@
 namespace zav {
 
 ZAV_COMPONENT(ExtendedFlycam) {
-  ZAV_FIELDS(cameraSensitivity, climbSpeed, normalMoveSpeed, slowMoveFactor, fastMoveFactor, rotationX, rotationY, cursorVisible);
+  ZAV_FIELDS(cameraSensitivity, climbSpeed, normalMoveSpeed, slowMoveFactor, fastMoveFactor, rotationX,
+             rotationY, cursorVisible);
 }
 
 void ExtendedFlycam::OnFrame() {
@@ -18,7 +19,8 @@ void ExtendedFlycam::OnFrame() {
   object().SetLocalEuler({-rotationY, rotationX, 0});
 
   const float climb = climbSpeed * (input.Held(Key::kQ) - input.Held(Key::kE));
-  object().Translate(Vec3(Speed() * input.Axis("Horizontal"), climb, Speed() * input.Axis("Vertical")) * dt());
+  object().Translate(Vec3(Speed() * input.Axis("Horizontal"), climb, Speed() * input.Axis("Vertical")) *
+                     dt());
   if (input.Pressed(Key::kEnd)) ShowCursor(!cursorVisible);
 }
 

@@ -5,7 +5,9 @@
 namespace zav {
 
 ZAV_COMPONENT(RacingObjectFCamera) { ZAV_FIELDS(Bike, offset); }
-ZAV_COMPONENT(Cameraspectator) { ZAV_FIELDS(follow, LockAt, Offset, smooth_follow, follow_y, smooth_value, speedfollow); }
+ZAV_COMPONENT(Cameraspectator) {
+  ZAV_FIELDS(follow, LockAt, Offset, smooth_follow, follow_y, smooth_value, speedfollow);
+}
 
 void RacingObjectFCamera::OnFrame() {
   if (Bike) object().SetPose(Bike->position() + offset, Bike->rotation());

@@ -5,9 +5,12 @@
 namespace zav {
 
 // The first finger stands for the mouse here.
-inline bool PrimaryHeld(const Input& input) { return input.Held(MouseButton::kLeft) || !input.touches().empty(); }
+inline bool PrimaryHeld(const Input& input) {
+  return input.Held(MouseButton::kLeft) || !input.touches().empty();
+}
 inline bool PrimaryPressed(const Input& input) {
-  return input.Pressed(MouseButton::kLeft) || (!input.touches().empty() && input.touches()[0].phase == TouchPhase::kBegan);
+  return input.Pressed(MouseButton::kLeft) ||
+         (!input.touches().empty() && input.touches()[0].phase == TouchPhase::kBegan);
 }
 inline Vec2 PointerPosition(const Input& input) {
   return input.touches().empty() ? input.mouse_position() : input.touches()[0].position;

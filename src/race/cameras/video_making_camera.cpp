@@ -27,7 +27,8 @@ void VideoMakingCamera::OnFrame() {
 void VideoMakingCamera::Nudge() {
   constexpr float kReach = 10;
   const Input& input = Use<Input>();
-  const Vec3 push(input.Pressed(Key::kLeft) - input.Pressed(Key::kRight), 0, input.Pressed(Key::kUp) - input.Pressed(Key::kDown));
+  const Vec3 push(input.Pressed(Key::kLeft) - input.Pressed(Key::kRight), 0,
+                  input.Pressed(Key::kUp) - input.Pressed(Key::kDown));
   object().SetPosition(object().position() + push * kReach * Clamp01(clock().unscaled_delta));
 }
 
@@ -66,11 +67,13 @@ void VideoMakingCamera::Lock_To_Head() {
 void VideoMakingCamera::FocusOnTap() {
   const Input& input = Use<Input>();
   if (!PrimaryPressed(input)) return;
-  const std::optional<RayHit> hit = Use<Physics>().Raycast(Get<Camera>()->ScreenToRay(PointerPosition(input)));
+  const std::optional<RayHit> hit =
+      Use<Physics>().Raycast(Get<Camera>()->ScreenToRay(PointerPosition(input)));
   if (!hit) return;
   Object& tapped = hit->collider->object();
   if (tapped.name() == "Terrain_LOD0" || tapped.name() == "Terrain_LOD1") return;
-  LogInfo("Tapped on object: {0}, Position: {1}, Rotation: {2}", tapped.name(), Print(tapped.position()), Print(tapped.rotation()));
+  LogInfo("Tapped on object: {0}, Position: {1}, Rotation: {2}", tapped.name(), Print(tapped.position()),
+          Print(tapped.rotation()));
   ChangeLookAt(tapped);
 }
 

@@ -13,7 +13,8 @@ ZAV_COMPONENT(CameraCapture) {
 }
 
 void CameraCapture::CaptureScreenshot() {
-  const std::string path = fmt::format("{0}/Screenshot{1}.png", Use<DataFolder>().PathOf("frames"), screenshotCount);
+  const std::string path =
+      fmt::format("{0}/Screenshot{1}.png", Use<DataFolder>().PathOf("frames"), screenshotCount);
   const std::string error = ReplaceFile(path, EncodePng(camera->Capture(resolutionWidth, resolutionHeight)));
   if (!error.empty()) return LogError("Could not write {}: {}", path, error);
   ++screenshotCount;

@@ -33,7 +33,8 @@ void FrameCapturer::OnFrame() {
   if (!isRecording) return;
   const glm::ivec2 size = Use<Device>().screen_size;
   const std::string path = Use<DataFolder>().PathOf(fmt::format("Frame_{:04}.png", frameCount));
-  const std::string error = ReplaceFile(path, EncodePng(cameraToCapture->Capture(size.x, size.y)), {.sync = false});
+  const std::string error =
+      ReplaceFile(path, EncodePng(cameraToCapture->Capture(size.x, size.y)), {.sync = false});
   if (!error.empty()) return LogError("Could not write {}: {}", path, error);
   capturedFrames.push_back(path);
   ++frameCount;
@@ -42,12 +43,14 @@ void FrameCapturer::OnFrame() {
 Routine FrameCapturer::Export(List<std::string> frames) {
   const DataFolder& data = Use<DataFolder>();
   const std::unique_ptr<Program> encoder =
-      Program::Start({Use<Settings>().Get("video_encoder"), "-y", "-framerate", Print(frameRate), "-i", data.PathOf("Frame_%04d.png"),
-                      "-c:v", "libx264", "-pix_fmt", "yuv420p", data.PathOf("output_video.mp4")});
+      Program::Start({Use<Settings>().Get("video_encoder"), "-y", "-framerate", Print(frameRate), "-i",
+                      data.PathOf("Frame_%04d.png"), "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                      data.PathOf("output_video.mp4")});
   if (encoder) encoder->EndInput();
   while (encoder && !encoder->Poll()) co_await NextFrame{};
   if (!encoder || !encoder->Wait()) {
-    LogError("The video encoder {}. The frames are kept in {}.", encoder ? "failed" : "could not be started", data.path());
+    LogError("The video encoder {}. The frames are kept in {}.", encoder ? "failed" : "could not be started",
+             data.path());
     co_return;
   }
   for (const std::string& frame : frames) RemovePath(frame);

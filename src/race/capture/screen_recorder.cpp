@@ -41,13 +41,15 @@ void ScreenRecorder::OnLateFrame() {
   }
   // A slow frame stands for every capture instant that it spans.
   const double previous = std::exchange(lastFrameTime, clock().time);
-  const int instants = static_cast<int>(std::floor(clock().time * frameRate) - std::floor(previous * frameRate));
+  const int instants =
+      static_cast<int>(std::floor(clock().time * frameRate) - std::floor(previous * frameRate));
   if (instants > 0) QueuePicture(instants);
 }
 
 void ScreenRecorder::QueuePicture(int copies) {
   std::string frame;
-  for (const Pixel pixel : camera->Capture(screenWidth, screenHeight).pixels) frame.append(reinterpret_cast<const char*>(&pixel), 3);
+  for (const Pixel pixel : camera->Capture(screenWidth, screenHeight).pixels)
+    frame.append(reinterpret_cast<const char*>(&pixel), 3);
   for (; copies > 0 && frameNumber <= maxFrames; --copies) {
     {
       const std::scoped_lock lock(queue_mutex_);

@@ -12,7 +12,8 @@
 namespace zav {
 
 ZAV_COMPONENT(ContinuePanel_Race) {
-  ZAV_FIELDS(Results_label_string, ContinuePanel_Object, Continue_Panel_taphere, Continue_Panel_Results, Continue_Panel_Laps, CanvasRace);
+  ZAV_FIELDS(Results_label_string, ContinuePanel_Object, Continue_Panel_taphere, Continue_Panel_Results,
+             Continue_Panel_Laps, CanvasRace);
   ZAV_ACTIONS(ContinueButton);
 }
 

@@ -22,8 +22,9 @@ bool PrefersMiles(World& world) { return world.Use<Preferences>().GetInt(kUnitKe
 }  // namespace
 
 ZAV_COMPONENT(RaceUI) {
-  ZAV_FIELDS(swapGearKmh, rotatinggauge, SpeedoInMPH, kmhSmooth, RpmSmooth, Rpm_level, kmhLabel, GearLabel, KmhLabelIndicator, gauge,
-             Limiter, Brake, Abs_bg, Tcs_bg, GuageRot, TireTempSprite, TireTempText);
+  ZAV_FIELDS(swapGearKmh, rotatinggauge, SpeedoInMPH, kmhSmooth, RpmSmooth, Rpm_level, kmhLabel, GearLabel,
+             KmhLabelIndicator, gauge, Limiter, Brake, Abs_bg, Tcs_bg, GuageRot, TireTempSprite,
+             TireTempText);
   ZAV_ACTIONS(LoadUnitSettings, ChangeUnit_DropDown);
 }
 
@@ -61,7 +62,8 @@ void RaceUI::Sample(const Ride& ride) {
   Gear_b = ride.Gear;
   rpm_b = ride.Visual_Rpm;
   brake_b = Use<Input>().Axis("Braking_Player0");
-  for (size_t wheel = 0; wheel < TireTemp.size(); ++wheel) TireTemp[wheel] = ride.Get<TireWhear_test>()->TireTemp[wheel] / 100;
+  for (size_t wheel = 0; wheel < TireTemp.size(); ++wheel)
+    TireTemp[wheel] = ride.Get<TireWhear_test>()->TireTemp[wheel] / 100;
 }
 
 void RaceUI::ShowSpeedAndGear() {

@@ -20,7 +20,8 @@ class ConeHit : public Component {
 
   void OnCollisionEnter(const Collision& collision) override {
     const Ref<Time_CheckPoint> course = Time_CheckPoint::Find(world());
-    if (course && collision.other.object().root().tag() == "Bike" && std::exchange(Register, false)) course->ConeHitting();
+    if (course && collision.other.object().root().tag() == "Bike" && std::exchange(Register, false))
+      course->ConeHitting();
   }
 };
 
@@ -40,7 +41,8 @@ class CPArrow : public Component {
     if (showarrow && !CheckPoint) CheckPoint = world().FindWithTag("FinishLine");
     ArrowModel->SetActive(CheckPoint && FindPlayerBike(world(), Bike));
     if (!ArrowModel->active_self()) return;
-    object().SetPose(Bike->position(), Quat::Look(ProjectOnPlane(CheckPoint->position() - Bike->position(), kUp)));
+    object().SetPose(Bike->position(),
+                     Quat::Look(ProjectOnPlane(CheckPoint->position() - Bike->position(), kUp)));
   }
 };
 

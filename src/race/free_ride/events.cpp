@@ -15,7 +15,9 @@ int DaysLeft(const Clock& clock, const std::string& date) {
   constexpr int kDay = 24 * 60 * 60;
   const auto numbers = Split(date, '/');
   if (numbers.size() != 3) throw std::invalid_argument("\"" + date + "\" is not a date written d/M/yyyy");
-  std::tm last{.tm_mday = ToInt(numbers[0]).value(), .tm_mon = ToInt(numbers[1]).value() - 1, .tm_year = ToInt(numbers[2]).value() - 1900};
+  std::tm last{.tm_mday = ToInt(numbers[0]).value(),
+               .tm_mon = ToInt(numbers[1]).value() - 1,
+               .tm_year = ToInt(numbers[2]).value() - 1900};
   const std::time_t now = clock.Date();
   std::tm today{};
   localtime_r(&now, &today);

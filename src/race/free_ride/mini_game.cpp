@@ -3,7 +3,8 @@
 
 namespace zav {
 
-// A flat body for a picture in a menu: it falls to the height where it began, and settles there on its wheels.
+// A flat body for a picture in a menu: it falls to the height where it began, and settles there on its
+// wheels.
 class FlatBody : public Component {
  public:
   float mass = 1;

@@ -28,7 +28,9 @@ class Teleport : public Component {
   Vec3 TeleportMe;
 
   void OnTriggerStay(Collider& other) override {
-    if (lo || !IsPlayerFrame(other) || !FindPlayerBike(world(), Player) || Player->Get<RigidBody>()->speed() >= 1) return;
+    if (lo || !IsPlayerFrame(other) || !FindPlayerBike(world(), Player) ||
+        Player->Get<RigidBody>()->speed() >= 1)
+      return;
     if (Place == "Teleport") return Player->SetPosition(TeleportMe);
     Travel(world(), Map, Place);
     lo = true;
@@ -51,7 +53,10 @@ class MiniMap_FastTravel : public Component {
   void FastTraver(const std::string& place) {
     if (!FindPlayerBike(world(), Player)) return;
     if (const Ref<Ride> ride = RideOf(Player)) ride->Reset();
-    const Ref<Object> marker = place == "Home" ? Home_Pos : place == "TuningShop" ? Tuning_Pos : place == "BikeShop" ? BikeShop_Pos : nullptr;
+    const Ref<Object> marker = place == "Home"         ? Home_Pos
+                               : place == "TuningShop" ? Tuning_Pos
+                               : place == "BikeShop"   ? BikeShop_Pos
+                                                       : nullptr;
     if (marker) Player->SetPose(marker->position(), Quat::Euler(marker->euler() + Vec3(0, 180, 0)));
     OnMainCamera<CameraRide>(world())->ResetCamera();
   }

@@ -17,7 +17,8 @@ void MoveTo(Object& object, const Object& marker) { object.SetPose(marker.positi
 }  // namespace
 
 ZAV_COMPONENT(TestTrack_Race) {
-  ZAV_FIELDS(Challenge, ChallengeTriggers, RaceTimerUI, Spawn, FinishLine, HouseSpawn, ChallengeSpawn, FinishLineSpawn, CheckPoints, challenge_laps);
+  ZAV_FIELDS(Challenge, ChallengeTriggers, RaceTimerUI, Spawn, FinishLine, HouseSpawn, ChallengeSpawn,
+             FinishLineSpawn, CheckPoints, challenge_laps);
   ZAV_ACTIONS(ChooseChallenge);
 }
 
@@ -38,7 +39,8 @@ void TestTrack_Race::OnCreate() {
   Time_CheckPoint::max_laps = challenge_laps[Challenge];
   ChallengeTriggers->SetActive(!challenged);
   RaceTimerUI->SetActive(challenged);
-  MoveTo(*Spawn, !challenged && TuningMenuHandler::Place == "Home" ? *HouseSpawn : *ChallengeSpawn[Challenge]);
+  MoveTo(*Spawn,
+         !challenged && TuningMenuHandler::Place == "Home" ? *HouseSpawn : *ChallengeSpawn[Challenge]);
   if (challenged) {
     MoveTo(*FinishLine, *FinishLineSpawn[Challenge]);
     CheckPoints[Challenge]->SetActive(true);

@@ -18,8 +18,8 @@ std::string Hundredths(float seconds) { return fmt::format("{:.2f}", seconds); }
 }  // namespace
 
 ZAV_COMPONENT(Time_CheckPoint) {
-  ZAV_FIELDS(max_laps, Time_lap, LastTime_lap, StartCounting, TimerUI, LastTimeUI, LapsUI, ConeHitsUI, conehits, lap, checkpointLevel,
-             Finish, Lose, ConeHit_Effect, CheckPoint_Effect);
+  ZAV_FIELDS(max_laps, Time_lap, LastTime_lap, StartCounting, TimerUI, LastTimeUI, LapsUI, ConeHitsUI,
+             conehits, lap, checkpointLevel, Finish, Lose, ConeHit_Effect, CheckPoint_Effect);
 }
 
 Ref<Time_CheckPoint> Time_CheckPoint::Find(World& world) {
@@ -39,7 +39,8 @@ void Time_CheckPoint::ChangeCheckPointVisibility(int level) {
 void Time_CheckPoint::CheckPointAudioClipPlay() { Get<SoundSource>()->PlayOnce(CheckPoint_Effect); }
 
 void Time_CheckPoint::PassGate(const Object& gate) {
-  const int number = static_cast<int>(std::ranges::find(CheckPoints, &gate, &Ref<Object>::get) - CheckPoints.begin());
+  const int number =
+      static_cast<int>(std::ranges::find(CheckPoints, &gate, &Ref<Object>::get) - CheckPoints.begin());
   CheckPointAudioClipPlay();
   checkpointLevel.at(number) = 1;
   ChangeCheckPointVisibility(number + 1 < kGates ? number : kNoGate);

@@ -19,8 +19,9 @@
 namespace zav {
 
 ZAV_COMPONENT(MotoRaceBeh) {
-  ZAV_FIELDS(Race, Current_Lap, PlayerPlace, laps, P_Time, Race_Start, playerStartingPoint, Bikes, ChallengeTriggers, StartDroper,
-             DropSound, CountDown, StartCounting, Hide_UI, Canvas_Race, Placement_UI, Laps_UI, Time_UI, countdown_label);
+  ZAV_FIELDS(Race, Current_Lap, PlayerPlace, laps, P_Time, Race_Start, playerStartingPoint, Bikes,
+             ChallengeTriggers, StartDroper, DropSound, CountDown, StartCounting, Hide_UI, Canvas_Race,
+             Placement_UI, Laps_UI, Time_UI, countdown_label);
 }
 
 Ref<MotoRaceBeh> MotoRaceBeh::Find(World& world) {
@@ -28,7 +29,9 @@ Ref<MotoRaceBeh> MotoRaceBeh::Find(World& world) {
   return engine ? engine->Get<MotoRaceBeh>() : nullptr;
 }
 
-float MotoRaceBeh::PrizeFor(int place) { return place == 1 ? 1500 : place == 2 ? 1000 : place == 3 ? 500 : 300; }
+float MotoRaceBeh::PrizeFor(int place) {
+  return place == 1 ? 1500 : place == 2 ? 1000 : place == 3 ? 500 : 300;
+}
 
 void MotoRaceBeh::OnCreate() {
   Current_Lap = PlayerPlace = 0;
@@ -55,7 +58,8 @@ void MotoRaceBeh::RunRace() {
 
 void MotoRaceBeh::ResetPosPlayer() {
   constexpr float kLeeway = 3;
-  if (Distance(Player->position(), playerStartingPoint->position()) > kLeeway) PlaceBike(*Player, *playerStartingPoint);
+  if (Distance(Player->position(), playerStartingPoint->position()) > kLeeway)
+    PlaceBike(*Player, *playerStartingPoint);
 }
 
 void MotoRaceBeh::RunCountDown() {

@@ -15,7 +15,7 @@ class MotoRaceBeh : public Component {
   static inline int PlayerPlace = 0;  // 1 leads.
 
   int laps = 1;
-  float P_Time = 0;  // Seconds of the lap in progress.
+  float P_Time = 0;          // Seconds of the lap in progress.
   bool Race_Start = false;   // The gate has dropped.
   bool Race_Finish = false;  // The prize is due.
   Ref<Object> Player;

@@ -43,7 +43,8 @@ void Rail::OnCreate() {
       Vec3& size = made.Get<BoxCollider>()->size;
       if (CheckPoint_Scale != 0) size = {CheckPoint_Scale, size.y, CheckPoint_Scale};
     };
-    CheckPoints.push_back(world().Instantiate(*CheckPointTemplate, {object(), point + AILine->object().position(), Quat(), prepare}));
+    CheckPoints.push_back(world().Instantiate(
+        *CheckPointTemplate, {object(), point + AILine->object().position(), Quat(), prepare}));
   }
   AILine->object().SetActive(false);
   LogInfo("CheckPointList: {}", CheckPoints.Count());
@@ -68,9 +69,11 @@ int Rail::RecordPassing(Object& racer, checkpoint& gate) {
 }
 
 int Rail::PlaceOf(const Object& racer) const {
-  const auto own = std::ranges::find_if(standings_, [&](const Standing& standing) { return standing.racer.get() == &racer; });
+  const auto own = std::ranges::find_if(
+      standings_, [&](const Standing& standing) { return standing.racer.get() == &racer; });
   if (own == standings_.end()) return standings_.Count() + 1;
-  const List<Ref<Object>>& order = Gate(Wrapped(own->progress) + CheckPoints.Count()).Get<checkpoint>()->PassedBy;
+  const List<Ref<Object>>& order =
+      Gate(Wrapped(own->progress) + CheckPoints.Count()).Get<checkpoint>()->PassedBy;
   const auto ahead = [&](const Standing& other) {
     if (other.progress != own->progress) return other.progress > own->progress;
     return std::ranges::find(order, other.racer) < std::ranges::find(order, own->racer);

@@ -65,7 +65,8 @@ void GameSetup::Spawn(const std::string& path, bool networked) {
   }
   networked_ = networked;
   CurrentPlayer = networked ? Use<RoomClient>().Instantiate(path, position, rotation)
-                            : world().Instantiate(*resources().Load<Template>(path), {.position = position, .rotation = rotation});
+                            : world().Instantiate(*resources().Load<Template>(path),
+                                                  {.position = position, .rotation = rotation});
 }
 
 void GameSetup::DestroyCurrentPlayer() {

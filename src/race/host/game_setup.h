@@ -12,8 +12,9 @@ class GameSetup : public Component {
   static constexpr int kSpectator = 19;  // The camera drone's template.
 
   bool Offline = true;
-  List<std::string> Bikes;  // The templates under "BikePrefabs/", by "SelectedBike". Only the chosen one is loaded.
-  int Bike = 0;             // The template of the last start.
+  List<std::string>
+      Bikes;     // The templates under "BikePrefabs/", by "SelectedBike". Only the chosen one is loaded.
+  int Bike = 0;  // The template of the last start.
   bool Bike_Testing = false;  // Bike_To_Test stands in for the preference.
   int Bike_To_Test = 0;
   Ref<Object> CurrentPlayer;

@@ -25,8 +25,8 @@ constexpr float kConnectionPatience = 10;  // Seconds.
 ZAV_COMPONENT(RidingScene) {}
 
 ZAV_COMPONENT(RideEngine) {
-  ZAV_FIELDS(SceneName, isSceneMod, SceneModName, SceneModID, isEditorRequired, isMultiplayerAllowed, RoomName, Loading_UI,
-             IniServer, connectedtoserver, sceneloaded, isPlayerInstantiated);
+  ZAV_FIELDS(SceneName, isSceneMod, SceneModName, SceneModID, isEditorRequired, isMultiplayerAllowed,
+             RoomName, Loading_UI, IniServer, connectedtoserver, sceneloaded, isPlayerInstantiated);
 }
 
 GameSetup& RideEngine::Setup() const { return *Get<GameSetup>(); }
@@ -59,7 +59,7 @@ bool RideEngine::GivesWayToOlderHost() {
 void RideEngine::OnStep() {
   if (scene_.get() != &world().scenes().active()) BeginScene();
   if (!riding_) return;
-  if (!sceneloaded) IniServer && connectedtoserver ? AddRaceScene() : WaitForConnection();
+  if (!sceneloaded) IniServer&& connectedtoserver ? AddRaceScene() : WaitForConnection();
   if (isPlayerInstantiated || !world().scenes().Find(kRaceScene)) return;
   isPlayerInstantiated = true;
   Use<RoomClient>().dispatching = true;
@@ -71,7 +71,8 @@ void RideEngine::BeginScene() {
   sceneloaded = isPlayerInstantiated = false;
   waited_ = 0;
   // A mod's scene has been stripped of every component of ours.
-  riding_ = !InGarage() && (world().FindFirst<RidingScene>() || (isSceneMod && !world().scenes().Exists(scene_->name())));
+  riding_ = !InGarage() &&
+            (world().FindFirst<RidingScene>() || (isSceneMod && !world().scenes().Exists(scene_->name())));
   if (!riding_) return;
   if (Setup().Offline) {
     IniServer = connectedtoserver = true;

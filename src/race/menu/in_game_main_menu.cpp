@@ -4,6 +4,7 @@
 #include "bike/camera/camera_ride.h"
 #include "bike/ride/ride.h"
 #include "bike/tyres/tire_whear.h"
+#include "multiplayer/rooms/base_race_mp.h"
 #include "platform/audio/audio.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
@@ -11,7 +12,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
-#include "multiplayer/rooms/base_race_mp.h"
 #include "race/gate_race/moto_race_beh.h"
 #include "race/host/game_setup.h"
 #include "race/host/ride_engine.h"
@@ -24,11 +24,12 @@
 namespace zav {
 
 ZAV_COMPONENT(InGame_MainMenu) {
-  ZAV_FIELDS(GamePaused, MusicTrackName, Bike, OtherUI, UIElements, MainMenuPanel, Menus, FinishPanel, FocusOn, Editor_Button,
-             MultiPlayer_Button, MusicPlayingNow_Settings, IP_label, finish_title, finish_reward, ReplaySystem_Script, MenuScene,
-             finish, Lose, NetworkStatus, AudioVolume, RespawnMeHere);
-  ZAV_ACTIONS(Buttons, ReturnToEditor_Button, ResetPlayer, SetRespawnMe, loadback, Restart, StartMultiplayerHost, findservers,
-              MusicPlayer_PlayNextSong);
+  ZAV_FIELDS(GamePaused, MusicTrackName, Bike, OtherUI, UIElements, MainMenuPanel, Menus, FinishPanel,
+             FocusOn, Editor_Button, MultiPlayer_Button, MusicPlayingNow_Settings, IP_label, finish_title,
+             finish_reward, ReplaySystem_Script, MenuScene, finish, Lose, NetworkStatus, AudioVolume,
+             RespawnMeHere);
+  ZAV_ACTIONS(Buttons, ReturnToEditor_Button, ResetPlayer, SetRespawnMe, loadback, Restart,
+              StartMultiplayerHost, findservers, MusicPlayer_PlayNextSong);
 }
 
 Ref<InGame_MainMenu> InGame_MainMenu::Find(World& world) {
@@ -82,9 +83,7 @@ void InGame_MainMenu::Buttons(int id) {
       Get<BaseRaceMP>()->LeaveRoom();
       Use<Device>().Quit();
       return LogInfo("quit");
-    case kRestart:
-      Restart();
-      return UIElements->SetActive(false);
+    case kRestart: Restart(); return UIElements->SetActive(false);
     case kStopRiding:
       SetRiding(Bike, false);
       OtherUI->SetActive(false);
@@ -198,7 +197,8 @@ void InGame_MainMenu::ResetPlayer() {
 
 void InGame_MainMenu::StartMultiplayerHost() {
   NetworkStatus = !NetworkStatus;
-  IP_label->text = NetworkStatus ? "Connection id: " + IPManager::GetIP(IPManager::ADDRESSFAM::IPv4) : "Disabled";
+  IP_label->text =
+      NetworkStatus ? "Connection id: " + IPManager::GetIP(IPManager::ADDRESSFAM::IPv4) : "Disabled";
 }
 
 void InGame_MainMenu::MusicPlayer_PlayNextSong() {

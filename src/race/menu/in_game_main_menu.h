@@ -13,7 +13,17 @@ class Text;
 // runs it owns the time scale and the listener's volume.
 class InGame_MainMenu : public Component {
  public:
-  enum Command { kPause = -1, kResume, kFirstPage, kSecondPage, kQuit, kRestart, kStopRiding, kExit, kRunTime };
+  enum Command {
+    kPause = -1,
+    kResume,
+    kFirstPage,
+    kSecondPage,
+    kQuit,
+    kRestart,
+    kStopRiding,
+    kExit,
+    kRunTime
+  };
 
   static inline bool GamePaused = false;
   static inline std::string MusicTrackName;

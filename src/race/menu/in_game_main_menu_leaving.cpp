@@ -2,6 +2,7 @@
 #include "garage/tuning/game_store_manager.h"
 #include "garage/tuning/tuning_menu_handler.h"
 #include "multiplayer/rooms/base_race_mp.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
@@ -9,7 +10,6 @@
 #include "race/host/game_setup.h"
 #include "race/menu/in_game_main_menu.h"
 #include "race/player_bike.h"
-#include "platform/scene/scenes.h"
 #include "shell/interface/video_player_script.h"
 #include "shell/loading/load_un_load.h"
 

@@ -8,13 +8,15 @@
 namespace zav {
 
 ZAV_COMPONENT(MissionsBeh) {
-  ZAV_FIELDS(Selected_NPC, MissionUI, Mission_Label, MissionSelection_Active, MissionDialog_Active, StartNPC, EndNPC);
+  ZAV_FIELDS(Selected_NPC, MissionUI, Mission_Label, MissionSelection_Active, MissionDialog_Active, StartNPC,
+             EndNPC);
   ZAV_ACTIONS(Mission_Touch_Accept, CloseMission);
 }
 
 void MissionsBeh::OnStep() { FindPlayerBike(world(), RiderBeh); }
 
-void MissionsBeh::ShowMission(const std::string& missionLabel, const std::string& missionWel, bool trg_mission) {
+void MissionsBeh::ShowMission(const std::string& missionLabel, const std::string& missionWel,
+                              bool trg_mission) {
   trigger_mission = trg_mission;
   MissionSelection_Active = true;
   MissionDialog_Active = false;
@@ -50,7 +52,8 @@ void MissionsBeh::CloseMission() {
 
 void MissionsBeh::LogFlags(const char* caller) const {
   const auto word = [](bool flag) { return flag ? "True" : "False"; };
-  LogInfo("{}: MissionSelection_Active = {} MissionDialog_Active = {}", caller, word(MissionSelection_Active), word(MissionDialog_Active));
+  LogInfo("{}: MissionSelection_Active = {} MissionDialog_Active = {}", caller, word(MissionSelection_Active),
+          word(MissionDialog_Active));
 }
 
 }  // namespace zav

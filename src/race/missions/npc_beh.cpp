@@ -12,8 +12,8 @@
 namespace zav {
 
 ZAV_COMPONENT(NPC_Beh) {
-  ZAV_FIELDS(MissionNPC, MissionType, CheckPointBeh, Head_Bubble, Bubble_Text, Main_Bone, FarWelcome_Aud, Mission_Beh, Welcoming_Text,
-             Mission_Wel_Text, Mission_Text, Bike_Pos_Rot, NextNPC, Rotate_Me);
+  ZAV_FIELDS(MissionNPC, MissionType, CheckPointBeh, Head_Bubble, Bubble_Text, Main_Bone, FarWelcome_Aud,
+             Mission_Beh, Welcoming_Text, Mission_Wel_Text, Mission_Text, Bike_Pos_Rot, NextNPC, Rotate_Me);
 }
 
 void NPC_Beh::OnActivate() {
@@ -32,7 +32,8 @@ Routine NPC_Beh::Fidget() {
 void NPC_Beh::OnStep() {
   if (!Rider || !Rotate_Me) return;
   if (start_rot) {
-    const Quat facing = Slerp(object().rotation(), Quat::Look(Rider->position() - object().position()), 6 * dt());
+    const Quat facing =
+        Slerp(object().rotation(), Quat::Look(Rider->position() - object().position()), 6 * dt());
     object().SetEuler({0, facing.EulerAngles().y, 0});
   }
   Main_Bone->LookAt(Rider->position());

@@ -13,7 +13,7 @@ class Text;
 class NPC_Beh : public Component {
  public:
   bool MissionNPC = true;
-  std::string MissionType;             // "TimeAttack" or "TimeAttack_End".
+  std::string MissionType;            // "TimeAttack" or "TimeAttack_End".
   Ref<CheckPointTime> CheckPointBeh;  // The time-attack engine, despite the name.
   Ref<Object> Head_Bubble;
   Ref<Text> Bubble_Text;

@@ -16,14 +16,16 @@
 namespace zav {
 
 ZAV_COMPONENT(photomode) {
-  ZAV_FIELDS(Replay_Camera, Canv, WaterMark, MainControls_UI, Exit_Button, Exit_To_Replay_Button, FilterScroller, Filters,
-             Focal_Degree_Label, Focus_Distance_Label, Res_Label, Exposure_Label, Contrast_Label, Temperature_Label, Tint_Label,
-             Saturation_Label, AudioSrc, Shutter, Replay_Mode, PictureId, filter, mousemode, Custom_Focal_Length, FocusDistance,
-             RotationSpeed, Vertical, shot, C_Exposure, C_Contrast, C_Temperature, C_Tint, C_Saturation);
-  ZAV_ACTIONS(ToggleReplayMode, ExitPhotomode, ScreenShot, PlayAudio, GetFilterScroll, SelectFilter, CustomPosition_MoveX_Up,
-              CustomPosition_MoveX_Down, CustomPosition_MoveY_Up, CustomPosition_MoveY_Down, ChangeMouseMode, SetDragging, CameraRotation,
-              BikeRotation, BikePosition, C_Exposure_Set, C_Contrast_Set, C_Temperature_Set, C_Tint_Set, C_Saturation_Set, FocusAdjust,
-              FocalLen);
+  ZAV_FIELDS(Replay_Camera, Canv, WaterMark, MainControls_UI, Exit_Button, Exit_To_Replay_Button,
+             FilterScroller, Filters, Focal_Degree_Label, Focus_Distance_Label, Res_Label, Exposure_Label,
+             Contrast_Label, Temperature_Label, Tint_Label, Saturation_Label, AudioSrc, Shutter, Replay_Mode,
+             PictureId, filter, mousemode, Custom_Focal_Length, FocusDistance, RotationSpeed, Vertical, shot,
+             C_Exposure, C_Contrast, C_Temperature, C_Tint, C_Saturation);
+  ZAV_ACTIONS(ToggleReplayMode, ExitPhotomode, ScreenShot, PlayAudio, GetFilterScroll, SelectFilter,
+              CustomPosition_MoveX_Up, CustomPosition_MoveX_Down, CustomPosition_MoveY_Up,
+              CustomPosition_MoveY_Down, ChangeMouseMode, SetDragging, CameraRotation, BikeRotation,
+              BikePosition, C_Exposure_Set, C_Contrast_Set, C_Temperature_Set, C_Tint_Set, C_Saturation_Set,
+              FocusAdjust, FocalLen);
 }
 
 void photomode::OnActivate() {
@@ -65,11 +67,14 @@ void photomode::Zoom() {
   const bool helmet = OG_Camera->Get<CameraRide>()->InHelmetView();
   MainControls_UI->SetActive(!helmet);
   float& view = Get<Camera>()->field_of_view;
-  view = helmet ? kHelmetView : Lerp(view, kDegreesTimesMillimetres / (Default_Focal_length + Custom_Focal_Length), clock().unscaled_delta);
+  view = helmet ? kHelmetView
+                : Lerp(view, kDegreesTimesMillimetres / (Default_Focal_length + Custom_Focal_Length),
+                       clock().unscaled_delta);
 }
 
 void photomode::Fly() {
-  CustomCameraPosition += Normalized(object().DirectionToWorld({move_x[1] - move_x[0], 0, move_y[1] - move_y[0]}));
+  CustomCameraPosition +=
+      Normalized(object().DirectionToWorld({move_x[1] - move_x[0], 0, move_y[1] - move_y[0]}));
   object().SetPosition(Lerp(object().position(), CustomCameraPosition, clock().unscaled_delta));
 }
 
@@ -100,8 +105,11 @@ void photomode::Step(float& value, bool up, float step, float low, float high) {
 }
 
 void photomode::ShowValues() {
-  for (const auto& [label, value] : {std::pair(Exposure_Label, C_Exposure), {Contrast_Label, C_Contrast}, {Temperature_Label, C_Temperature},
-                                     {Tint_Label, C_Tint}, {Saturation_Label, C_Saturation}}) {
+  for (const auto& [label, value] : {std::pair(Exposure_Label, C_Exposure),
+                                     {Contrast_Label, C_Contrast},
+                                     {Temperature_Label, C_Temperature},
+                                     {Tint_Label, C_Tint},
+                                     {Saturation_Label, C_Saturation}}) {
     label->text = fmt::format("{:.2f}", value);
   }
   Focus_Distance_Label->text = Print(RoundToInt(FocusDistance * 10)) + "%";
@@ -121,7 +129,8 @@ void photomode::Grade() {
   effects->tint = C_Tint / 100;
   effects->saturation = (C_Saturation - 1) / 100;
   effects->focus_blur = Clamp01(std::abs(FocusDistance) / 5);
-  effects->focus_distance = FocusDistance >= 0 && Bike ? Distance(Bike->position(), object().position()) : kFarFocus;
+  effects->focus_distance =
+      FocusDistance >= 0 && Bike ? Distance(Bike->position(), object().position()) : kFarFocus;
 }
 
 void photomode::GetFilterScroll() { SelectFilter(FilterScroller->page); }

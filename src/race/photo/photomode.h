@@ -41,7 +41,7 @@ class photomode : public Component {
   float Custom_Focal_Length = 0;
   float FocusDistance = 0;
   float RotationSpeed = 100;
-  Vec3 CustomCameraPosition;  // The camera glides toward it.
+  Vec3 CustomCameraPosition;                // The camera glides toward it.
   std::array<float, 2> move_x{}, move_y{};  // 1 while a button is held: left and right, back and forward.
   bool Vertical = false;                    // Rolled on its side.
   bool shot = false;
@@ -70,7 +70,9 @@ class photomode : public Component {
   void C_Tint_Set(bool up) { Step(C_Tint, up, 10, -100, 100); }
   void C_Saturation_Set(bool up) { Step(C_Saturation, up, 10, 10, 100); }
   void FocusAdjust(bool up) { Step(FocusDistance, up, 0.5f, -1e9f, 1e9f); }
-  void FocalLen(bool up) { Step(Custom_Focal_Length, up, 3, 24 - Default_Focal_length, 105 - Default_Focal_length); }
+  void FocalLen(bool up) {
+    Step(Custom_Focal_Length, up, 3, 24 - Default_Focal_length, 105 - Default_Focal_length);
+  }
 
   void OnActivate() override;
   void OnFrame() override;

@@ -27,11 +27,13 @@ constexpr PoseChannel kPoseChannels[] = {
     {&ReplayData::HeadMotion_Y, &StreamedPose::Final_HeadMotion_Y, "HeadMotion_Y"},
     {&ReplayData::RacePos_Steering_X, &StreamedPose::Final_RacePos_Steering_X, "RacePos_Steering_X"},
     {&ReplayData::Physics_Bump_Y, &StreamedPose::Final_Physics_Bump_Y, "Physics_Bump_Y"},
-    {&ReplayData::Steering_Lean_Steering, &StreamedPose::Final_Steering_Lean_Steering, "Steering_Lean_Steering"},
+    {&ReplayData::Steering_Lean_Steering, &StreamedPose::Final_Steering_Lean_Steering,
+     "Steering_Lean_Steering"},
 };
 
-constexpr float ReplayData::*kOtherNumbers[] = {&ReplayData::EngineRPM, &ReplayData::EngineAcceleration, &ReplayData::idle_layer,
-                                                &ReplayData::FrontSpringPosition, &ReplayData::Engine_KMH};
+constexpr float ReplayData::*kOtherNumbers[] = {&ReplayData::EngineRPM, &ReplayData::EngineAcceleration,
+                                                &ReplayData::idle_layer, &ReplayData::FrontSpringPosition,
+                                                &ReplayData::Engine_KMH};
 
 }  // namespace
 
@@ -50,7 +52,8 @@ ReplayData ReplayData::Take(const Ride& ride, double timestamp) {
                     .velocity = ride.Body_Bike->velocity(),
                     .angularVelocity = ride.Body_Bike->angular_velocity()};
   for (const PoseChannel& channel : kPoseChannels) {
-    sample.*channel.sample = channel.parameter ? rider.Parameter(channel.parameter) : rider.StateTime(channel.layer);
+    sample.*channel.sample =
+        channel.parameter ? rider.Parameter(channel.parameter) : rider.StateTime(channel.layer);
   }
   return sample;
 }
@@ -62,7 +65,8 @@ ReplayData ReplayData::Between(const ReplayData& from, const ReplayData& to, flo
   // The swingarm rests at 0, so its angle keeps crossing from 359 to 1.
   sample.RearSpringPosition = LerpAngle(from.RearSpringPosition, to.RearSpringPosition, share);
   for (const auto number : kOtherNumbers) sample.*number = Lerp(from.*number, to.*number, share);
-  for (const PoseChannel& channel : kPoseChannels) sample.*channel.sample = Lerp(from.*channel.sample, to.*channel.sample, share);
+  for (const PoseChannel& channel : kPoseChannels)
+    sample.*channel.sample = Lerp(from.*channel.sample, to.*channel.sample, share);
   return sample;
 }
 

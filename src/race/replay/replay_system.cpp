@@ -21,15 +21,17 @@
 namespace zav {
 
 ZAV_COMPONENT(ReplaySystem) {
-  ZAV_FIELDS(Replay_status, Replay_UI_Button, Elements, UI_Canvas, Regular_Player, Export_Player, Watermark, MainRaceUI, RaceCheckpointUI,
-             PlaybackSlider, Export_Start_Slider, Export_End_Slider, FovSlider, PlayPause_Button, PlayPauseExport_Button,
-             FollowPlayer_Button, End_time_Label, Playback_time_Label, ExportPlayback_time_Label, StartExport_time_Label,
-             EndExport_time_Label, ReplayCamera, Display_Camera, PhotoMode_Script, recordingDuration, replayDuration,
+  ZAV_FIELDS(Replay_status, Replay_UI_Button, Elements, UI_Canvas, Regular_Player, Export_Player, Watermark,
+             MainRaceUI, RaceCheckpointUI, PlaybackSlider, Export_Start_Slider, Export_End_Slider, FovSlider,
+             PlayPause_Button, PlayPauseExport_Button, FollowPlayer_Button, End_time_Label,
+             Playback_time_Label, ExportPlayback_time_Label, StartExport_time_Label, EndExport_time_Label,
+             ReplayCamera, Display_Camera, PhotoMode_Script, recordingDuration, replayDuration,
              Normalized_Time_Playback, play, loop, Export_Mode, Capture, sample_count);
-  ZAV_ACTIONS(InitUIPlayer, ExitReplay, Play_Replay, Play_Replay_Toggle, Go_To_Normalized_Value, Go_To_Start_Playback, Go_To_End_Playback,
-              Go_To_Start_Export_Playback, Go_To_End_Export_Playback, OnSliderDragStart, OnSliderValueChanged, OnSliderDragEnd,
-              Start_Slider_Change, End_Slider_Change, ExportMode, CaptureVideo, SetFollowPlayerCamera, SetCameraFov, HideUI,
-              PhotoMode_Toggle);
+  ZAV_ACTIONS(InitUIPlayer, ExitReplay, Play_Replay, Play_Replay_Toggle, Go_To_Normalized_Value,
+              Go_To_Start_Playback, Go_To_End_Playback, Go_To_Start_Export_Playback,
+              Go_To_End_Export_Playback, OnSliderDragStart, OnSliderValueChanged, OnSliderDragEnd,
+              Start_Slider_Change, End_Slider_Change, ExportMode, CaptureVideo, SetFollowPlayerCamera,
+              SetCameraFov, HideUI, PhotoMode_Toggle);
 }
 
 void ReplaySystem::OnFirstFrame() {
@@ -79,7 +81,8 @@ void ReplaySystem::StopRecording() {
 
 void ReplaySystem::Record() {
   const double now = TimelineTime();
-  if (replayData.empty() || now > replayData.back().timestamp) replayData.push_back(ReplayData::Take(*Ride_Script, now));
+  if (replayData.empty() || now > replayData.back().timestamp)
+    replayData.push_back(ReplayData::Take(*Ride_Script, now));
   while (replayData.front().timestamp < now - recordingDuration) replayData.pop_front();
 }
 
@@ -111,7 +114,8 @@ void ReplaySystem::StartReplaying() {
 
 void ReplaySystem::MakeBikeACopy(bool copy) {
   PlayerBeh& binding = *Ride_Script->Get<PlayerBeh>();
-  Ride_Script->Body_Bike->kinematic = Ride_Script->AI = Ride_Script->Rider_Script->AI = binding.AI_Bike = copy;
+  Ride_Script->Body_Bike->kinematic = Ride_Script->AI = Ride_Script->Rider_Script->AI = binding.AI_Bike =
+      copy;
   binding.Local = !copy;
 }
 

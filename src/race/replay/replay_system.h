@@ -28,7 +28,8 @@ class ReplaySystem : public Component {
   Ref<Object> RaceCheckpointUI;  // The map's own displays.
   Ref<Object> MainCamera;
   Ref<Slider> PlaybackSlider, Export_Start_Slider, Export_End_Slider, FovSlider;
-  Ref<Object> PlayPause_Button, PlayPauseExport_Button, FollowPlayer_Button;  // Child 0 is "off", child 1 "on".
+  Ref<Object> PlayPause_Button, PlayPauseExport_Button,
+      FollowPlayer_Button;  // Child 0 is "off", child 1 "on".
   Ref<Text> End_time_Label, Playback_time_Label, ExportPlayback_time_Label;
   Ref<Text> StartExport_time_Label, EndExport_time_Label;
   Ref<Camera> ReplayCamera;

@@ -28,7 +28,8 @@ void Tell(World& world, const std::string& text) {
 }  // namespace
 
 void ReplaySystem::Advance() {
-  if (!Export_Mode || replayCurrentTime < slider_to_time(Export_End_Time_Value)) replayCurrentTime += clock().unscaled_delta;
+  if (!Export_Mode || replayCurrentTime < slider_to_time(Export_End_Time_Value))
+    replayCurrentTime += clock().unscaled_delta;
   FindFrame();
   if (Export_Mode && Normalized_Time_Playback + kShareSlack >= Export_End_Time_Value) {
     Go_To_Start_Export_Playback();
@@ -40,7 +41,8 @@ void ReplaySystem::Advance() {
 }
 
 void ReplaySystem::FindFrame() {
-  while (currentFrame < sample_count() - 1 && replayData[currentFrame + 1].timestamp < replayCurrentTime) ++currentFrame;
+  while (currentFrame < sample_count() - 1 && replayData[currentFrame + 1].timestamp < replayCurrentTime)
+    ++currentFrame;
 }
 
 void ReplaySystem::ApplyPose() {
@@ -85,8 +87,12 @@ void ReplaySystem::OnSliderDragEnd() {
   Play_Replay(!was_paused);
 }
 
-void ReplaySystem::Start_Slider_Change() { Go_To_Normalized_Value(Export_Start_Time_Value = Export_Start_Slider->value); }
-void ReplaySystem::End_Slider_Change() { Go_To_Normalized_Value(Export_End_Time_Value = Export_End_Slider->value); }
+void ReplaySystem::Start_Slider_Change() {
+  Go_To_Normalized_Value(Export_Start_Time_Value = Export_Start_Slider->value);
+}
+void ReplaySystem::End_Slider_Change() {
+  Go_To_Normalized_Value(Export_End_Time_Value = Export_End_Slider->value);
+}
 
 void ReplaySystem::ExportMode(bool on) {
   Export_Mode = on;

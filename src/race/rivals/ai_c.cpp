@@ -19,9 +19,10 @@ constexpr float kMostLean = 3;
 }  // namespace
 
 ZAV_COMPONENT(AI_C) {
-  ZAV_FIELDS(RaceBegin, rail, Rider_Script, interval, freeride, Freestyle, GoToRange, turning_force, extra_speed_mult, slowDownDistance,
-             turnAngleThreshold, maxLeanAngle, leanDamping, brake_If_Faster_Than, OffRangeDistance, stuckRadius, stuckTimeThreshold,
-             Acc, Clutch, Brake, GoTo, SegIndexTransform, Race_Lap, rescues, lap_times);
+  ZAV_FIELDS(RaceBegin, rail, Rider_Script, interval, freeride, Freestyle, GoToRange, turning_force,
+             extra_speed_mult, slowDownDistance, turnAngleThreshold, maxLeanAngle, leanDamping,
+             brake_If_Faster_Than, OffRangeDistance, stuckRadius, stuckTimeThreshold, Acc, Clutch, Brake,
+             GoTo, SegIndexTransform, Race_Lap, rescues, lap_times);
 }
 
 void AI_C::OnFirstFrame() {
@@ -102,7 +103,8 @@ float AI_C::StepLean() {
 }
 
 void AI_C::ChooseTarget() {
-  const bool next_is_near = NextSegTransform && Distance(NextSegTransform->position(), object().position()) <= GoToRange;
+  const bool next_is_near =
+      NextSegTransform && Distance(NextSegTransform->position(), object().position()) <= GoToRange;
   GoTo = !ride_->Ride_Enabled ? nullptr : next_is_near ? NextSegTransform : CurrentSegTransform;
 }
 

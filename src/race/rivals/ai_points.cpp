@@ -16,7 +16,8 @@ class AIPoints : public Component {
     if (!AI_Player || !wayPointList.Has(currentWayPoint)) return;
     if (!targetWayPoint) targetWayPoint = wayPointList[currentWayPoint];
     Object& bike = AI_Player->object();
-    const Quat ahead = Quat::Look(bike.forward()), wanted = Quat::Look(targetWayPoint->position() - bike.position());
+    const Quat ahead = Quat::Look(bike.forward()),
+               wanted = Quat::Look(targetWayPoint->position() - bike.position());
     bike.SetRotation(RotateTowards(ahead, wanted, Degrees(speed * dt())));
     const bool arrived = glm::roundEven(bike.position()) == glm::roundEven(targetWayPoint->position());
     if (arrived && wayPointList.Has(currentWayPoint + 1)) targetWayPoint = wayPointList[++currentWayPoint];

@@ -25,19 +25,26 @@ namespace zav {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kBrandPictures[] = {
-    {"HINDA", "UI/Brands/Hinda@5x"},   {"Kawazavi", "UI/Brands/Kawazavi@5x"},  {"KMA", "UI/Brands/KMA@5x"},
-    {"SUCAKI", "UI/Brands/SUCAKI@5x"}, {"TFRacing", "UI/Brands/TF Racing@5x"}, {"YAMIMOTORS", "UI/Brands/yamimotors_1@5x"}};
+    {"HINDA", "UI/Brands/Hinda@5x"},
+    {"Kawazavi", "UI/Brands/Kawazavi@5x"},
+    {"KMA", "UI/Brands/KMA@5x"},
+    {"SUCAKI", "UI/Brands/SUCAKI@5x"},
+    {"TFRacing", "UI/Brands/TF Racing@5x"},
+    {"YAMIMOTORS", "UI/Brands/yamimotors_1@5x"}};
 
 }  // namespace
 
 ZAV_COMPONENT(Menu_RacePick) {
-  ZAV_FIELDS(Laps, ComingFromRace, Reward, Placement, Map_to_Play, Map_to_Play_is_Mod, Game_Type, Special_Bike_To_play, Special_Bike_int,
-             Current_Map_Selected, RaceResults, RaceResults_Laps, RaceResult_Reward, laps_label, Button_Play, Previews, UI_Preview_Map_Play,
-             UI_Preview_image, UI_Preview_Text, TimeAttackUI_Text, Me_Parent, Me_Time_Leaderboard_Text, Me_Vehicle_Leaderboard_Text,
-             Me_Username_Leaderboard_Text, Me_VehicleBrand_Leaderboard_Image, Leaderboard_Window, Leaderboard_UI_Map_Title,
-             leaderboard_row, Leaderboard_UI_Parent, UserType_Sprites, SubmitedWindow, SubmitedWindow_Title, SubmitedWindow_Description,
+  ZAV_FIELDS(Laps, ComingFromRace, Reward, Placement, Map_to_Play, Map_to_Play_is_Mod, Game_Type,
+             Special_Bike_To_play, Special_Bike_int, Current_Map_Selected, RaceResults, RaceResults_Laps,
+             RaceResult_Reward, laps_label, Button_Play, Previews, UI_Preview_Map_Play, UI_Preview_image,
+             UI_Preview_Text, TimeAttackUI_Text, Me_Parent, Me_Time_Leaderboard_Text,
+             Me_Vehicle_Leaderboard_Text, Me_Username_Leaderboard_Text, Me_VehicleBrand_Leaderboard_Image,
+             Leaderboard_Window, Leaderboard_UI_Map_Title, leaderboard_row, Leaderboard_UI_Parent,
+             UserType_Sprites, SubmitedWindow, SubmitedWindow_Title, SubmitedWindow_Description,
              Kestrin_Leaderboard);
-  ZAV_ACTIONS(Button_Play_Map, SetLaps, SetRace, SetGameType, ContinueToMenu, DisplayLeaderboardUI, SubmitYourTime);
+  ZAV_ACTIONS(Button_Play_Map, SetLaps, SetRace, SetGameType, ContinueToMenu, DisplayLeaderboardUI,
+              SubmitYourTime);
 }
 
 void Menu_RacePick::OnFirstFrame() {
@@ -49,7 +56,11 @@ void Menu_RacePick::OnFirstFrame() {
 }
 
 std::string Menu_RacePick::PlacementText(int place) {
-  return fmt::format("FINISHED {}{} PLACE", place, place == 1 ? "ST" : place == 2 ? "ND" : place == 3 ? "RD" : "TH");
+  return fmt::format("FINISHED {}{} PLACE", place,
+                     place == 1   ? "ST"
+                     : place == 2 ? "ND"
+                     : place == 3 ? "RD"
+                                  : "TH");
 }
 
 void Menu_RacePick::ContinueToMenu() {
@@ -109,11 +120,14 @@ void Menu_RacePick::SetMapNameMod(const std::string& name) {
 }
 
 void Menu_RacePick::LoadPreview(int no) { UI_Preview_image->picture = Get<ModManager>()->Previews[no]; }
-void Menu_RacePick::LoadPreviewTrackEditor(int no) { UI_Preview_image->picture = Get<Menu_TrackEditorToUI>()->Previews[no]; }
+void Menu_RacePick::LoadPreviewTrackEditor(int no) {
+  UI_Preview_image->picture = Get<Menu_TrackEditorToUI>()->Previews[no];
+}
 
 void Menu_RacePick::SetMapTimeAttack(const std::string& name) {
   const std::optional<PersonalBest> best = LoadPersonalBest(world(), name);
-  const std::string time = best ? LapTimeText(KestrinAPI::SecurityUtils::DecryptedTime(best->time)) : "Not Set";
+  const std::string time =
+      best ? LapTimeText(KestrinAPI::SecurityUtils::DecryptedTime(best->time)) : "Not Set";
   const VehicleName vehicle = best ? SplitVehicleText(best->vehicle) : VehicleName{"", ""};
   const std::string& nickname = KestrinAPI_User::user.nickname;
   TimeAttackUI_Text->text = "Your Best Lap: <b>" + time + "</b>";

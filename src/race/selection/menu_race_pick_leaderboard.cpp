@@ -2,10 +2,10 @@
 #include "account/kestrin_api_user.h"
 #include "account/leaderboard/kestrin_api_leaderboard.h"
 #include "account/service/security_utils.h"
+#include "platform/assets/parse.h"
 #include "platform/assets/text.h"
 #include "platform/device/device.h"
 #include "platform/scene/template.h"
-#include "platform/assets/parse.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "race/progress.h"
@@ -28,7 +28,8 @@ void Menu_RacePick::DisplayLeaderboardUI() {
   Leaderboard_UI_Parent->DestroyChildren();
   Current_Map_Selected = Map_to_Play_is_Mod ? FileStem(Map_to_Play) : Map_to_Play;
   Leaderboard_UI_Map_Title->text = Current_Map_Selected;
-  Kestrin_Leaderboard->LoadLeaderboard(Current_Map_Selected).Then(*this, [this](const KestrinAPI::Reply& reply) { ShowLeaderboard(reply); });
+  Kestrin_Leaderboard->LoadLeaderboard(Current_Map_Selected)
+      .Then(*this, [this](const KestrinAPI::Reply& reply) { ShowLeaderboard(reply); });
 }
 
 void Menu_RacePick::ShowLeaderboard(const KestrinAPI::Reply& reply) {
@@ -49,7 +50,9 @@ Routine Menu_RacePick::AddRows(KestrinAPI::Leaderboard::LeaderboardData board) {
 
 void Menu_RacePick::AddRow(int rank, const KestrinAPI::Leaderboard::LeaderboardEntry& entry) {
   const Object& row = world().Instantiate(*leaderboard_row, {.parent = Leaderboard_UI_Parent});
-  const auto write = [&](const char* name, std::string text) { row.FindChild(name)->Get<Text>()->text = std::move(text); };
+  const auto write = [&](const char* name, std::string text) {
+    row.FindChild(name)->Get<Text>()->text = std::move(text);
+  };
   const VehicleName vehicle = SplitVehicleText(entry.motorcycle);
   const auto& user = KestrinAPI_User::user;
   write("Rank", Print(rank));
@@ -58,7 +61,9 @@ void Menu_RacePick::AddRow(int rank, const KestrinAPI::Leaderboard::LeaderboardE
   write("Time", ScoreText(entry.score));
   row.FindChild("Own")->SetActive(user.isLoggedIn && entry.username == user.nickname);
   ShowBrand(*row.FindChild("Brand")->Get<Sprite>(), vehicle.manufacturer);
-  row.FindChild("Platform")->Get<Sprite>()->picture = UserType_Sprites[entry.user_type == "PlayGames" ? 0 : entry.user_type == "Developer" ? 1 : 2];
+  row.FindChild("Platform")->Get<Sprite>()->picture = UserType_Sprites[entry.user_type == "PlayGames"   ? 0
+                                                                       : entry.user_type == "Developer" ? 1
+                                                                                                        : 2];
 }
 
 std::string Menu_RacePick::ScoreText(std::string_view score) {
@@ -71,7 +76,8 @@ std::string Menu_RacePick::ScoreText(std::string_view score) {
 void Menu_RacePick::SubmitYourTime() {
   const std::string& map = Current_Map_Selected;
   const std::optional<PersonalBest> best = LoadPersonalBest(world(), map);
-  const std::string finding = best ? "Best time for map found: " + map : "Best time for map " + map + " Not found!";
+  const std::string finding =
+      best ? "Best time for map found: " + map : "Best time for map " + map + " Not found!";
   LogInfo("{}", finding);
   SubmitedWindow_Title->text = "Kestrin Leaderboards";
   SubmitedWindow_Description->text = finding;

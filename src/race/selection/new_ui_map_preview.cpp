@@ -11,8 +11,8 @@
 namespace zav {
 
 ZAV_COMPONENT(NewUIMapPreview) {
-  ZAV_FIELDS(Map_To_Load, Mod_Button, Game_Type, Mod_Name, Mod_Id, PreviewLocal, Race, Laps, SpecialBike, Bike_int,
-             Preview_Map_Play_Parent, Editor_Map_Name, title, best_lap_badge);
+  ZAV_FIELDS(Map_To_Load, Mod_Button, Game_Type, Mod_Name, Mod_Id, PreviewLocal, Race, Laps, SpecialBike,
+             Bike_int, Preview_Map_Play_Parent, Editor_Map_Name, title, best_lap_badge);
   ZAV_ACTIONS(OnClick);
 }
 

@@ -38,6 +38,8 @@ class CheckPointBeh : public Component {
   }
 };
 
-ZAV_COMPONENT(CheckPointBeh) { ZAV_FIELDS(Checkpoint_Sound, NextCheckpoint, finalCheckpoint, timestart, CheckPointTime_script); }
+ZAV_COMPONENT(CheckPointBeh) {
+  ZAV_FIELDS(Checkpoint_Sound, NextCheckpoint, finalCheckpoint, timestart, CheckPointTime_script);
+}
 
 }  // namespace zav

@@ -27,15 +27,17 @@ constexpr float kGoAt = 0.99f;
 }  // namespace
 
 ZAV_COMPONENT(CheckPointTime) {
-  ZAV_FIELDS(Finish, Rally_Mode, Mission_Object, Checkpoints_Group, StartingPosition, Max_Laps, Rally_Reward, Rally_Goal_Time, StageLevel,
-             Nav_Arrow, CountDownAnimationCameraObject, SubmitToLeaderboard_UI, SubmitToLeaderboard_UI_End, Nav_Arrow_Look_At,
-             CountDown, activate_acc, Start_R, Current_Time, Current_Lap, new_best_lap, Best_Lap, Personal_Best_Lap, Final_Final_Time);
+  ZAV_FIELDS(Finish, Rally_Mode, Mission_Object, Checkpoints_Group, StartingPosition, Max_Laps, Rally_Reward,
+             Rally_Goal_Time, StageLevel, Nav_Arrow, CountDownAnimationCameraObject, SubmitToLeaderboard_UI,
+             SubmitToLeaderboard_UI_End, Nav_Arrow_Look_At, CountDown, activate_acc, Start_R, Current_Time,
+             Current_Lap, new_best_lap, Best_Lap, Personal_Best_Lap, Final_Final_Time);
   ZAV_ACTIONS(CheckIfNewBestTimeUI, SubmitHighScore);
 }
 
 void CheckPointTime::OnFirstFrame() {
   Finish = false;
-  if (const auto best = LoadPersonalBest(world(), world().scenes().active().name())) Personal_Best_Lap = best->time;
+  if (const auto best = LoadPersonalBest(world(), world().scenes().active().name()))
+    Personal_Best_Lap = best->time;
   if (Nav_Arrow) Nav_Arrow->SetActive(false);
   if (Rally_Mode) PointArrow();
 }
@@ -185,8 +187,11 @@ void CheckPointTime::SubmitHighScore() {
   const auto& user = KestrinAPI_User::user;
   if (!new_best_lap || !user.isLoggedIn || !KestrinAPI_Object) return;
   KestrinAPI_Object->Get<KestrinAPI_Leaderboard>()
-      ->SubmitScore({.playerId = Print(user.id), .username = user.nickname, .score = Personal_Best_Lap,
-                     .map = world().scenes().active().name(), .motorcycle = VehicleText(),
+      ->SubmitScore({.playerId = Print(user.id),
+                     .username = user.nickname,
+                     .score = Personal_Best_Lap,
+                     .map = world().scenes().active().name(),
+                     .motorcycle = VehicleText(),
                      .usertype = Use<Device>().developer ? "Developer" : "PlayGames"})
       .Then(*this, [this](const KestrinAPI::Reply& reply) { OnScoreSubmitted(reply); });
 }

@@ -33,7 +33,9 @@ struct Panel {
 Panel Running(Object& display) { return {display.Child(0)}; }
 Panel Result(Object& display) { return {display.Child(1)}; }
 
-std::string Shown(float scaled_time) { return LapTimeText(KestrinAPI::SecurityUtils::DecryptedTime(scaled_time)); }
+std::string Shown(float scaled_time) {
+  return LapTimeText(KestrinAPI::SecurityUtils::DecryptedTime(scaled_time));
+}
 
 }  // namespace
 
@@ -112,7 +114,8 @@ void CheckPointTime::CheckIfNewBestTimeUI() {
 void CheckPointTime::OnScoreSubmitted(const KestrinAPI::Reply& reply) {
   const bool failed = !reply || reply->empty();
   if (failed) LogError("Score submission failed! ");
-  const std::string message = failed ? "Score submission failed!" : KestrinAPI::Message::FromJson(*reply).message;
+  const std::string message =
+      failed ? "Score submission failed!" : KestrinAPI::Message::FromJson(*reply).message;
   if (!message.empty()) Panel{*SubmitToLeaderboard_UI_End}.Write({1}, message);
   SubmitToLeaderboard_UI_End->SetActive(true);
 }

@@ -11,7 +11,8 @@ ZAV_COMPONENT(RaceUI_Timers) { ZAV_FIELDS(TimerTemplate, TimerParent, Current_Ti
 void RaceUI_Timers::AdNewTimer() {
   constexpr int kRowsShown = 6;  // The rows of every run of a visit would outgrow the screen.
   Current_Timer = world().Instantiate(*TimerTemplate, {.parent = TimerParent});
-  if (const int oldest = TimerParent->ChildCount() - kRowsShown - 1; oldest >= 0) TimerParent->Child(oldest).SetActive(false);
+  if (const int oldest = TimerParent->ChildCount() - kRowsShown - 1; oldest >= 0)
+    TimerParent->Child(oldest).SetActive(false);
 }
 
 void RaceUI_Timers::ShowInNewest(const std::string& text) { Current_Timer->Get<Text>()->text = text; }

@@ -14,7 +14,8 @@ void BakePicture(const Markup& picture, Oven& oven) {
              format == Format::kPng ? EncodePng(image) : EncodeJpeg(image, 93));
 }
 
-// What PostEffects takes as a lookup: 16 squares of 16 x 16, red along x, green along y, blue from square to square.
+// What PostEffects takes as a lookup: 16 squares of 16 x 16, red along x, green along y, blue from square to
+// square.
 void BakeColorTable(const Markup& table, Oven& oven) {
   constexpr int kSteps = 16;
   table.AllowOnly("path saturation gain lift");
@@ -36,5 +37,6 @@ void BakeColorTable(const Markup& table, Oven& oven) {
 }  // namespace zav::bake
 
 int main(int argc, char** argv) {
-  return zav::bake::RunBaker(argc, argv, {{"Picture", zav::bake::BakePicture}, {"ColorTable", zav::bake::BakeColorTable}});
+  return zav::bake::RunBaker(
+      argc, argv, {{"Picture", zav::bake::BakePicture}, {"ColorTable", zav::bake::BakeColorTable}});
 }
