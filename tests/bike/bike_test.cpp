@@ -3,6 +3,7 @@
 #include "bike/local_bike.h"
 #include "platform/physics/terrain_collider.h"
 #include "platform/terrain/terrain_data.h"
+#include "proving_ground/test_ride.h"
 
 namespace zav {
 namespace {
@@ -26,6 +27,12 @@ void BikeTest::Begin(const std::string& extra, int model, std::string_view groun
   LoadScene("Field");
   Sculpt({});
   Post(PadPlugEvent{0, true, "Pad"});
+  Wait(0.5f);
+  ride = FindLocalRide(world());
+}
+
+void BikeTest::SpawnAgain() {
+  world().Find("Start")->Get<TestRide>()->Spawn(0);
   Wait(0.5f);
   ride = FindLocalRide(world());
 }

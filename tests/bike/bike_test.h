@@ -17,6 +17,8 @@ class BikeTest : public WorldTest {
  protected:
   // `extra` is more objects for the scene.
   void Begin(const std::string& extra = "", int model = 0, std::string_view ground_tag = "Dirt_surface");
+  // After the bike was destroyed.
+  void SpawnAgain();
   // Reshapes the ground, which is 2048 units square around the origin with samples 4 apart.
   void Sculpt(const std::function<float(float x, float z)>& height);
   // 20 degrees steep and 4 high, starting at this z.

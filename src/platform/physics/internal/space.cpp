@@ -3,6 +3,11 @@
 #include "platform/physics/internal/triangle_tree.h"
 
 namespace zav {
+namespace {
+
+constexpr int kFewLeaves = 8;
+
+}  // namespace
 
 void Space::Queue(Solid& solid) {
   if (!std::exchange(solid.queued, true)) queue_.push_back(&solid);
@@ -42,6 +47,11 @@ void Space::Refresh() {
   queue_.clear();
   for (Motion* body : changed_) Measure(*body);
   changed_.clear();
+  // Scenery tends to arrive in rows, which grows the tree into a chain.
+  if (insertions_ > kFewLeaves && insertions_ > scenery_.m_leaves / 2) {
+    scenery_.optimizeTopDown(kFewLeaves);
+    insertions_ = 0;
+  }
 }
 
 void Space::Update(Solid& solid) {
@@ -66,6 +76,7 @@ void Space::Update(Solid& solid) {
   if (solid.kind == Solid::Kind::kTerrain) {
     terrains_.push_back(&solid);
   } else if (!solid.bounds.empty()) {
+    ++insertions_;
     solid.leaf =
         scenery_.insert(btDbvtVolume::FromMM(ToBullet(solid.bounds.min), ToBullet(solid.bounds.max)), &solid);
   }

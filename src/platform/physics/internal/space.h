@@ -54,6 +54,7 @@ class Space {
   std::vector<Solid*> queue_;
   std::vector<Motion*> changed_;
   std::vector<std::weak_ptr<TriangleTree>> trees_;
+  int insertions_ = 0;  // Into the tree, since it was last balanced.
   uint32_t serial_ = 0;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/action_list.h"
+
+namespace zav {
+
+// Puts a bike where its object is, ready to ride, in a scene that has no ride host.
+class TestRide : public Component {
+ public:
+  int bike = 0;
+  bool for_developers = false;  // Otherwise it always starts.
+  ActionList started;           // Brings out the ride camera and the controls.
+
+  // Replaces the bike with a new one of this model.
+  void Spawn(int model);
+  void MoveTo(Ref<Object> place);
+
+  void OnFirstFrame() override;
+
+ private:
+  Ref<Object> spawned_;
+};
+
+}  // namespace zav
