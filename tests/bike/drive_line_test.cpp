@@ -25,10 +25,12 @@ TEST_F(DriveLineTest, TheAutomaticClimbsThroughTheGearsAndComesBackDown) {
   EXPECT_TRUE(ride->Engine_Switch);
   Hold(Key::kW);
   std::vector<int> gears;
-  WaitUntil([&] {
-    if (gears.empty() || gears.back() != ride->Gear) gears.push_back(ride->Gear);
-    return false;
-  }, 20);
+  WaitUntil(
+      [&] {
+        if (gears.empty() || gears.back() != ride->Gear) gears.push_back(ride->Gear);
+        return false;
+      },
+      20);
   EXPECT_THAT(gears, ::testing::IsSupersetOf({1, 2, 3, 4}));
   EXPECT_EQ(gears.back(), 5);
   EXPECT_LT(gears.size(), 9u) << "it hunts";
@@ -103,7 +105,10 @@ TEST_F(DriveLineTest, TractionControlWithholdsTorqueBeyondItsSlip) {
     ride->PowerMultiply *= 3;
     ride->Body_Bike->drag = 50;  // Held back, it can only spin its wheel.
     float slip = 0;
-    Cruise(999, 3, [&] { slip = ride->RearSlip(); return false; });
+    Cruise(999, 3, [&] {
+      slip = ride->RearSlip();
+      return false;
+    });
     EXPECT_EQ(slip > 22, level == 0) << slip;
     EXPECT_NEAR(level == 0 ? 0 : slip, allowed, 3);
   }
@@ -120,11 +125,13 @@ TEST_F(DriveLineTest, AbsKeepsTheFrontWheelTurning) {
     Hold(Key::kS);
     bool acted = false;
     float skid = 0;
-    WaitUntil([&] {
-      acted |= ride->abs_help;
-      skid = std::max(skid, -ride->FrontSlip());
-      return false;
-    }, 0.5f);
+    WaitUntil(
+        [&] {
+          acted |= ride->abs_help;
+          skid = std::max(skid, -ride->FrontSlip());
+          return false;
+        },
+        0.5f);
     EXPECT_EQ(acted, abs);
     EXPECT_EQ(skid > 20, !abs) << skid;
   }
@@ -149,13 +156,15 @@ TEST_F(DriveLineTest, ReversingOverCompressedSuspensionGivesNoKick) {
     ride->kmh = kmh;
     ride->SpringToAnim = 0.5f;
     RunFrames(1, 0.01f);
-    EXPECT_THAT(ride->Body_Bike->angular_velocity().x, ::testing::AllOf(::testing::Gt(0.03), ::testing::Lt(0.3)));
+    EXPECT_THAT(ride->Body_Bike->angular_velocity().x,
+                ::testing::AllOf(::testing::Gt(0.03), ::testing::Lt(0.3)));
   }
 }
 
 TEST(ForceRecordTest, RemembersTheVelocityOfAMomentAgo) {
   ForceRecord record;
-  for (int step = 0; step <= 300; ++step) record.RecordForces({}, kForward * (step / 100.0f), {}, step / 100.0, 0.01f);
+  for (int step = 0; step <= 300; ++step)
+    record.RecordForces({}, kForward * (step / 100.0f), {}, step / 100.0, 0.01f);
   EXPECT_NEAR(record.physicsForces.Delayed_Force.z, 2.2, 1e-4);
   EXPECT_NEAR(record.physicsForces.Realtime_Force.z, 0.09, 1e-3);
   EXPECT_LE(record.forceHistory.size(), 101u);

@@ -13,7 +13,9 @@ namespace {
 
 class SurfacesTest : public BikeTest {
  protected:
-  void RideTo(float z) { ASSERT_LT(Cruise(60, 20, [&] { return bike().position().z > z; }), 20); }
+  void RideTo(float z) {
+    ASSERT_LT(Cruise(60, 20, [&] { return bike().position().z > z; }), 20);
+  }
   void ExpectSurface(bool dirt) {
     EXPECT_EQ(tyres().Dirt, dirt);
     EXPECT_EQ(ride->Chain_Audio->clip, dirt ? ride->Chain_Dirt : ride->Chain_Asphalt);
@@ -90,7 +92,8 @@ TEST_F(SurfacesTest, SmoothingGoesToTheColliderAlone) {
   Begin();
   Sculpt([](float x, float z) { return x == 100 && z == 100 ? 5.0f : 0.0f; });
   Object& ground = *world().Find("Ground");
-  Terrain& drawn = ground.Add<Terrain>([&](Terrain& terrain) { terrain.data = ground.Get<TerrainCollider>()->data; });
+  Terrain& drawn =
+      ground.Add<Terrain>([&](Terrain& terrain) { terrain.data = ground.Get<TerrainCollider>()->data; });
   ground.Add<TerrainDe>([](TerrainDe& added) {
     added.smooth_Terrain = true;
     added.SmoothTexture = MakeAsset<Picture>(Image(2, 2, kWhite));

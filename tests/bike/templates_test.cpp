@@ -11,25 +11,29 @@ class TemplatesTest : public BikeTest {
   Vec3 RideAtRandom(int model, float seconds) {
     Begin("", model);
     Sculpt([](float x, float z) { return 7 * Noise(x / 60, z / 60) + 1.2f * Noise(x / 11, z / 11); });
-    const Asset<Template> rival = world().resources().Load<Template>("BikePrefabs/Rival_" + std::to_string(model));
+    const Asset<Template> rival =
+        world().resources().Load<Template>("BikePrefabs/Rival_" + std::to_string(model));
     const Ref<Ride> other = world().Instantiate(*rival, {.position = Vec3(0, 2, 8)}).Get<Ride>();
     Random dice(model + 1);
-    const std::array keys{Key::kA, Key::kD, Key::kUp, Key::kDown, Key::kS, Key::kSpace, Key::kG, Key::kV,
-                          Key::kC, Key::kL, Key::kLeftShift, Key::kLeftCtrl};
+    const std::array keys{Key::kA, Key::kD, Key::kUp, Key::kDown, Key::kS,         Key::kSpace,
+                          Key::kG, Key::kV, Key::kC,  Key::kL,    Key::kLeftShift, Key::kLeftCtrl};
     float farthest = 0;
-    WaitUntil([&] {
-      if (dice.Value() < 0.03f) Hold(Key::kW, dice.Value() < 0.85f);
-      if (dice.Value() < 0.25f) Hold(keys[dice.Int(0, keys.size())], dice.Value() < 0.2f);
-      other->acceleration = 1;
-      other->AI_Steering = 0.2f;
-      for (const Ref<Ride>& each : {ride, other}) {
-        const Vec3 middle = each->object().PointToWorld({0, 1, 0});
-        const auto ground = world().Use<Physics>().Raycast({middle, -kUp}, {.ignore = each->Body_Bike.get()});
-        EXPECT_TRUE(ground && std::isfinite(each->Engine_Rpm + each->kmh)) << each->object().tag();
-      }
-      farthest = std::max(farthest, Length(bike().position()));
-      return HasFailure();
-    }, seconds);
+    WaitUntil(
+        [&] {
+          if (dice.Value() < 0.03f) Hold(Key::kW, dice.Value() < 0.85f);
+          if (dice.Value() < 0.25f) Hold(keys[dice.Int(0, keys.size())], dice.Value() < 0.2f);
+          other->acceleration = 1;
+          other->AI_Steering = 0.2f;
+          for (const Ref<Ride>& each : {ride, other}) {
+            const Vec3 middle = each->object().PointToWorld({0, 1, 0});
+            const auto ground =
+                world().Use<Physics>().Raycast({middle, -kUp}, {.ignore = each->Body_Bike.get()});
+            EXPECT_TRUE(ground && std::isfinite(each->Engine_Rpm + each->kmh)) << each->object().tag();
+          }
+          farthest = std::max(farthest, Length(bike().position()));
+          return HasFailure();
+        },
+        seconds);
     EXPECT_GT(farthest, 20);
     return bike().position();
   }

@@ -30,7 +30,8 @@ TEST_F(TerrainManagerTest, TheBrushLiesAlongRowsFirstAndIsWeightedByItsPicture) 
 }
 
 TEST_F(TerrainManagerTest, ATargetIsNeverPassed) {
-  for (const auto& [from, to] : {std::pair{0.499f, 0.5f}, {0.49995f, 0.49995f}, {0.8f, 0.79f}, {0.1f, 0.11f}}) {
+  for (const auto& [from, to] :
+       {std::pair{0.499f, 0.5f}, {0.49995f, 0.49995f}, {0.8f, 0.79f}, {0.1f, 0.11f}}) {
     data->SetHeight(0, 16, from);
     manager.ChangeHeight(0.01f, 0.5f, Brush());
     EXPECT_FLOAT_EQ(data->Height(0, 16), to);
@@ -64,10 +65,13 @@ TEST_F(TerrainManagerTest, PaintKeepsTheWeightsAddingUp) {
 TEST_F(TerrainManagerTest, OnlyAChangeIsAnnounced) {
   Spinner& listener = Build("<Object/>").Add<Spinner>();
   std::vector<float> heard;
-  const auto note = [&](const LE_TerrainManager::HeightData& block) { heard.push_back(block.m_heights.At(0, 0)); };
+  const auto note = [&](const LE_TerrainManager::HeightData& block) {
+    heard.push_back(block.m_heights.At(0, 0));
+  };
   manager.OnBeforeChangeHeights.Listen(listener, note);
   manager.OnAfterChangeHeights.Listen(listener, note);
-  LE_EventInterface::OnChangeLevelData.Listen(listener, [&](const auto&, const auto&) { heard.push_back(-1); });
+  LE_EventInterface::OnChangeLevelData.Listen(listener,
+                                              [&](const auto&, const auto&) { heard.push_back(-1); });
 
   for (const TerrainBrush& bad : {TerrainBrush{nullptr, 1, {}}, Brush(1.5f), Brush(1, {-0.1f, 0})}) {
     manager.ChangeHeight(0.25f, bad);
