@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/math/color.h"
-#include "platform/scene/world.h"
+#include "platform/scene/object.h"
 
 // Picking one of several: the garages do little else.
 namespace zav {
@@ -33,13 +33,6 @@ Color StoredColor(const KeyValueStore& store, std::string_view key, const Color&
 // Shows or hides an object that a scene may leave out.
 inline void Show(const Ref<Object>& object, bool shown = true) {
   if (object) object->SetActive(shown);
-}
-
-// The garages' managers all sit on the main camera. Unset if it has no such component.
-template <class T>
-Ref<T> OnMainCamera(World& world) {
-  const Ref<Object> camera = world.FindWithTag("MainCamera");
-  return camera ? camera->Get<T>() : nullptr;
 }
 
 // Hides all the others. A choice that the list does not have hides them all.

@@ -4,12 +4,12 @@
 #include <array>
 
 #include "account/save/local_save.h"
-#include "garage/choices.h"
 #include "garage/store/marketplace_script.h"
 #include "platform/device/host.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
+#include "race/main_camera.h"
 
 namespace zav {
 namespace {

@@ -3,6 +3,7 @@
 #include "garage/parts/exhaust_sound_rep.h"
 #include "garage/parts/part_colors.h"
 #include "platform/storage/preferences.h"
+#include "race/main_camera.h"
 
 namespace zav {
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/scene/describe.h"
 #include "platform/ui/events/pointer_target.h"
 #include "platform/ui/text.h"
+#include "race/main_camera.h"
 
 // The small things that stand about in the tuning garage.
 namespace zav {

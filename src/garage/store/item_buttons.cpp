@@ -5,6 +5,7 @@
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "race/main_camera.h"
 
 // The small components on the buttons of store items.
 namespace zav {

@@ -1,8 +1,8 @@
 #include "garage/catalogue/motocross_garage.h"
-#include "garage/choices.h"
 #include "garage/parts/bike_parts.h"
 #include "platform/scene/describe.h"
 #include "platform/ui/sprite.h"
+#include "race/main_camera.h"
 
 namespace zav {
 

@@ -5,6 +5,7 @@
 #include "garage/choices.h"
 #include "garage/store/marketplace_script.h"
 #include "platform/scene/describe.h"
+#include "race/main_camera.h"
 #include "shell/sound/menu_sound_effects.h"
 
 namespace zav {

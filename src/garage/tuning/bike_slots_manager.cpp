@@ -61,13 +61,17 @@ class BikeSlotsManager : public Component {
     if (type != SaveManager::kEmpty) world().Instantiate(*BikeModel[ValidChoice(BikeModel, type)]);
   }
 
-  void EnterTuning() {
-    SaveManager::Choose(world(), garage_slot);
-    TuningMenuHandler::Place = "Home";
-    LoadUnLoad::Main(world())->Load("game", false);
-  }
+  // Into the free-ride world, despite the name.
+  void EnterTuning() { LeaveFor("game"); }
+  void EnterWorkshop() { LeaveFor("game_Android"); }
 
  private:
+  void LeaveFor(const std::string& scene) {
+    SaveManager::Choose(world(), garage_slot);
+    TuningMenuHandler::Place = "Home";
+    LoadUnLoad::Main(world())->Load(scene, false);
+  }
+
   void ShowSlot(int slot) {
     SaveManager::slot_s = garage_slot = slot;
     Slot_UI->text = std::to_string(slot);
@@ -78,7 +82,7 @@ class BikeSlotsManager : public Component {
 
 ZAV_COMPONENT(BikeSlotsManager) {
   ZAV_FIELDS(garage_slot, Slot_UI, BikeModel, pictured, type_names);
-  ZAV_ACTIONS(SelectSlot, ChangeSlot, EnterTuning);
+  ZAV_ACTIONS(SelectSlot, ChangeSlot, EnterTuning, EnterWorkshop);
 }
 
 }  // namespace zav

@@ -55,14 +55,14 @@ void SaveManager::OnCreate() {
   if (music_player && !world().Find("Music(Clone)")) world().Instantiate(*music_player);
   if (TypeIn(world(), slot_s) == kEmpty) return no_bike.Run();
   if (instance_bike && !world().FindWithTag("Bike")) {
-    world().Instantiate(*SlotBike(),
+    world().Instantiate(*resources().Load<Template>(*SlotBike()),
                         {.position = defbikepos->position(), .rotation = defbikepos->rotation()});
   }
 }
 
-Asset<Template> SaveManager::SlotBike() const {
+std::optional<std::string> SaveManager::SlotBike() const {
   const int type = TypeIn(world(), slot_s);
-  return type == kEmpty ? nullptr : Bikes[ValidChoice(Bikes, type)];
+  return type == kEmpty ? std::nullopt : std::optional(Bikes[ValidChoice(Bikes, type)]);
 }
 
 bool SaveManager::FindPartSet() {

@@ -29,7 +29,7 @@ class SaveManager : public Component {
   Asset<Material> BodyColor_Material, SideColor_Material, TopColor_Material, Rim1Color_Material,
       Rim2Color_Material;
   Ref<Bike_Parts> PartManager;
-  List<Asset<Template>> Bikes;  // By type.
+  List<std::string> Bikes;  // The paths of their templates, by type.
   Ref<Object> defbikepos;
   bool instance_bike = true;  // If not, something else brings the bike, perhaps later.
   Asset<Template> music_player;
@@ -40,8 +40,8 @@ class SaveManager : public Component {
   void OnFirstFrame() override { FitWhenThere(); }
   void OnFrame() override { FitWhenThere(); }
 
-  // The template of the present slot's bike; unset if the slot is empty.
-  Asset<Template> SlotBike() const;
+  // The template of the present slot's bike; nothing if the slot is empty.
+  std::optional<std::string> SlotBike() const;
   void Load(int slot);
   void Save(int slot);
   void SaveCurrentSlot() { Save(slot_s); }

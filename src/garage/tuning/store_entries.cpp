@@ -3,6 +3,7 @@
 #include "platform/scene/describe.h"
 #include "platform/ui/events/pointer_target.h"
 #include "platform/ui/sprite.h"
+#include "race/main_camera.h"
 
 namespace zav {
 

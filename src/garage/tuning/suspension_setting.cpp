@@ -1,9 +1,9 @@
-#include "garage/choices.h"
 #include "garage/parts/bike_parts.h"
 #include "garage/tuning/tuning_menu_handler.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/widgets/slider.h"
+#include "race/main_camera.h"
 
 namespace zav {
 

@@ -9,6 +9,7 @@
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "race/main_camera.h"
 
 namespace zav {
 namespace {

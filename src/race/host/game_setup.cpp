@@ -1,5 +1,6 @@
 #include "race/host/game_setup.h"
 
+#include "garage/tuning/save_manager.h"
 #include "platform/net/room_client.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
@@ -36,7 +37,12 @@ void GameSetup::StartGame(bool spectator) {
 }
 
 void GameSetup::CreatePlayer(int bike) {
-  if (Offline) return Spawn(PathOf(Bikes[bike]), false);
+  if (Offline) {
+    // A player who owns a bike in the free-ride world rides that one there.
+    const Ref<SaveManager> slots = bike == kSpectator ? nullptr : world().FindFirst<SaveManager>();
+    const std::optional<std::string> owned = slots ? slots->SlotBike() : std::nullopt;
+    return Spawn(owned.value_or(PathOf(Bikes[bike])), false);
+  }
   RoomClient& room = Use<RoomClient>();
   room.CallAll({kRespawnCall, {room.local_actor(), PathOf(Bikes[bike])}});
 }
