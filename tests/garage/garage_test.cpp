@@ -46,7 +46,8 @@ TEST_F(GarageTest, EachBikeKeepsItsOwnColors) {
   Enter();
   const Color stock_spokes = garage().AktinesMaterial->color();
   EXPECT_GT(stock_spokes.r * stock_spokes.a, 0.5f);
-  garage().ColorPlate_V_Float(1);
+  EXPECT_EQ(garage().LoadBody_Script->Front_No->Get<Text>()->color, kBlack);
+  garage().ColorPlate_V_Float(0);
   garage().Color2_V_Float(0.1f);
 
   garage().PickBike(7);
@@ -54,8 +55,8 @@ TEST_F(GarageTest, EachBikeKeepsItsOwnColors) {
   EXPECT_EQ(PreferenceCodec::GetColor(preferences(), "PlateNum_Color_7"), blue);
   EXPECT_EQ(garage().AktinesMaterial->color(), stock_spokes);
   garage().PickBike(0);
-  EXPECT_EQ(garage().LoadBody_Script->No_Color, kWhite);
-  EXPECT_EQ(garage().LoadBody_Script->Front_No->Get<Text>()->color, kBlack);
+  EXPECT_EQ(garage().LoadBody_Script->No_Color, kBlack);
+  EXPECT_EQ(garage().LoadBody_Script->Front_No->Get<Text>()->color, kWhite);
   EXPECT_LT(garage().AktinesMaterial->color().r, 0.11f);
 }
 

@@ -54,7 +54,8 @@ void LoadBodyRender::OnFirstFrame() {
 
 void LoadBodyRender::LoadPlateColor(int bike) {
   bike_int = bike;
-  No_Color = StoredColor(Use<Preferences>(), NumberedKey("PlateNum_Color_", bike), kBlack);
+  No_Color = StoredColor(Use<Preferences>(), NumberedKey("PlateNum_Color_", bike), kClear);
+  if (No_Color.a == 0) No_Color = kWhite;  // Never chosen.
 }
 
 void LoadBodyRender::UpdateNoPos(int bike) {

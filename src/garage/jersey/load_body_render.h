@@ -13,7 +13,7 @@ class LoadBodyRender : public DecalCamera {
   Asset<Material> backdrop;             // Of the three plates; it is tinted.
   Ref<Object> Front_No, Side_1_No, Side_2_No;
   int bike_int = 0;
-  Color No_Color = kBlack;
+  Color No_Color = kWhite;
 
   void OnFirstFrame() override;
   void LoadPlateColor(int bike);

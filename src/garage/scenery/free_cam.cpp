@@ -6,7 +6,8 @@
 
 namespace zav {
 
-// On the tuning garage's camera: swipes turn the view or leave a page, and the right mouse button orbits.
+// On the tuning garage's camera: swipes and a pad's shoulder buttons turn the view, a swipe up leaves a page,
+// and the right mouse button orbits.
 class FreeCam : public Component {
  public:
   static constexpr float kUnitsPerPixel = 0.1f;
@@ -26,6 +27,10 @@ class FreeCam : public Component {
       if (touch.phase == TouchPhase::kEnded) EndSwipe(touch.position);
     }
 
+    const bool left = input.Pressed(PadButton::kLeftShoulder);
+    if (Menu() && (left || input.Pressed(PadButton::kRightShoulder)))
+      Get<CameraTransformScript>()->keyspress(left);
+
     freecam = input.Held(MouseButton::kRight);
     if (!freecam) return;
     Get<CameraTransformScript>()->camera_def = nullptr;
@@ -33,15 +38,21 @@ class FreeCam : public Component {
   }
 
  private:
+  // Unset while there is no bike to tune.
+  Ref<TuningMenuHandler> Menu() const {
+    const Ref<TuningMenuHandler> menu = Get<TuningMenuHandler>();
+    return menu && menu->enabled() ? menu : nullptr;
+  }
+
   // Dragging a slider or a list is no swipe.
   void BeginSwipe(Vec2 point) {
     swipe_start_ = Use<Ui>().IsOverInterface(point) ? std::nullopt : std::optional(point);
   }
 
   void EndSwipe(Vec2 point) {
-    const Ref<TuningMenuHandler> menu = Get<TuningMenuHandler>();
+    const Ref<TuningMenuHandler> menu = Menu();
     const std::optional<Vec2> start = std::exchange(swipe_start_, std::nullopt);
-    if (!start || !menu || !menu->enabled()) return;
+    if (!start || !menu) return;
     const Vec2 swipe = (point - *start) * kUnitsPerPixel;
     if (menu->MenuTun != 0) {
       if (swipe.y > deadzone) menu->changeMenu(0);
