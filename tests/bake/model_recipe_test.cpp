@@ -41,6 +41,12 @@ TEST(ModelRecipe, SolidsAndTheirMirrorImagesAreClosedAndFaceOutward) {
   }
 }
 
+TEST(ModelRecipe, AFlatRingDrawnInwardFacesUpAtAnyHeight) {
+  for (const std::string y : {"0.12", "0.7", "1.3", "-5.1"}) {
+    EXPECT_GT(Model("<Lathe sides='56' profile='2.48 " + y + ", 0 " + y + "'/>").vertices[0].normal.y, 0.99f) << y;
+  }
+}
+
 TEST(ModelRecipe, ALimbBendsAtItsJointAndItsMirrorImageFollowsTheOtherSide) {
   const MeshData mesh = Model(R"(
     <Skeleton><Object name="Hip">

@@ -77,9 +77,14 @@ Shape& Shape::FaceOutward() {
   Vec3 middle;
   for (const Vertex& vertex : vertices) middle += vertex.position / static_cast<float>(vertices.size());
   const auto at = [&](size_t i) { return vertices[indices[i]].position - middle; };
-  float volume = 0;
-  for (size_t i = 0; i < indices.size(); i += 3) volume += Dot(at(i), Cross(at(i + 1), at(i + 2)));
-  return volume < -1e-9f ? TurnInsideOut() : *this;
+  float volume = 0, area = 0;
+  for (size_t i = 0; i < indices.size(); i += 3) {
+    const Vec3 face = Cross(at(i + 1) - at(i), at(i + 2) - at(i));
+    volume += Dot(at(i), face);
+    area += Length(face);
+  }
+  // A flat shape's volume is only rounding error, so it keeps the side that it was given.
+  return volume < -1e-4f * area ? TurnInsideOut() : *this;
 }
 
 Shape& Shape::Shade(float crease) {
