@@ -43,7 +43,8 @@ TEST(ModelRecipe, SolidsAndTheirMirrorImagesAreClosedAndFaceOutward) {
 
 TEST(ModelRecipe, AFlatRingDrawnInwardFacesUpAtAnyHeight) {
   for (const std::string y : {"0.12", "0.7", "1.3", "-5.1"}) {
-    EXPECT_GT(Model("<Lathe sides='56' profile='2.48 " + y + ", 0 " + y + "'/>").vertices[0].normal.y, 0.99f) << y;
+    EXPECT_GT(Model("<Lathe sides='56' profile='2.48 " + y + ", 0 " + y + "'/>").vertices[0].normal.y, 0.99f)
+        << y;
   }
 }
 
