@@ -21,8 +21,8 @@ class BikeModel : public WorldTest {
 
 TEST_F(BikeModel, EveryMachineStandsOnItsAxlesWithinTheDrawingBudget) {
   Object& all = Build(R"(<Object><Repeat table="Tables/Bikes">
-      <Use template="Bikes/Model" shape="${shape}" rival="${texture}"><Remove path="CockpitArms"/></Use>
-    </Repeat><Use template="Bikes/Model" steering="Dirtbike"><Remove path="CockpitArms"/></Use></Object>)");
+      <Use template="Bikes/Model" shape="${shape}" steering="${steering}" rival="${texture}"><Remove path="CockpitArms"/></Use>
+    </Repeat><Use template="Bikes/Model"><Remove path="CockpitArms"/></Use></Object>)");
   for (const Ref<Object>& model : all.children()) {
     EXPECT_LT(Distance(model->FindDescendant("FrontWheel")->position(), Vec3(0, 0.41f, 1.45f)), 0.01f);
     EXPECT_LT(Angle(model->FindDescendant("FrontWheel")->rotation(), Quat()), 0.2f);
