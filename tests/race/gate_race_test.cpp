@@ -11,7 +11,8 @@ using RailTest = WorldTest;
 TEST_F(RailTest, PlacesGoByLapThenGateThenOrderOfPassing) {
   Rail& rail = *Build(R"(<Object><Rail AILine="Line" CheckPointTemplate="Race/Modes/RailGate"/>
       <Object name="Line"><LineRenderer><Repeat count="6"><points value="${index * 50} 0 0"/></Repeat></LineRenderer></Object>
-    </Object>)").Get<Rail>();
+    </Object>)")
+                    .Get<Rail>();
   Object &ann = world().Create("Ann"), &bob = world().Create("Bob");
   const auto pass = [&](Object& racer, std::initializer_list<int> gates) {
     int lap = -1;
@@ -46,7 +47,8 @@ TEST_P(RivalsTest, AllFinishThreeLapsAtTheirOwnPace) {
 
   Random jitter(seed);
   const auto racing = [](const Ref<AI_C>& rival) { return rival->lap_times.Count() < 3; };
-  while (std::ranges::any_of(rivals, racing) && world().clock().time < 290) RunFrames(1, 1 / jitter.Range(35, 70));
+  while (std::ranges::any_of(rivals, racing) && world().clock().time < 290)
+    RunFrames(1, 1 / jitter.Range(35, 70));
   MotoRaceBeh::Race = false;
 
   int rescues = 0;
@@ -63,8 +65,11 @@ TEST_P(RivalsTest, AllFinishThreeLapsAtTheirOwnPace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RaceMaps, RivalsTest,
-                         ::testing::Combine(::testing::Values("Motocross2", "supermototrackkestrin1"), ::testing::Range(1, 6)),
-                         [](const auto& test) { return fmt::format("{}_{}", std::get<0>(test.param), std::get<1>(test.param)); });
+                         ::testing::Combine(::testing::Values("Motocross2", "supermototrackkestrin1"),
+                                            ::testing::Range(1, 6)),
+                         [](const auto& test) {
+                           return fmt::format("{}_{}", std::get<0>(test.param), std::get<1>(test.param));
+                         });
 
 }  // namespace
 }  // namespace zav

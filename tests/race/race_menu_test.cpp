@@ -42,7 +42,8 @@ TEST_F(RaceMenuTest, TheLeaderboardShowsDescaledRowsOrTheServicesError) {
   menu().ShowLeaderboard(R"({"leaderboard": [{"username": "<b>Ann", "score": ")" + Print(CrypedTime(61)) +
                          R"(", "motorcycle": "{KMA}{Volt}"}, {"score": []}]})");
   RunSeconds(0.3f);
-  for (const char* text : {"<b>Ann", "01:01:000", "Volt", "2", "Parsing failed!"}) EXPECT_TRUE(Shows(text)) << text;
+  for (const char* text : {"<b>Ann", "01:01:000", "Volt", "2", "Parsing failed!"})
+    EXPECT_TRUE(Shows(text)) << text;
   menu().ShowLeaderboard(R"({"status": "error", "message": "Closed"})");
   EXPECT_TRUE(Shows("Closed"));
 }

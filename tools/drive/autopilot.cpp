@@ -89,6 +89,8 @@ void Autopilot::Head(const Ride& ride, Vec3 target, float kmh) {
     return Control(player_, -Sign(off_course), 0, 1);
   }
   if (ride.Airborne()) return Control(player_, 0, 0.3f, 0);
+  // In a wheelie the speedometer, which reads the front wheel, runs down while the bike speeds up.
+  if (!ride.FrontWheelTouchGround() && ride.normalizedX() < -30) return Control(player_, 0, 0, 0);
   const float wanted = std::abs(off_course) > 50 ? std::min(kmh, 20.0f) : kmh;
   Control(player_, Clamp(off_course / 22, -1, 1), (wanted + 3 - ride.kmh) / 6, (ride.kmh - wanted - 4) / 8);
 }

@@ -19,6 +19,7 @@
 namespace zav {
 
 ZAV_COMPONENT(MotoRaceBeh) {
+  type.Order(10);  // After the bike, which sets its own constraints in every frame.
   ZAV_FIELDS(Race, Current_Lap, PlayerPlace, laps, P_Time, Race_Start, playerStartingPoint, Bikes,
              ChallengeTriggers, StartDroper, DropSound, CountDown, StartCounting, Hide_UI, Canvas_Race,
              Placement_UI, Laps_UI, Time_UI, countdown_label);
