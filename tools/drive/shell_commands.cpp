@@ -1,7 +1,10 @@
 // Commands that know the way through the application's first screens.
+#include <netinet/in.h>
+
 #include "drive/command.h"
 #include "platform/assets/text.h"
 #include "platform/device/host.h"
+#include "platform/storage/settings.h"
 #include "shell/loading/load_un_load.h"
 
 namespace zav::drive {
@@ -49,9 +52,22 @@ void GoToGarage(Player& player, Arguments&) {
   }
 }
 
+// A port that takes connections and never answers, for as long as the program runs.
+void StallServices(Player& player, Arguments&) {
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof address;
+  sockaddr* plain = reinterpret_cast<sockaddr*>(&address);
+  if (bind(listener, plain, length) || listen(listener, 16) || getsockname(listener, plain, &length)) {
+    throw Failure("no port could be opened");
+  }
+  player.world().Use<Settings>().Set("service_address", fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)));
+}
+
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"to-garage", "clicks from the launch to the garage, as an adult who declines all that is optional",
      GoToGarage},
+    {"stall-services", "until the next launch, the services take requests and never answer", StallServices},
 });
 
 }  // namespace

@@ -81,22 +81,23 @@ class DebugRiding : public Component {
 };
 ZAV_COMPONENT(DebugRiding) { ZAV_FIELDS(Bike); }
 
-// Starts a test scene again with another bike: of its children, the one numbered `bkint` is shown.
+// Starts a test scene again with another bike.
 class DemoBikeSw : public Component {
  public:
   static inline int bkint = 1;
+
+  ActionList spawn;  // Run when the scene starts; $ is the bike's id.
 
   void SwapBike(int id) {
     bkint = id;
     world().scenes().Load(world().scenes().active().name());
   }
 
-  void OnCreate() override {
-    for (int i = 0; i < object().ChildCount(); ++i) object().Child(i).SetActive(i == bkint);
-  }
+  void OnFirstFrame() override { spawn.Run(std::to_string(bkint)); }
 };
 ZAV_COMPONENT(DemoBikeSw) {
-  ZAV_FIELDS(bkint);
+  type.Order(-1);  // Before those that look for the bike.
+  ZAV_FIELDS(bkint, spawn);
   ZAV_ACTIONS(SwapBike);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/scene/describe.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "race/selection/menu_race_pick.h"
 #include "shell/loading/loading_canvas.h"
 
 namespace zav {
@@ -96,7 +97,7 @@ void LoadUnLoad::Load(const std::string& level, bool sanitize) {
 
 void LoadUnLoad::Load_Without_Engine(const std::string& level) {
   LevelToLoad = level;
-  if (Engine && TargetExists()) Engine->Destroy();
+  if (Engine && TargetExists() && !ShowsRaceResult()) Engine->Destroy();
   Announce(level == "LE_ExampleGame" ? "Level Editor Map" : DisplayTitle(level));
 }
 
@@ -113,6 +114,7 @@ void LoadUnLoad::Announce(const std::string& title) {
 }
 
 void LoadUnLoad::LoadButton() {
+  if (ShowsRaceResult()) return Get<Menu_RacePick>()->ContinueToMenu();
   if (!TargetExists()) {
     LogError("There is no scene \"{}\" to load.", LevelToLoad);
     if (Continue_Panel) Continue_Panel->SetActive(false);
@@ -126,6 +128,9 @@ void LoadUnLoad::LoadButton() {
   LoadLevelAsyncBool = animateLoad = true;
   LoadingC->Arm(LevelToLoad);
 }
+
+// The first load that is asked for then only dismisses it.
+bool LoadUnLoad::ShowsRaceResult() const { return Menu_RacePick::ComingFromRace && Get<Menu_RacePick>(); }
 
 bool LoadUnLoad::TargetExists() const {
   return sanitize_scene ? static_cast<bool>(SanitizedScene) : world().scenes().Exists(LevelToLoad);

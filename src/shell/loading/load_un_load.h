@@ -52,6 +52,7 @@ class LoadUnLoad : public Component {
 
  private:
   FadeGroup& Fade() const;
+  bool ShowsRaceResult() const;
   bool TargetExists() const;
   void Announce(const std::string& title);
   void FindBike();

@@ -9,6 +9,7 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
+#include "race/menu/in_game_main_menu.h"
 
 namespace zav {
 
@@ -41,7 +42,7 @@ void MusicPlayer::CheckUIElements() {
 void MusicPlayer::ChangeSoundTrack(bool skiptrack) {
   i = skiptrack ? i + 1 : random().Int(0, SoundTrack.Count() - 1);
   if (i >= SoundTrack.Count()) i = 0;
-  Music_Title = ToUpper(SoundTrack[i]->name);
+  InGame_MainMenu::MusicTrackName = Music_Title = ToUpper(SoundTrack[i]->name);
   ShowPanel();
   SoundSource& source = *Get<SoundSource>();
   source.clip = SoundTrack[i];
