@@ -18,7 +18,9 @@ TEST(ServiceServer, ServesItsFolderAndNothingOutside) {
   httplib::Client client(server.address());
 
   EXPECT_EQ(client.Get("/sub/page.html")->body, "inside");
-  for (const std::string& path : std::vector<std::string>{"/../served-not/secret", "/%2e%2e/served-not/secret", "/link", "/sub", "/" + folder + "-not/secret"}) {
+  for (const std::string& path :
+       std::vector<std::string>{"/../served-not/secret", "/%2e%2e/served-not/secret", "/link", "/sub",
+                                "/" + folder + "-not/secret"}) {
     EXPECT_EQ(client.Get(path)->status, 404) << path;
   }
   EXPECT_EQ(client.Get("/remote-settings")->body, R"({"LatestApplicationVersion":"1.2"})");

@@ -11,7 +11,11 @@ TEST(NaturalOrder, ComparesNumbersByValue) {
   const struct {
     const char *x, *y;
     int order;
-  } cases[] = {{"Map2", "Map10", -1}, {"Map 2", "Map2", 0}, {"Map", "Map1", 1}, {"a02z", "a2b", 0}, {"a99999999999", "a2", 1}};
+  } cases[] = {{"Map2", "Map10", -1},
+               {"Map 2", "Map2", 0},
+               {"Map", "Map1", 1},
+               {"a02z", "a2b", 0},
+               {"a99999999999", "a2", 1}};
   for (const auto& [x, y, order] : cases) {
     EXPECT_EQ(NaturalSortComparer().Compare(x, y), order) << x;
     EXPECT_EQ(NaturalSortComparer(false).Compare(x, y), -order) << x;
@@ -25,7 +29,8 @@ TEST(NaturalOrder, ComparesNumbersByValue) {
 TEST_F(SceneEnvironmentTest, DayLastsFromSixToNineteen) {
   for (const auto& [hour, day] : {std::pair(5, false), {6, true}, {19, true}, {20, false}}) {
     Object& map = Build(fmt::format(R"(<Object><OutDoor_TimeCycle time="{}" DirectonalLight="Sun">
-        <Repeat count="24"><sunposx value="${{index}}"/></Repeat></OutDoor_TimeCycle><Object name="Sun"><Light/></Object></Object>)", hour));
+        <Repeat count="24"><sunposx value="${{index}}"/></Repeat></OutDoor_TimeCycle><Object name="Sun"><Light/></Object></Object>)",
+                                    hour));
     RunFrames(1);
     EXPECT_EQ(map.Child(0).active(), day);
     EXPECT_NEAR(map.Child(0).euler().x, hour, 0.01f);
@@ -46,7 +51,9 @@ TEST_F(SceneEnvironmentTest, APathFollowerCrossesEmptySegmentsAndStartsOver) {
 }
 
 TEST_F(SceneEnvironmentTest, ToolsForABikeDoNothingWithoutOne) {
-  Build("<Object><DebugRiding/><BoxCollider size='9' trigger='true'/><ColTriggerA Speed='99' Level='cleanup'/></Object>");
+  Build(
+      "<Object><DebugRiding/><BoxCollider size='9' trigger='true'/><ColTriggerA Speed='99' "
+      "Level='cleanup'/></Object>");
   Build("<Object><RigidBody/><SphereCollider/></Object>");
   RunFrames(5);
   EXPECT_NE(world().scenes().active().name(), "cleanup");

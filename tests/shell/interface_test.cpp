@@ -16,11 +16,15 @@ using InterfaceTest = MenuTest;
 TEST_F(InterfaceTest, NotificationsTakeOnlyPlainTypesAndGoAwayUnlessPermanent) {
   Build("<Use template='Shell/Notifications'/>");
   NotificationsExtended& notes = The<NotificationsExtended>("Notifications");
-  const std::pair<const char*, const char*> icons[] = {
-      {"cloud", "cloud"}, {"Error", "error"}, {"", "default"}, {"unheard_of", "default"}, {"../Logo", "default"}};
+  const std::pair<const char*, const char*> icons[] = {{"cloud", "cloud"},
+                                                       {"Error", "error"},
+                                                       {"", "default"},
+                                                       {"unheard_of", "default"},
+                                                       {"../Logo", "default"}};
   for (const auto& [type, icon] : icons) {
     notes.NotificationPop("<b>Passing", type);
-    EXPECT_EQ(notes.notification_Panel->children().back()->Child(2).Child(0).Get<Sprite>()->picture->name, icon);
+    EXPECT_EQ(notes.notification_Panel->children().back()->Child(2).Child(0).Get<Sprite>()->picture->name,
+              icon);
   }
   EXPECT_TRUE(Shows("<b>Passing"));
   notes.NotificationPop("Staying", "cloud", nullptr, Build("<Object name='Avatar'/>"), true);
@@ -55,7 +59,8 @@ TEST_F(InterfaceTest, TablesIgnoreCaseAndSkipBadLines) {
 }
 
 TEST_F(InterfaceTest, TheRatingPromptComesOnce) {
-  Object& prompt = Build("<Object><Rating RatingPanel='Panel'/><Object name='Panel' active='false'/></Object>").Child(0);
+  Object& prompt =
+      Build("<Object><Rating RatingPanel='Panel'/><Object name='Panel' active='false'/></Object>").Child(0);
   RunFrames(1);
   for (bool first_purchase : {true, false}) {
     Rating::ratingTime = true;

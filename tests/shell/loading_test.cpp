@@ -17,9 +17,12 @@ class LoadingTest : public MenuTest {
     LoadScene("Here");
   }
   void AddScene(const std::string& name, bool bikeless) {
-    AddFile("Scenes/" + name + ".xml",
-            fmt::format("<Scene><Object name='Camera'><LoadUnLoad style='loader' Engine='Host' bikeless='{}'/></Object>"
-                        "<Object name='Host'/><Use template='Shell/LoadingOverlay'/></Scene>", bikeless));
+    AddFile(
+        "Scenes/" + name + ".xml",
+        fmt::format(
+            "<Scene><Object name='Camera'><LoadUnLoad style='loader' Engine='Host' bikeless='{}'/></Object>"
+            "<Object name='Host'/><Use template='Shell/LoadingOverlay'/></Scene>",
+            bikeless));
   }
   LoadUnLoad& loader() { return The<LoadUnLoad>("Camera"); }
   const std::string& ActiveScene() { return world().scenes().active().name(); }

@@ -17,15 +17,18 @@ class SettingsTest : public MenuTest {
   GraphicsSettings& graphics() { return world().Use<GraphicsSettings>(); }
   Device& device() { return world().Use<Device>(); }
   Graphic_Configurations& StartGraphics() {
-    Object& camera = Build("<Object tag='MainCamera'><Graphic_Configurations/><Camera/><InnerResolution/></Object>");
+    Object& camera =
+        Build("<Object tag='MainCamera'><Graphic_Configurations/><Camera/><InnerResolution/></Object>");
     RunFrames(1);
     return *camera.Get<Graphic_Configurations>();
   }
   // Runs the device benchmark from a set-up, at a steady frame rate, to its end.
   void Benchmark(int first_set_up, float fps) {
     device().drawn_fps = fps;
-    const Ref<Object> tool = Build(fmt::format(
-        "<Object><Text/><FrameRateCounter/><benchmark levelq='{}' FpsUI='.' Fpsav_UI='.' Fpsmax_UI='.' Fpsmin_UI='.'/></Object>", first_set_up));
+    const Ref<Object> tool =
+        Build(fmt::format("<Object><Text/><FrameRateCounter/><benchmark levelq='{}' FpsUI='.' Fpsav_UI='.' "
+                          "Fpsmax_UI='.' Fpsmin_UI='.'/></Object>",
+                          first_set_up));
     for (int seconds = 0; tool && seconds < 70; ++seconds) RunSeconds(1);
     EXPECT_EQ(world().scenes().active().name(), "Game");
   }
@@ -35,8 +38,9 @@ TEST_F(SettingsTest, TheStoredFormsOfListsAndBooleansAreFixed) {
   PreferenceCodec::SetColor(preferences(), "k", {1, 0.5f, 0, 1});
   EXPECT_EQ(preferences().GetText("k"), "AAAAgD8AAAA/AAAAAAAAgD8=");
   EXPECT_EQ(PreferenceCodec::GetVector(preferences(), "k"), Vec3(1, 0.5f, 0));
-  const std::pair<const char*, int> counts[] = {{"AAAAgD8=", 1}, {"AA==", 0}, {"AQAAgD8=", 0}, {"AAAAgD8A", 0},
-                                                {"AAAAgD8", 0},  {"A=AAgD8=", 0}, {"?!", 0},   {"", 0}};
+  const std::pair<const char*, int> counts[] = {{"AAAAgD8=", 1}, {"AA==", 0},    {"AQAAgD8=", 0},
+                                                {"AAAAgD8A", 0}, {"AAAAgD8", 0}, {"A=AAgD8=", 0},
+                                                {"?!", 0},       {"", 0}};
   for (const auto& [text, count] : counts) {
     preferences().SetText("k", text);
     EXPECT_EQ(PreferenceCodec::GetFloats(preferences(), "k").Count(), count) << text;
@@ -108,8 +112,10 @@ TEST_F(SettingsTest, TerrainReliefComesBackWithDetailedTrees) {
   const Asset<Material> ground = world().resources().Load<Material>("Materials/Bumpy");
   for (bool detailed : {false, false, true}) {
     PreferenceCodec::SetBool(preferences(), graphics_keys::kDetailedTrees, detailed);
-    Object& map = Build("<Object><Terrain/><Terrain_Settings_Device TerrainMats='Materials/Bumpy' Low_Detail_Trees_Root='Low'/>"
-                        "<Object name='Low'/></Object>");
+    Object& map = Build(
+        "<Object><Terrain/><Terrain_Settings_Device TerrainMats='Materials/Bumpy' "
+        "Low_Detail_Trees_Root='Low'/>"
+        "<Object name='Low'/></Object>");
     EXPECT_EQ(static_cast<bool>(ground->surface().bumps), detailed);
     EXPECT_EQ(map.Get<Terrain>()->draw_vegetation, detailed);
     EXPECT_EQ(map.Child(0).active(), !detailed);

@@ -3,8 +3,8 @@
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
-#include "shell/consent/firebase_initializer.h"
 #include "shell/consent/consent_manager.h"
+#include "shell/consent/firebase_initializer.h"
 #include "shell/settings/preference_codec.h"
 #include "shell/startup/terms_text.h"
 #include "support/menu_test.h"
@@ -24,7 +24,9 @@ TEST(TermsText, TurnsHtmlIntoMarkup) {
 }
 
 TEST(TermsText, IsFoundInItsPageByteForByte) {
-  const char* page = "<!-- <terms>no</terms> --><body><TERMS id='a'>\r\n<ofuse>A &amp; <p>B</p></ofuse><privacy>C</privacy></terms>D";
+  const char* page =
+      "<!-- <terms>no</terms> --><body><TERMS id='a'>\r\n<ofuse>A &amp; "
+      "<p>B</p></ofuse><privacy>C</privacy></terms>D";
   EXPECT_EQ(InnerHtml(page, "terms"), "\r\n<ofuse>A &amp; <p>B</p></ofuse><privacy>C</privacy>");
   EXPECT_EQ(InnerHtml(page, "privacy"), "C");
   EXPECT_EQ(InnerHtml("<terms>cut short", "terms"), "cut short");
@@ -51,7 +53,8 @@ TEST_F(StartupTest, TheAnalyticsStartUpAsksForWhatIsMissingAndReportsVisits) {
   world().Use<Preferences>().SetInt(consent_keys::kOver13, 1);
   FirebaseInitializer& start = *Build(R"(<Object><GameSceneAnalytics/>
       <FirebaseInitializer AnalyticsConsent_Window="A" CrashlyticsConsent_Window="C"/>
-      <Object name="A" active="false"/><Object name="C" active="false"/></Object>)").Get<FirebaseInitializer>();
+      <Object name="A" active="false"/><Object name="C" active="false"/></Object>)")
+                                    .Get<FirebaseInitializer>();
   LoadScene("cleanup");
   start.CheckForSavedConsent();
   EXPECT_TRUE(world().Find("A"));
@@ -65,7 +68,8 @@ TEST_F(StartupTest, TheAnalyticsStartUpAsksForWhatIsMissingAndReportsVisits) {
   world().NotifyPause(true);
 
   const std::string events = ReadWholeFile(data_folder() + "/analytics.jsonl").value_or("");
-  EXPECT_THAT(events, testing::HasSubstr(R"({"duration_sec":2,"event":"scene_session","scene_name":"QuitScene")"));
+  EXPECT_THAT(events,
+              testing::HasSubstr(R"({"duration_sec":2,"event":"scene_session","scene_name":"QuitScene")"));
   EXPECT_THAT(events, testing::Not(testing::HasSubstr(R"("scene_enter","scene_name":"cleanup")")));
   EXPECT_EQ(std::ranges::count(events, '\n'), 3);
 }

@@ -61,7 +61,8 @@ void StallServices(Player& player, Arguments&) {
   if (bind(listener, plain, length) || listen(listener, 16) || getsockname(listener, plain, &length)) {
     throw Failure("no port could be opened");
   }
-  player.world().Use<Settings>().Set("service_address", fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)));
+  player.world().Use<Settings>().Set("service_address",
+                                     fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)));
 }
 
 [[maybe_unused]] const bool kAdded = AddCommands({

@@ -8,6 +8,7 @@
 #include "race/menu/in_game_main_menu.h"
 #include "race/selection/menu_race_pick.h"
 #include "race/time_text.h"
+#include "shell/language/ui_language_ref.h"
 
 namespace zav {
 
@@ -18,8 +19,8 @@ ZAV_COMPONENT(ContinuePanel_Race) {
 }
 
 void ContinuePanel_Race::OnFirstFrame() {
-  Continue_Panel_taphere->text = "Tap anywhere to continue";
-  Continue_Panel_Results->text = Results_label_string;
+  ShowTranslated(*Continue_Panel_taphere, "Tap anywhere to continue");
+  ShowTranslated(*Continue_Panel_Results, Results_label_string);
   if (!IsRace()) return;
   SetRaceIntro(true);
   Continue_Panel_Laps->text = LapsText(Menu_RacePick::Laps);

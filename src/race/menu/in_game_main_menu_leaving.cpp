@@ -11,6 +11,7 @@
 #include "race/menu/in_game_main_menu.h"
 #include "race/player_bike.h"
 #include "shell/interface/video_player_script.h"
+#include "shell/language/ui_language_ref.h"
 #include "shell/loading/load_un_load.h"
 
 namespace zav {
@@ -28,7 +29,7 @@ void InGame_MainMenu::HoldAtFinish() {
   for (const Ref<Object>& page : Menus) page->SetActive(false);
   if (FinishPanel[0]->active_self()) return;
   MainMenuPanel->SetActive(true);
-  finish_title->text = finish ? "Course complete" : "Too many cones";
+  ShowTranslated(*finish_title, finish ? "Course complete" : "Too many cones");
   finish_reward->text = finish ? fmt::format("+{} $   +{} XP", kCourseCash, kCourseExperience) : "No reward";
   FinishPanel[0]->SetActive(true);
   Use<Ui>().Select(FocusOn[3]);

@@ -4,6 +4,7 @@
 #include "platform/ui/text.h"
 #include "race/missions/npc_beh.h"
 #include "race/player_bike.h"
+#include "shell/language/ui_language_ref.h"
 
 namespace zav {
 
@@ -22,7 +23,7 @@ void MissionsBeh::ShowMission(const std::string& missionLabel, const std::string
   MissionDialog_Active = false;
   MissionUI->SetActive(true);
   MissionDialog = missionLabel;
-  Mission_Label->text = missionWel;
+  ShowTranslated(*Mission_Label, missionWel);
 }
 
 void MissionsBeh::Mission_Touch_Accept() {
@@ -30,7 +31,7 @@ void MissionsBeh::Mission_Touch_Accept() {
   if (MissionSelection_Active) {
     MissionSelection_Active = false;
     MissionDialog_Active = true;
-    Mission_Label->text = MissionDialog;
+    ShowTranslated(*Mission_Label, MissionDialog);
     SetRiding(RiderBeh, false);
     if (RiderBeh) PlaceBike(*RiderBeh, *Bike_Pos_Rot);
   } else if (MissionDialog_Active) {

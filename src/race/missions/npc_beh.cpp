@@ -8,6 +8,7 @@
 #include "race/missions/missions_beh.h"
 #include "race/player_bike.h"
 #include "race/timing/check_point_time.h"
+#include "shell/language/ui_language_ref.h"
 
 namespace zav {
 
@@ -59,7 +60,7 @@ void NPC_Beh::OnTriggerExit(Collider& other) {
 void NPC_Beh::ShowBubbleText(const std::string& text) {
   Head_Bubble->SetActive(false);  // Starts its animation again.
   Head_Bubble->SetActive(true);
-  Bubble_Text->text = text;
+  ShowTranslated(*Bubble_Text, text);
 }
 
 void NPC_Beh::TriggerMission() {

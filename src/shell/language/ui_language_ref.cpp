@@ -19,27 +19,29 @@ ZAV_COMPONENT(UI_Text_Set_Lang) {
   ZAV_ACTIONS(TextRe);
 }
 
-void UI_Language_Ref::OnCreate() {
-  culture_ = InterfaceCulture(world());
-  LoadTable();
-  MarkTexts();
-}
-
-void UI_Language_Ref::LoadTable() {
-  const auto file =
-      resources().FindFile("LanguageData/" + (debug_force_english ? "EN-US" : culture_), ".tsv");
-  const std::optional<std::string> table = file ? ReadWholeFile(*file) : std::nullopt;
-  if (!table) return LogError("TSV file not found in Resources folder!");
-  for (std::string_view line : Split(*table, '\n')) {
+Asset<TranslationTable> TranslationTable::Load(Resources& resources, const std::string& path) {
+  const std::optional<std::string> file = resources.FindFile(path, ".tsv");
+  const std::optional<std::string> text = file ? ReadWholeFile(*file) : std::nullopt;
+  if (!text) return nullptr;
+  Asset<TranslationTable> table = MakeAsset<TranslationTable>();
+  for (std::string_view line : Split(*text, '\n')) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty()) continue;
     if (const std::vector<std::string_view> parts = Split(line, '\t'); parts.size() == 2) {
-      translations[ToLower(Trim(parts[0]))] = Trim(parts[1]);
+      table->entries[ToLower(Trim(parts[0]))] = Trim(parts[1]);
     } else {
       LogWarning("Line in TSV file is not formatted correctly: {}", line);
     }
   }
-  LogInfo("Loaded {} translations.", translations.size());
+  LogInfo("Loaded {} translations.", table->entries.size());
+  return table;
+}
+
+void UI_Language_Ref::OnCreate() {
+  culture_ = InterfaceCulture(world());
+  translations =
+      resources().Find<TranslationTable>("LanguageData/" + (debug_force_english ? "EN-US" : culture_));
+  translations ? MarkTexts() : LogError("TSV file not found in Resources folder!");
 }
 
 void UI_Language_Ref::MarkTexts() {
@@ -54,8 +56,9 @@ void UI_Language_Ref::MarkTexts() {
 }
 
 std::optional<std::string> UI_Language_Ref::Find(std::string_view look) const {
-  const auto found = translations.find(ToLower(Trim(look)));
-  return found == translations.end() ? std::nullopt : std::optional(found->second);
+  if (!translations) return std::nullopt;
+  const auto found = translations->entries.find(ToLower(Trim(look)));
+  return found == translations->entries.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<std::string> UI_Language_Ref::GetWord(const std::string& look) const {

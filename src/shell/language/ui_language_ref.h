@@ -12,11 +12,19 @@ namespace zav {
 class Font;
 class Text;
 
+// The file "path.tsv": lines of an English text, a tab and its translation.
+class TranslationTable : public Resource {
+ public:
+  static Asset<TranslationTable> Load(Resources& resources, const std::string& path);
+
+  std::map<std::string, std::string> entries;  // By the English text in lower case.
+};
+
 // On a canvas: the table of translations for the player's language. Every text below it that the table
 // knows is translated, without having to be marked.
 class UI_Language_Ref : public Component {
  public:
-  std::map<std::string, std::string> translations;  // By the English text in lower case.
+  Asset<TranslationTable> translations;
   bool debug_force_english = false;
   Asset<Font> fontLatin, fontChineseSimplified, fontChineseTraditional, fontJapanese, fontKorean;
 
@@ -29,7 +37,6 @@ class UI_Language_Ref : public Component {
   void OnCreate() override;
 
  private:
-  void LoadTable();
   void MarkTexts();
 
   std::string culture_;

@@ -8,6 +8,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
+#include "shell/language/ui_language_ref.h"
 
 namespace zav {
 namespace {
@@ -48,7 +49,8 @@ ZAV_COMPONENT(NotificationsExtended) {
 }
 
 void BaseNotifications::NotificationPop(const std::string& text) {
-  world().Instantiate(*item, {.parent = notification_Panel}).Child(0).Child(0).Get<Text>()->text = text;
+  Object& popup = world().Instantiate(*item, {.parent = notification_Panel});
+  ShowTranslated(*popup.Child(0).Child(0).Get<Text>(), text);
   LogWarning("Notification: {}", text);
 }
 
@@ -56,7 +58,7 @@ void NotificationsExtended::NotificationPop(const std::string& text, const std::
                                             Asset<Picture> CustomSprite, Ref<Object> UserAvatar,
                                             bool isPermanent) {
   Object& popup = world().Instantiate(isPermanent ? *permanent_item : *item, {.parent = notification_Panel});
-  popup.Child(1).Get<Text>()->text = text;
+  ShowTranslated(*popup.Child(1).Get<Text>(), text);
   if (UserAvatar) {
     DisplayAvatar(popup.Child(2), *UserAvatar);
   } else {

@@ -56,8 +56,8 @@ class Graphic_Configurations : public Component {
   template <class T>
   void Change(T& setting, T value) {
     setting = value;
+    SaveSettings();  // First, because the new terrain reads what is stored.
     DoChanges();
-    SaveSettings();
   }
   template <class T>
   Ref<T> OnCamera() const;

@@ -2,7 +2,6 @@
 #include "platform/net/html.h"
 #include "platform/net/http.h"
 #include "platform/storage/preferences.h"
-#include "platform/storage/settings.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
@@ -24,7 +23,7 @@ Routine Gameinitialization::CheckTerms() {
   Loading_UI->SetActive(true);
   HttpRequest request;
   request.url = TermsOfUseURL.empty() ? backend.AddressFrom("terms_address") : backend.Address(TermsOfUseURL);
-  request.timeout = Use<Settings>().GetInt("terms_timeout", 65);
+  request.timeout = timeout + 5;  // The player is told first.
   const Pending<HttpReply> fetch = Use<Http>().Send(request);
   const HttpReply reply = co_await fetch;
   timeoutActive = false;
