@@ -46,6 +46,22 @@ Color Image::Sample(float u, float v) const {
   return Lerp(along(bottom), along(std::min(bottom + 1, height - 1)), y - bottom);
 }
 
+Image Image::Halved() const {
+  Image half(std::max(width / 2, 1), std::max(height / 2, 1));
+  const int right = width > 1, up = height > 1;
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const Pixel a = At(2 * x, 2 * y), b = At(2 * x + right, 2 * y);
+      const Pixel c = At(2 * x, 2 * y + up), d = At(2 * x + right, 2 * y + up);
+      const auto mean = [&](uint8_t Pixel::*v) {
+        return static_cast<uint8_t>((a.*v + b.*v + c.*v + d.*v + 2) / 4);
+      };
+      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
 Image Image::Resized(int new_width, int new_height) const {
   Image resized(new_width, new_height);
   if (pixels.empty() || resized.pixels.empty()) return resized;

@@ -32,6 +32,8 @@ struct Image {
   // Blends the four pixels around a point in 0..1, clamped at the edges.
   Color Sample(float u, float v) const;
   Image Resized(int new_width, int new_height) const;
+  // Each pixel is the plain mean of four.
+  Image Halved() const;
 };
 
 // PNG or JPEG; nothing if the bytes are neither.

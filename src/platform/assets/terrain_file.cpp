@@ -57,6 +57,7 @@ void Transfer(auto& stream, auto& signature, auto& terrain) {
   list(terrain.paint.weights);
   list(terrain.paint.lanes);
   list(terrain.paint.trees);
+  list(terrain.paint.sunlight);
 }
 
 bool IsSound(const TerrainFile& terrain) {

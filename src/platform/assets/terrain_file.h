@@ -43,10 +43,10 @@ struct TerrainPaint {
   std::vector<uint8_t> weights;   // Row after row, one for each layer; 255 is 1.
   std::vector<LaneSample> lanes;  // One for each height sample, or none.
   std::vector<TreeInstance> trees;
+  std::vector<uint8_t> sunlight;  // One for each pixel of the ground picture, or none; 0 is full shadow.
 };
 
-// The content of a ".terrain" file. Beside "Name.terrain" may lie the pictures "NameGround" (its colour from
-// above) and "NameShade" (white where the sun reaches it).
+// The content of a ".terrain" file. Beside "Name.terrain" may lie the picture "NameGround": its colour from above.
 struct TerrainFile {
   Vec3 size;
   int resolution = 0;

@@ -24,8 +24,7 @@ Asset<Picture> Picture::Load(Resources& resources, const std::string& path) {
       throw ContentError(*file + ": not a PNG or JPEG picture");
     }
     const auto picture = MakeAsset<Picture>(width, height);
-    picture->source_ = [file] { return DecodeFile(*file); };
-    picture->from_file_ = true;
+    picture->SetLastingSource(width, height, [file] { return DecodeFile(*file); });
     return picture;
   }
   const auto markup = resources.FindMarkup(path);
@@ -48,7 +47,7 @@ const Image& Picture::image() const {
     image_.reset();
     throw;
   }
-  if (!from_file_) source_ = nullptr;
+  if (!lasting_) source_ = nullptr;
   return *image_;
 }
 
@@ -60,6 +59,11 @@ void Picture::SetImage(Image image) {
 void Picture::SetSource(int width, int height, Source source) {
   Replaced(width, height);
   source_ = std::move(source);
+}
+
+void Picture::SetLastingSource(int width, int height, Source source) {
+  SetSource(width, height, std::move(source));
+  lasting_ = true;
 }
 
 void Picture::CopyFrom(const Picture& other) {
@@ -81,21 +85,21 @@ void Picture::Paste(const Image& piece, int x, int y) {
   changed_.y = std::min(was.y, bottom);
   changed_.width = std::max(was.x + was.width, right) - changed_.x;
   changed_.height = std::max(was.y + was.height, top) - changed_.y;
-  from_file_ = false;
+  lasting_ = false;
   ++version_;
 }
 
 Picture::Region Picture::TakeChanges() { return std::exchange(changed_, {}); }
 
 void Picture::ForgetDecoded() {
-  if (from_file_) image_.reset();
+  if (lasting_) image_.reset();
 }
 
 void Picture::Replaced(int width, int height) {
   width_ = width;
   height_ = height;
   changed_ = {0, 0, width, height};
-  from_file_ = false;
+  lasting_ = false;
   source_ = nullptr;
   image_.reset();
   ++version_;

@@ -38,9 +38,13 @@ class Picture : public Resource {
   void CopyFrom(const Picture& other);
   // `source` makes the pixels when they are first needed.
   void SetSource(int width, int height, Source source);
+  // The same for a source that always gives the same pixels, so that they need not be kept.
+  void SetLastingSource(int width, int height, Source source);
+  // The pixels as a value; if they can be made again they are not kept.
+  Image TakeImage() const { return lasting_ && !image_ ? source_() : image(); }
 
   // For the renderer: a counter that moves on with every change; the part that has changed since it last
-  // asked; and leave to forget pixels that can be decoded again.
+  // asked; and leave to forget pixels that can be made again.
   uint32_t version() const { return version_; }
   Region TakeChanges();
   void ForgetDecoded();
@@ -53,7 +57,7 @@ class Picture : public Resource {
   int width_ = 0;
   int height_ = 0;
   uint32_t version_ = 0;
-  bool from_file_ = false;
+  bool lasting_ = false;
   Region changed_;
   mutable Source source_;
   mutable std::optional<Image> image_;

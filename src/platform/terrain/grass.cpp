@@ -44,7 +44,6 @@ void Grass::Collect(View& view, const VegetationLimits& limits) {
 
 Grass::Square Grass::Sow(int column, int row) const {
   const TerrainData& data = *terrain_.data;
-  const Image& ground = data.ground()->image();
   Random random(row * 4099 + column + 1);
   Square square;
   for (int i = 0; i < density_ * kTuftsAtFullDensity; ++i) {
@@ -52,7 +51,7 @@ Grass::Square Grass::Sow(int column, int row) const {
     const float z = (row + random.Value()) * kSquareSide;
     if (data.WeightAt(x, z, terrain_.grass_layer) < random.Range(0.55f, 0.95f)) continue;
     const Vec3 position = terrain_.object().position() + Vec3(x, data.HeightAt(x, z), z);
-    const Color color = ground.Sample(x / data.size().x, z / data.size().z);
+    const Color color = data.GroundAt(x, z);
     const float yaw = random.Range(0, 2 * kPi);
     const float scale = random.Range(0.7f, 1.2f) + 0.5f * Noise(x * 0.15f, z * 0.15f);
     square.tufts.push_back(

@@ -49,8 +49,8 @@ bool Terrain::Covers(Vec3 position) const {
 }
 
 float Terrain::SunlightAt(Vec3 position) const {
-  const Vec3 share = (position - object().position()) / data->size();
-  return data->ground()->image().Sample(share.x, share.z).a;
+  const Vec3 local = position - object().position();
+  return data->GroundAt(local.x, local.z).a;
 }
 
 void Terrain::OnActivate() {
@@ -83,6 +83,7 @@ void Terrain::FollowData() {
     patches_ = std::make_unique<TerrainPatches>(*data);
     woods_ = std::make_unique<Woods>(*this);
     grass_ = std::make_unique<Grass>(*this);
+    data->GroundAt(0, 0);  // While the picture is being decoded for drawing anyway.
   }
   // The material's own tiling is that of the grain; the ground picture lies over the whole terrain once.
   Surface& surface = ground_material_->Edit();

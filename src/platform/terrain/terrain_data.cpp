@@ -18,13 +18,10 @@ TerrainFile Flat(int resolution, Vec3 size, int weight_resolution, std::vector<T
   return file;
 }
 
-Image ShadedGround(Picture& colors, Picture* shade) {
-  Image ground = colors.image();
-  colors.ForgetDecoded();
-  if (!shade || shade->size() != colors.size()) return ground;
-  const Image& sunlight = shade->image();
-  for (size_t i = 0; i < ground.pixels.size(); ++i) ground.pixels[i].a = sunlight.pixels[i].g;
-  shade->ForgetDecoded();
+Image ShadedGround(const Picture& colors, const std::vector<uint8_t>& sunlight) {
+  Image ground = colors.TakeImage();
+  if (sunlight.size() != ground.pixels.size()) return ground;
+  for (size_t i = 0; i < sunlight.size(); ++i) ground.pixels[i].a = sunlight[i];
   return ground;
 }
 
@@ -52,10 +49,9 @@ Asset<TerrainData> TerrainData::Load(Resources& resources, const std::string& pa
     throw ContentError(*file + ": " + error.what());
   }
   if (const Asset<Picture> colors = resources.Find<Picture>(path + "Ground")) {
-    const Asset<Picture> shade = resources.Find<Picture>(path + "Shade");
     data->ground_ = MakeAsset<Picture>(1, 1);
-    data->ground_->SetSource(colors->width(), colors->height(),
-                             [=] { return ShadedGround(*colors, shade.get()); });
+    data->ground_->SetLastingSource(colors->width(), colors->height(),
+                             [colors, paint = data->paint_] { return ShadedGround(*colors, paint->sunlight); });
   }
   return data;
 }
@@ -151,6 +147,17 @@ const Asset<Picture>& TerrainData::ground() const {
     Repaint({0, 0, weight_resolution(), weight_resolution()});
   }
   return ground_;
+}
+
+Color TerrainData::GroundAt(float x, float z) const {
+  constexpr int kSide = 1024;
+  if (survey_version_ != ground()->version() || !survey_) {
+    survey_version_ = ground_->version();
+    auto survey = std::make_shared<Image>(ground_->image().Halved());
+    while (survey->width > kSide) *survey = survey->Halved();
+    survey_ = std::move(survey);
+  }
+  return survey_->Sample(x / size_.x, z / size_.z);
 }
 
 std::vector<SampleArea> TerrainData::ChangedSince(uint32_t version) const {

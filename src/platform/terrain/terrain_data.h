@@ -78,6 +78,8 @@ class TerrainData : public Resource {
   const TerrainPaint& paint() const { return *paint_; }
   // The ground's colour from above, with the share of sunlight that reaches it as alpha.
   const Asset<Picture>& ground() const;
+  // The same, roughly, at a point. It does not keep the whole picture in memory.
+  Color GroundAt(float x, float z) const;
 
   // Moves on with every change. Whoever keeps something built from the data remembers it, and later asks
   // which blocks of height samples (each with its far edges) have been touched since.
@@ -94,6 +96,8 @@ class TerrainData : public Resource {
   std::vector<float> heights_;
   std::shared_ptr<TerrainPaint> paint_;  // Shared between copies until one of them is painted,
   mutable Asset<Picture> ground_;        // as is this.
+  mutable std::shared_ptr<const Image> survey_;  // A small copy of the ground,
+  mutable uint32_t survey_version_ = 0;  // as it was then.
   uint32_t version_ = 0;
   std::vector<uint32_t> block_versions_;
 };

@@ -108,15 +108,6 @@ Image GroundCover::Colors() const {
   return colors;
 }
 
-Image GroundCover::Shade() const {
-  Image shade(kPictureSide, kPictureSide);
-  ForEachSquare(kPictureSide, site_.size, [&](int i, Vec2 place) {
-    const float sunlight = diorama_.SunlightAt(site_.OnGround(place), kUp);
-    shade.pixels[i] = ToPixel(Times(kWhite, Lerp(0.08f, 1, sunlight)));
-  });
-  return shade;
-}
-
 TerrainFile GroundCover::Terrain(const Scenery& scenery) const {
   TerrainFile file{{site_.size, site_.markup.Get("height", 200.0f), site_.size}, Site::kResolution};
   TerrainPaint& paint = file.paint;
@@ -135,6 +126,9 @@ TerrainFile GroundCover::Terrain(const Scenery& scenery) const {
   ForEachSquare(kWeightSide, site_.size, [&](int, Vec2 place) {
     const Vec4 shares = SharesAt(place, Fractal(place, 2.6f, 2, 1));
     for (int layer = 0; layer < 4; ++layer) paint.weights.push_back(RoundToInt(shares[layer] * 255));
+  });
+  ForEachSquare(kPictureSide, site_.size, [&](int, Vec2 place) {
+    paint.sunlight.push_back(Lerp(20, 255, diorama_.SunlightAt(site_.OnGround(place), kUp)));
   });
   for (TreeInstance tree : scenery.trees) {
     tree.position = tree.position / file.size + Vec3(0.5f, 0, 0.5f);

@@ -10,9 +10,8 @@ class GroundCover {
   GroundCover(const Site& site, const Diorama& diorama);
 
   TerrainFile Terrain(const Scenery& scenery) const;
-  // From above: its colour, and where the sun reaches it.
+  // From above.
   Image Colors() const;
-  Image Shade() const;
 
  private:
   // The shares of meadow, soil, rock and tarmac.

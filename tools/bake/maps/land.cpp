@@ -9,9 +9,10 @@ Land::Land(const Markup& markup, float size, float seed)
       swell_(markup.Get("swell", 6.0f)),
       swell_size_(markup.Get("swell_size", 150.0f)),
       dunes_(markup.Get("dunes", 0.0f)),
+      climb_(markup.Get("climb", 0.0f)),
       rim_(markup.Get("rim", 22.0f)),
       mountains_(markup.Get("mountains", 170.0f)) {
-  markup.AllowOnly("base swell swell_size dunes rim mountains");
+  markup.AllowOnly("base swell swell_size dunes climb rim mountains");
   for (const Markup* hill : markup.Children("Hill")) {
     hills_.push_back({hill->Get<Vec2>("at"), hill->Get<float>("radius"), hill->Get<float>("height"),
                       hill->Get("flat", 0.0f)});
@@ -20,6 +21,7 @@ Land::Land(const Markup& markup, float size, float seed)
 
 float Land::HeightAt(Vec2 place) const {
   float height = base_ + swell_ * Fractal(place, swell_size_, 3, seed_);
+  height += climb_ * SmoothStep(-0.85f, 0.85f, place.y / half_size_);
   if (dunes_ > 0) {
     const float ridge = Fractal(place * Vec2(1, 0.55f), 80, 2, seed_ + 9);
     height += dunes_ * (0.7f - 2 * std::sqrt(ridge * ridge + 0.006f));

@@ -83,7 +83,6 @@ void BakeMap(const Markup& map, Oven& oven) {
   const Image colors = cover.Colors(), signs = Signs(oven);
   oven.Write(site.PathOf("Terrain.terrain"), EncodeTerrain(cover.Terrain(scenery)));
   oven.Write(site.PathOf("TerrainGround.jpg"), EncodeJpeg(colors, 92));
-  oven.Write(site.PathOf("TerrainShade.jpg"), EncodeJpeg(cover.Shade(), 88));
   oven.Write("UI/Levels/" + site.name + ".jpg", EncodeJpeg(diorama.Preview(colors, signs), 92));
   oven.Write(site.PathOf("Minimap.jpg"), EncodeJpeg(diorama.Plan(colors, signs)));
   if (!scenery.lamps.empty()) WriteLamps(scenery, oven);

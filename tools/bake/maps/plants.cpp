@@ -31,30 +31,29 @@ void AddFan(Shape& shape, uint32_t hub, uint32_t first, int count, bool upward) 
 // Skirts of drooping boughs, one inside the other.
 Shape Conifer(const Plant& plant, int level) {
   constexpr float kHeight = 26, kLowest = 4.8f, kRadius = 6;
-  const int tiers = std::array{8, 4, 2}[level], points = std::array{16, 7, 5}[level];
+  const int tiers = std::array{8, 6, 3}[level], points = std::array{16, 10, 4}[level];
   Random random(plant.seed);
   Shape tree = level < 2 ? Trunk({{0, -1, 0}, {0, kLowest + 3, 0}}, 0.65f, level == 0 ? 6 : 3) : Shape();
   const float pitch = (kHeight - kLowest) / (tiers + 0.7f);
   for (int tier = 0; tier < tiers; ++tier) {
     const float foot = kLowest + tier * pitch - (level == 2 && tier == 0 ? 2 : 0);
-    const float radius = kRadius * (1 - 0.9f * (foot - kLowest) / (kHeight - kLowest)) * (level ? 0.92f : 1);
+    const float radius = kRadius * (1 - 0.9f * (foot - kLowest) / (kHeight - kLowest)) * (level == 2 ? 0.92f : 1);
     const float light = 0.75f + 0.25f * tier / (tiers - 1), twist = random.Range(0, 360);
     const uint32_t top = tree.vertices.size();
     const Color crown =
-        plant.snowy ? kSnow : Lerp(plant.shaded, plant.lit, tier + 1 == tiers ? 0.9f : 0.12f * level);
+        plant.snowy ? kSnow : Lerp(plant.shaded, plant.lit, tier + 1 == tiers ? 0.9f : 0.1f * level);
     tree.vertices.push_back({{0,
                               foot + pitch * (tier + 1 == tiers ? 1.7f
-                                              : level           ? 1.7f
-                                                                : 2.1f),
+                                              : level == 2 ? 1.7f : 2.1f),
                               0},
                              kUp,
                              {},
                              ToPixel(crown)});
     for (int i = 0; i < points; ++i) {
-      const bool tip = level > 0 || i % 2 == 0;
+      const bool tip = level == 2 || i % 2 == 0;
       const Vec2 outward = Heading(twist + (i + random.Range(-0.25f, 0.25f)) * 360 / points);
-      const Color green = Lerp(plant.shaded, plant.lit, light * (!tip ? 0.45f : level ? 0.8f : 1));
-      const float reach = radius * (tip ? random.Range(0.85f, 1.12f) : 0.62f);
+      const Color green = Lerp(plant.shaded, plant.lit, light * (!tip ? 0.45f : level == 2 ? 0.75f : 1));
+      const float reach = radius * (tip ? random.Range(0.85f, 1.12f) : level ? 0.72f : 0.62f);
       tree.vertices.push_back({Raised(outward * reach, foot + (tip ? random.Range(-0.6f, 0.3f) : 0.75f)),
                                Normalized(Raised(outward, 0.7f)),
                                {},

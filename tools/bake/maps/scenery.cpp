@@ -42,7 +42,7 @@ Shape PartOf(const MeshData& mesh, size_t part) {
 // What a bike runs into, by species: radius and height. Bushes give way.
 Vec2 SolidSize(Species species) {
   if (species == Species::kBush) return {};
-  return species == Species::kRock ? Vec2(2.2f, 2) : Vec2(0.7f, 9);
+  return species == Species::kRock ? Vec2(3, 2.3f) : Vec2(1.05f, 12);
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ void Scenery::PlantWood(const Markup& wood) {
     --left;
     if (solid.x == 0 || to_rim < kReachedByBikes) continue;
     collision.Append(
-        Lathe({{solid.x, -1}, {solid.x * 0.6f, solid.y}}, 4).Place(site.OnGround(place), {}, Vec3(scale)));
+        Lathe({{solid.x, -1}, {solid.x * 0.7f, solid.y * 0.8f}, {0, solid.y}}, 4).Place(site.OnGround(place), {}, Vec3(scale)));
   }
 }
 

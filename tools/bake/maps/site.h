@@ -19,7 +19,7 @@ class Land {
   };
 
   float half_size_, seed_;
-  float base_, swell_, swell_size_, dunes_, rim_, mountains_;
+  float base_, swell_, swell_size_, dunes_, climb_, rim_, mountains_;
   std::vector<Hill> hills_;
 };
 

@@ -44,23 +44,6 @@ void UploadMesh(const MeshData& mesh, Uploads::Geometry& geometry) {
   Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, indices);
 }
 
-// Each pixel is the mean of four. Drivers do this too, but a software one first compiles a shader for it.
-Image Halved(const Image& image) {
-  Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
-  const int right = image.width > 1, up = image.height > 1;
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      const Pixel a = image.At(2 * x, 2 * y), b = image.At(2 * x + right, 2 * y);
-      const Pixel c = image.At(2 * x, 2 * y + up), d = image.At(2 * x + right, 2 * y + up);
-      const auto mean = [&](uint8_t Pixel::*v) {
-        return static_cast<uint8_t>((a.*v + b.*v + c.*v + d.*v + 2) / 4);
-      };
-      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-    }
-  }
-  return half;
-}
-
 void SendLevel(int level, const Image& image, const Picture::Region& region) {
   glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
   glTexSubImage2D(GL_TEXTURE_2D, level, region.x, region.y, region.width, region.height, GL_RGBA,
@@ -115,9 +98,10 @@ void Uploads::Upload(Picture& picture, Pixels& pixels) {
   if (fresh) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
 
   SendLevel(0, image, changed);
+  // Drivers make mipmaps too, but a software one first compiles a shader for it.
   Image smaller;
   for (int level = 1; level < levels; ++level) {
-    smaller = Halved(level == 1 ? image : smaller);
+    smaller = (level == 1 ? image : smaller).Halved();
     SendLevel(level, smaller, {0, 0, smaller.width, smaller.height});
   }
   picture.ForgetDecoded();
