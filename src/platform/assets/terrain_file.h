@@ -46,7 +46,8 @@ struct TerrainPaint {
   std::vector<uint8_t> sunlight;  // One for each pixel of the ground picture, or none; 0 is full shadow.
 };
 
-// The content of a ".terrain" file. Beside "Name.terrain" may lie the picture "NameGround": its colour from above.
+// The content of a ".terrain" file. Beside "Name.terrain" may lie the picture "NameGround": its colour from
+// above.
 struct TerrainFile {
   Vec3 size;
   int resolution = 0;

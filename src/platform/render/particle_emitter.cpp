@@ -82,8 +82,12 @@ void ParticleEmitter::Collect(View& view) {
     const float share = size / (view.lens.PixelSize(Distance(position, lens.position)) * lens.size.y);
     const float alpha = (fade ? 1 - life * life : 1) * (1 - SmoothStep(kStartsToFade, kGone, share));
     if (!(alpha > 0.02f)) continue;
-    const Vec2 turn = Vec2(std::cos(particle.angle), std::sin(particle.angle)) * (size / 2);
-    AddCard(cards, position, lens.rotation * Vec3(turn, 0), lens.rotation * Vec3(-turn.y, turn.x, 0),
+    // A card that cuts the ground shows a hard line, so it is drawn nearer, and smaller to match.
+    const float nearer =
+        lens.orthographic ? 0 : std::min(1.2f * size / Distance(position, lens.position), 0.4f);
+    const Vec2 turn = Vec2(std::cos(particle.angle), std::sin(particle.angle)) * (size * (1 - nearer) / 2);
+    AddCard(cards, Lerp(position, lens.position, nearer), lens.rotation * Vec3(turn, 0),
+            lens.rotation * Vec3(-turn.y, turn.x, 0),
             ToPixel(particle.color.WithAlpha(particle.color.a * alpha)));
   }
   mesh_->SetData(std::move(cards));

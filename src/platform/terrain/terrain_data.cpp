@@ -50,8 +50,9 @@ Asset<TerrainData> TerrainData::Load(Resources& resources, const std::string& pa
   }
   if (const Asset<Picture> colors = resources.Find<Picture>(path + "Ground")) {
     data->ground_ = MakeAsset<Picture>(1, 1);
-    data->ground_->SetLastingSource(colors->width(), colors->height(),
-                             [colors, paint = data->paint_] { return ShadedGround(*colors, paint->sunlight); });
+    data->ground_->SetLastingSource(colors->width(), colors->height(), [colors, paint = data->paint_] {
+      return ShadedGround(*colors, paint->sunlight);
+    });
   }
   return data;
 }

@@ -94,10 +94,10 @@ class TerrainData : public Resource {
   Vec3 size_;
   int resolution_ = 0;
   std::vector<float> heights_;
-  std::shared_ptr<TerrainPaint> paint_;  // Shared between copies until one of them is painted,
-  mutable Asset<Picture> ground_;        // as is this.
+  std::shared_ptr<TerrainPaint> paint_;          // Shared between copies until one of them is painted,
+  mutable Asset<Picture> ground_;                // as is this.
   mutable std::shared_ptr<const Image> survey_;  // A small copy of the ground,
-  mutable uint32_t survey_version_ = 0;  // as it was then.
+  mutable uint32_t survey_version_ = 0;          // as it was then.
   uint32_t version_ = 0;
   std::vector<uint32_t> block_versions_;
 };

@@ -24,7 +24,6 @@ GroundCover::GroundCover(const Site& site, const Diorama& diorama)
     : site_(site),
       diorama_(diorama),
       patches_(513, site.size),
-      rockiness_(patches_),
       shelter_(diorama.Shelter()),
       hollows_(site.heights.Blurred(5)) {
   const Markup& ground = site.Part("Ground");
@@ -39,18 +38,12 @@ GroundCover::GroundCover(const Site& site, const Diorama& diorama)
   // Sand and snow have the fine grain that tarmac has.
   meadow_grain_ = ground.Get("bare", false) ? Grain::kTarmac : Grain::kGrass;
 
-  const float rock_slope = ground.Get("rock_slope", 31.0f);
-  patches_.ForEach([&](int i, Vec2 place) {
-    patches_[i] = Fractal(place, 46, 4, site.seed + 20);
-    const float slope =
-        Degrees(std::acos(site.heights.NormalAt(place).y)) + 9 * Fractal(place, 14, 3, site.seed);
-    rockiness_[i] = SmoothStep(rock_slope - 3, rock_slope + 3, slope) * SmoothStep(2, 6, site.edge.At(place));
-  });
+  patches_.ForEach([&](int i, Vec2 place) { patches_[i] = Fractal(place, 46, 4, site.seed + 20); });
   hollows_.ForEach([&](int i, Vec2) { hollows_[i] -= site.heights[i]; });
 }
 
 Vec4 GroundCover::SharesAt(Vec2 place, float fray) const {
-  const float edge = site_.edge.At(place), rock = rockiness_.At(place);
+  const float edge = site_.edge.At(place), rock = site_.rock.At(place);
   if (edge > 6) return {1 - rock, 0, rock, 0};
   const float hard = site_.tarmac.At(place);
   const float tarmac = SmoothStep(0.4f, 0.6f, hard + 0.3f * fray) * SmoothStep(0.3f, -0.1f, edge);

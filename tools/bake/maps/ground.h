@@ -24,7 +24,6 @@ class GroundCover {
   Color meadow_, dry_, soil_, loose_, rock_, tarmac_, mud_;
   Grain meadow_grain_;
   Field patches_;  // Broad noise in about -1..1.
-  Field rockiness_;
   Field shelter_;
   Field hollows_;  // Depth below the ground around.
 };

@@ -37,14 +37,16 @@ Shape Conifer(const Plant& plant, int level) {
   const float pitch = (kHeight - kLowest) / (tiers + 0.7f);
   for (int tier = 0; tier < tiers; ++tier) {
     const float foot = kLowest + tier * pitch - (level == 2 && tier == 0 ? 2 : 0);
-    const float radius = kRadius * (1 - 0.9f * (foot - kLowest) / (kHeight - kLowest)) * (level == 2 ? 0.92f : 1);
+    const float radius =
+        kRadius * (1 - 0.9f * (foot - kLowest) / (kHeight - kLowest)) * (level == 2 ? 0.92f : 1);
     const float light = 0.75f + 0.25f * tier / (tiers - 1), twist = random.Range(0, 360);
     const uint32_t top = tree.vertices.size();
     const Color crown =
         plant.snowy ? kSnow : Lerp(plant.shaded, plant.lit, tier + 1 == tiers ? 0.9f : 0.1f * level);
     tree.vertices.push_back({{0,
                               foot + pitch * (tier + 1 == tiers ? 1.7f
-                                              : level == 2 ? 1.7f : 2.1f),
+                                              : level == 2      ? 1.7f
+                                                                : 2.1f),
                               0},
                              kUp,
                              {},

@@ -100,7 +100,9 @@ void Scenery::Place(const std::string& name, const PropPlacing& placing) {
     for (Vertex& vertex : shape.vertices) {
       vertex.position.y += site.heights.At(placing.hug ? Flattened(vertex.position) : placing.place);
       if (part == kTintedPart) vertex.color = ToPixel(ToColor(vertex.color) * placing.tint);
-      if (part == kSign) vertex.uv.y += placing.sign / kSignRows;
+      if (part != kSign) continue;
+      vertex.uv.y += placing.sign / kSignRows;
+      vertex.normal = Normalized(vertex.normal + kUp * 1.6f);  // So that it can be read against the sun.
     }
     if (part == kCollisionPart) {
       collision.Append(shape);
@@ -164,8 +166,8 @@ void Scenery::PlantWood(const Markup& wood) {
                      index, kind.plant.species == Species::kRock ? Color{light, light, light} : tint});
     --left;
     if (solid.x == 0 || to_rim < kReachedByBikes) continue;
-    collision.Append(
-        Lathe({{solid.x, -1}, {solid.x * 0.7f, solid.y * 0.8f}, {0, solid.y}}, 4).Place(site.OnGround(place), {}, Vec3(scale)));
+    collision.Append(Lathe({{solid.x, -1}, {solid.x * 0.7f, solid.y * 0.8f}, {0, solid.y}}, 4)
+                         .Place(site.OnGround(place), {}, Vec3(scale)));
   }
 }
 

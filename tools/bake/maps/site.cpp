@@ -54,6 +54,7 @@ Site::Site(const Markup& map, std::vector<Area> plots)
       across(heights),
       along(heights),
       lane(heights),
+      rock(heights),
       heaped(heights) {
   map.AllowOnly("name size height seed");
   heights.ForEach([&](int i, Vec2 place) { heights[i] = land.HeightAt(place); });
@@ -70,6 +71,7 @@ Site::Site(const Markup& map, std::vector<Area> plots)
   for (const Markup* track : map.Children("Track")) Build(tracks.emplace_back(*track));
   if (tracks.empty()) map.Fail("a map needs a <Track>");
   for (const Area& area : areas) Pave(area);
+  BareRock();
   heights.ForEach([&](int i, Vec2) { heights[i] = std::max(heights[i] + heaped[i], 0.0f); });
 }
 
@@ -98,6 +100,22 @@ void Site::Pave(const Area& area) {
     if (area.paving == Paving::kGrass || gap > std::max(edge[i], 0.0f)) return;
     edge[i] = std::min(edge[i], gap);
     tarmac[i] = area.paving == Paving::kTarmac;
+  });
+}
+
+void Site::BareRock() {
+  const float steepest_turf = Part("Ground").Get("rock_slope", 31.0f);
+  const Field smooth = heights;
+  heights.ForEach([&](int i, Vec2 place) {
+    const float slope = Degrees(std::acos(smooth.NormalAt(place).y));
+    if (slope < steepest_turf - 16 || edge[i] < 4) return;
+    const float patchy = slope + 15 * Fractal(place, 17, 3, seed);
+    rock[i] = SmoothStep(steepest_turf - 1.5f, steepest_turf + 1.5f, patchy) * SmoothStep(4, 7, edge[i]);
+    // It stands proud of the turf, in ledges.
+    const float ledge =
+        0.5f + std::abs(Fractal(place, 7, 2, seed + 2)) + 0.35f * std::sin(smooth[i] * 1.5f + patchy * 0.2f);
+    heights[i] +=
+        1.5f * ledge * SmoothStep(steepest_turf - 3, steepest_turf + 6, patchy) * SmoothStep(4, 9, edge[i]);
   });
 }
 

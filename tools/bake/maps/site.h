@@ -72,6 +72,7 @@ struct Site {
   Field across;  // From -1 at the nearest track's left edge to 1 at its right.
   Field along;   // Distance along that track, counted to and fro so that a lap has no seam.
   Field lane;    // 0..1: how far the last two hold.
+  Field rock;    // 0..1: bare rock, where the land is steep.
   Field heaped;  // Height of jumps and banks.
 
  private:
@@ -79,6 +80,7 @@ struct Site {
   void Pave(const Area& area);
   void Dig(Lake& lake);
   void Build(Track& track);
+  void BareRock();
 };
 
 }  // namespace zav::bake

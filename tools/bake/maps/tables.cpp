@@ -35,9 +35,11 @@ float SpeedLimitAt(const Track& track, float distance) {
   if (section.curvature != 0)
     limit = std::min(limit, Lerp(10, 8.2f, section.tarmac) / std::sqrt(std::abs(section.curvature)));
   // Nobody can steer in the air, so a crest just before a bend is taken with the wheels down.
-  const float crest = (2 * section.level - track.At(distance - 10).level - track.At(distance + 10).level) / 100;
+  const float crest =
+      (2 * section.level - track.At(distance - 10).level - track.At(distance + 10).level) / 100;
   const bool inside = track.closed || (distance > 10 && distance < track.length - 10);
-  if (inside && crest > 0 && track.At(distance + 30).curvature != 0) limit = std::min(limit, 7.5f / std::sqrt(crest));
+  if (inside && crest > 0 && track.At(distance + 30).curvature != 0)
+    limit = std::min(limit, 7.5f / std::sqrt(crest));
   for (const Jump& jump : track.jumps) {
     const float into = Repeat(distance - jump.foot, track.length);
     if (into < jump.RampLength() + jump.length) limit = std::min(limit, jump.AdvisedSpeed());
