@@ -101,7 +101,8 @@ ZAV_COMPONENT(RiderGearManager) {
   ZAV_FIELDS(GearType, sex, Gears, HelmetSkins, GloveSkins, HelmetColors, GearName, GearNameLabel,
              Gear_Material, Helmet_Material, Glove_Material, Male, Female, pickbutton_Gear, pickbutton_Helmet,
              pickbutton_gloves);
-  ZAV_ACTIONS(ChangeGearType, ChangeSex, ChangeGear, ChangeHelmet, ChangeGloves, ChangeGearNext, changepose);
+  ZAV_ACTIONS(loadgear, ChangeGearType, ChangeSex, ChangeGear, ChangeHelmet, ChangeGloves, ChangeGearNext,
+              changepose);
 }
 
 }  // namespace zav

@@ -73,8 +73,7 @@ bool SaveManager::FindPartSet() {
 }
 
 void SaveManager::FitWhenThere() {
-  if (fitted_ || !FindPartSet()) return;
-  fitted_ = true;
+  if (PartManager || !FindPartSet()) return;
   Load(slot_s);
   loaded.Run();
 }

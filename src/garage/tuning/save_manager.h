@@ -34,7 +34,7 @@ class SaveManager : public Component {
   bool instance_bike = true;  // If not, something else brings the bike, perhaps later.
   Asset<Template> music_player;
   ActionList no_bike;  // Runs on creation if the slot is empty.
-  ActionList loaded;   // Runs once the slot's bike is there and has been fitted out.
+  ActionList loaded;   // Runs whenever a bike of the slot has arrived and has been fitted out.
 
   void OnCreate() override;
   void OnFirstFrame() override { FitWhenThere(); }
@@ -52,8 +52,6 @@ class SaveManager : public Component {
   bool FindPartSet();
   void FitWhenThere();
   std::array<Asset<Material>, 5> PaintedMaterials() const;
-
-  bool fitted_ = false;
 };
 
 }  // namespace zav

@@ -37,10 +37,10 @@ ZAV_COMPONENT(TunePerformance) {
   ZAV_FIELDS(engine_int, gear_int, brakes_int, tires_int, MenuTun, Hp_Label, Hp_Label_Inner, Hp_Label_Price,
              GearEchange_Label, GearEchange_Price, BrakeEn_Label, BrakeEn_Price, Tires_Label, Tires_Price,
              TunTrue, TunFalse);
-  ZAV_ACTIONS(UpgradeButton);
+  ZAV_ACTIONS(TuneBike, UpgradeButton);
 }
 
-void TunePerformance::OnFirstFrame() {
+void TunePerformance::TuneBike() {
   Bike = world().FindWithTag("Bike");
   LoadConfig();
   LoadTun();

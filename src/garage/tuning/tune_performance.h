@@ -19,7 +19,8 @@ class TunePerformance : public Component {
       BrakeEn_Price, Tires_Label, Tires_Price;
   Asset<Sound> TunTrue, TunFalse;
 
-  void OnFirstFrame() override;
+  void OnFirstFrame() override { TuneBike(); }
+  void TuneBike();
   void LoadConfig();
   void LoadTun();
   void SaveSettingsTun();

@@ -29,15 +29,30 @@ std::string Chunk(std::string name, std::string_view body) {
   return name.append(BytesOf(&size)).append(body);
 }
 
-// A chunk that claims more bytes than are left gives those that are.
-std::string_view FindChunk(std::string_view chunks, std::string_view name) {
-  while (chunks.size() >= 8) {
+struct Body {
+  std::string_view bytes;  // Those that are there, which may be fewer than it claims.
+  uint32_t claimed_size = 0;
+};
+
+Body FindChunk(std::string_view file, std::string_view name) {
+  if (file.size() < 12 || !file.starts_with("RIFF") || file.substr(8, 4) != "WAVE") return {};
+  for (std::string_view chunks = file.substr(12); chunks.size() >= 8;) {
     uint32_t size = 0;
     std::memcpy(&size, chunks.data() + 4, sizeof size);
-    if (chunks.starts_with(name)) return chunks.substr(8, size);
+    if (chunks.starts_with(name)) return {chunks.substr(8, size), size};
     chunks.remove_prefix(std::min(chunks.size(), size_t{8} + size + size % 2));
   }
   return {};
+}
+
+std::optional<Format> ReadFormat(std::string_view file) {
+  Format format;
+  if (FindChunk(file, "fmt ").bytes.copy(reinterpret_cast<char*>(&format), sizeof format) < sizeof format) {
+    return std::nullopt;
+  }
+  const bool playable = format.encoding == kPlainSamples && format.bits == 16 && format.channels >= 1 &&
+                        format.channels <= 2 && format.rate > 0 && format.rate <= 384000;
+  return playable ? std::optional(format) : std::nullopt;
 }
 
 }  // namespace
@@ -52,20 +67,19 @@ std::string EncodeWav(const Wave& wave) {
 }
 
 std::optional<Wave> DecodeWav(std::string_view bytes) {
-  if (bytes.size() < 12 || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") return std::nullopt;
-  const std::string_view header = FindChunk(bytes.substr(12), "fmt ");
-  const std::string_view data = FindChunk(bytes.substr(12), "data");
-  Format format;
-  if (header.size() < sizeof format) return std::nullopt;
-  header.copy(reinterpret_cast<char*>(&format), sizeof format);
-  if (format.encoding != kPlainSamples || format.bits != 16 || format.channels < 1 || format.channels > 2 ||
-      format.rate == 0 || format.rate > 384000) {
-    return std::nullopt;
-  }
-  Wave wave{static_cast<int>(format.rate), format.channels};
-  wave.samples.resize(data.size() / (2 * format.channels) * format.channels);
+  const std::optional<Format> format = ReadFormat(bytes);
+  if (!format) return std::nullopt;
+  const std::string_view data = FindChunk(bytes, "data").bytes;
+  Wave wave{static_cast<int>(format->rate), format->channels};
+  wave.samples.resize(data.size() / (2 * format->channels) * format->channels);
   data.copy(reinterpret_cast<char*>(wave.samples.data()), wave.samples.size() * 2);
   return wave;
+}
+
+std::optional<float> WavSeconds(std::string_view head) {
+  const std::optional<Format> format = ReadFormat(head);
+  if (!format) return std::nullopt;
+  return FindChunk(head, "data").claimed_size / (2.0f * format->channels * format->rate);
 }
 
 }  // namespace zav

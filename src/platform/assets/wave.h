@@ -20,5 +20,7 @@ struct Wave {
 std::string EncodeWav(const Wave& wave);
 // Reads mono and stereo files of 16-bit samples; nothing for any other bytes.
 std::optional<Wave> DecodeWav(std::string_view bytes);
+// The length of such a file, from as much of its start as holds the headers.
+std::optional<float> WavSeconds(std::string_view head);
 
 }  // namespace zav

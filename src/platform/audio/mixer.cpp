@@ -93,7 +93,7 @@ unsigned Mixer::BufferOf(const Asset<Sound>& sound) {
     if (buffer.sound.lock() == sound.shared()) return buffer.name;
   }
   Buffer& buffer = buffers_.emplace_back(Buffer{sound.shared()});
-  const Wave& wave = sound->wave();
+  const Wave wave = sound->wave();
   alGenBuffers(1, &buffer.name);
   alBufferData(buffer.name, wave.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, wave.samples.data(),
                static_cast<ALsizei>(wave.samples.size() * sizeof(int16_t)), wave.rate);

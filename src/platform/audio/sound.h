@@ -9,14 +9,18 @@ namespace zav {
 class Sound : public Resource {
  public:
   static Asset<Sound> Load(Resources& resources, const std::string& path);
-  explicit Sound(Wave wave) : wave_(std::move(wave)) {}
+  explicit Sound(Wave wave) : length_(wave.seconds()), wave_(std::move(wave)) {}
+  Sound(std::string file, float length) : file_(std::move(file)), length_(length) {}
 
-  const Wave& wave() const { return wave_; }
+  // A file's samples are read at each call, so that a soundtrack costs nothing until it is heard.
+  Wave wave() const;
   // Seconds.
-  float length() const { return wave_.seconds(); }
+  float length() const { return length_; }
 
  private:
-  Wave wave_;
+  std::string file_;
+  float length_;
+  Wave wave_;  // If there is no file.
 };
 
 }  // namespace zav

@@ -96,6 +96,7 @@ TEST(WaveTest, RefusesWhatIsNotAWholeHeader) {
   const std::string file = EncodeWav({22050, 2, {1, -2, 3, -4}});
   EXPECT_THAT(DecodeWav(file)->samples, testing::ElementsAre(1, -2, 3, -4));
   EXPECT_THAT(DecodeWav(file.substr(0, file.size() - 1))->samples, testing::ElementsAre(1, -2));
+  EXPECT_FLOAT_EQ(WavSeconds(file.substr(0, 44)).value(), 2 / 22050.0f);
   for (const size_t size : {0, 11, 20, 30}) EXPECT_FALSE(DecodeWav(file.substr(0, size))) << size;
 }
 
