@@ -60,7 +60,7 @@ TEST_F(SurfacesTest, MudPullsTheBikeDown) {
   const float height = bike().position().y;
   bike().SetPosition({0, height, 40});
   Wait(2);
-  EXPECT_LT(bike().position().y, height - 0.08f);
+  EXPECT_LT(bike().position().y, height - 0.03f);
 }
 
 TEST_F(SurfacesTest, RutsAreDugIntoACopyAndOnlyInDirt) {

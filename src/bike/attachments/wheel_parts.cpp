@@ -39,8 +39,8 @@ class WheelSphereResize : public Component {
     shoved_ = false;
   }
 
-  void OnTriggerStay(Collider& other) override {
-    if (other.trigger || !ride_ || !ride_->Wheel_Spin || ride_->speed() >= 1.3f ||
+  void OnTriggerStay(Collider&) override {
+    if (!ride_ || !ride_->Wheel_Spin || ride_->speed() >= 1.3f ||
         std::exchange(shoved_, true))
       return;
     ride_->Body_Bike->AddLocalForce({0, 7000, 6000});
@@ -68,8 +68,8 @@ class FrontWheelBunch : public Component {
 
   void OnFirstFrame() override { PlayerPhysics = object().GetInParents<RigidBody>(); }
 
-  void OnTriggerStay(Collider& other) override {
-    if (other.trigger || !PlayerPhysics) return;
+  void OnTriggerStay(Collider&) override {
+    if (!PlayerPhysics) return;
     PlayerPhysics->AddLocalTorque(kRight * (ReversePolarity ? 1000.0f : -1000.0f));
     PlayerPhysics->AddForce(kUp * 1000.0f);
   }

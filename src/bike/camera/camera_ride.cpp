@@ -84,7 +84,11 @@ void CameraRide::Follow() {
   if (!ride->Ride_Enabled) return WatchParked(*ride);
 
   Animate(false);
-  if (animationCameraBool) return cameratransform->SetPosition(bike->position() + StartAnimation);
+  if (animationCameraBool) {
+    // An introduction that was cut short may have left it facing the rider.
+    if (object().parent() == bike) TakePausePose();
+    return cameratransform->SetPosition(bike->position() + StartAnimation);
+  }
   ShowView(*ride);
   ShowGoggles(cameraint == kHelmet);
   setcamback = false;

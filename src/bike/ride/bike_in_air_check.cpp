@@ -8,7 +8,7 @@ namespace zav {
 namespace {
 
 bool IsGround(const Collider& other) {
-  return !other.trigger && !IsCourseMarker(other.object()) && !IsRespawnMarker(other.object());
+  return !IsCourseMarker(other.object()) && !IsRespawnMarker(other.object());
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ class CollFall : public Component {
   void OnTriggerEnter(Collider& other) override {
     const Object& thing = other.object();
     if (IsCourseMarker(thing) || IsRespawnMarker(thing) || HasAnyTag(thing, {"AI", "NPC"})) return;
-    // Zones are thin air, and riders may brush one another.
-    if (!other.trigger && !thing.name().starts_with("DEF-")) Rider->HeadHittingCollision = true;
+    // Riders may brush one another.
+    if (!thing.name().starts_with("DEF-")) Rider->HeadHittingCollision = true;
   }
   void OnTriggerExit(Collider&) override { Rider->HeadHittingCollision = false; }
 };

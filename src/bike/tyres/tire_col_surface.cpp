@@ -17,7 +17,7 @@ class TireColSurface : public Component {
 
   // Where a road lies on a terrain the trigger touches both, so what carries the wheel decides.
   void OnTriggerStay(Collider& other) override {
-    if (!tyres_ || other.trigger) return;
+    if (!tyres_) return;
     const Ref<Collider> carrier = wheel_ ? wheel_->ground().collider : nullptr;
     const Object& ground = (carrier ? *carrier : other).object();
     if (!HasAnyTag(ground, {"CheckPoint", "NPC"})) tyres_->Dirt = ground.tag() == kDirtTag;

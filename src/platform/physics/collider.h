@@ -30,8 +30,7 @@ struct Collision {
 // without one it is scenery, which may still be moved. It takes its object's scale.
 //
 // Contacts are reported where at least one side has a body, to the active components on each collider's
-// object and on its body's object. A trigger is passed through, and meets other triggers only if one of the
-// two is scenery.
+// object and on its body's object. A trigger is passed through, and never meets another trigger.
 class Collider : public Component {
  public:
   Collider();

@@ -24,7 +24,7 @@ void Physics::Remove(Motion& body) {
 
 template <class Visit>
 void Physics::Cast(const Ray& ray, const RayFilter& filter, const Visit& visit) {
-  space_->Refresh();
+  space_->Refresh(filter.triggers);
   float reach = filter.max_distance;
   Bounds swept;
   swept.Include(ray.origin);

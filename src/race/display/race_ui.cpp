@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kUnitKey = "Unit_Setting";
 constexpr float kMilesInAKilometre = 0.6213712f;
+constexpr float kRoomForPedals = 264;  // The touch controls want the corner.
 constexpr Color kLampOn{1, 0, 0, 1};
 
 bool PrefersMiles(World& world) { return world.Use<Preferences>().GetInt(kUnitKey) != 0; }
@@ -24,7 +25,7 @@ bool PrefersMiles(World& world) { return world.Use<Preferences>().GetInt(kUnitKe
 ZAV_COMPONENT(RaceUI) {
   ZAV_FIELDS(swapGearKmh, rotatinggauge, SpeedoInMPH, kmhSmooth, RpmSmooth, Rpm_level, kmhLabel, GearLabel,
              KmhLabelIndicator, gauge, Limiter, Brake, Abs_bg, Tcs_bg, GuageRot, TireTempSprite,
-             TireTempText);
+             TireTempText, Gauges);
   ZAV_ACTIONS(LoadUnitSettings, ChangeUnit_DropDown);
 }
 
@@ -55,6 +56,7 @@ void RaceUI::OnFrame() {
   Abs_bg->color = ride->abs_help ? kLampOn : kBlack;
   Tcs_bg->color = ride->tcs_help ? kLampOn : kBlack;
   ShowTyres();
+  if (Gauges) Gauges->at.x = ride->TouchControlls_Bool ? -kRoomForPedals : 0;
 }
 
 void RaceUI::Sample(const Ride& ride) {

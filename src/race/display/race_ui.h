@@ -9,6 +9,7 @@ namespace zav {
 class Ride;
 class Sprite;
 class Text;
+class UiRect;
 
 // The dashboard on the screen: speed, gear, revs, brake, assists and tyre temperatures.
 class RaceUI : public Component {
@@ -29,6 +30,7 @@ class RaceUI : public Component {
   Ref<Text> kmhLabel, GearLabel, KmhLabelIndicator;
   Ref<Sprite> gauge, Limiter, Brake, Abs_bg, Tcs_bg;
   Ref<Object> GuageRot;
+  Ref<UiRect> Gauges;
   std::array<Ref<Sprite>, 2> TireTempSprite;
   std::array<Ref<Text>, 2> TireTempText;
   Ref<Object> Bike;

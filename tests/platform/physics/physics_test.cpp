@@ -112,7 +112,7 @@ TEST_F(PhysicsTest, SlantedRaysFindRoughTerrainAndItsEdits) {
   EXPECT_FALSE(physics().Raycast({{40, 100, 0}, -kUp}));
 }
 
-TEST_F(PhysicsTest, TriggersReportSceneryAndTerrainButNotTheirOwnFamily) {
+TEST_F(PhysicsTest, TriggersReportSolidsAndTerrainButNotTriggersOrTheirOwnFamily) {
   AddTerrain([](int, int) { return 0.0f; });
   Object& zone =
       Build(R"(<Object name="Zone" position="0 5 0"><BoxCollider trigger="true"/><ContactDiary/></Object>)");
@@ -130,7 +130,7 @@ TEST_F(PhysicsTest, TriggersReportSceneryAndTerrainButNotTheirOwnFamily) {
   RunSeconds(0.1f);
 
   EXPECT_THAT(ball.FindChild("Feeler")->Get<ContactDiary>()->entries,
-              ElementsAre("enter Zone", "stay Zone", "exit Zone", "enter Land", "stay Land", "exit Land"));
+              ElementsAre("enter Land", "stay Land", "exit Land"));
   EXPECT_THAT(zone.Get<ContactDiary>()->entries,
               ::testing::IsSupersetOf({"enter Ball", "exit Ball", "enter Arm"}));
   EXPECT_THAT(zone.Get<ContactDiary>()->entries, ::testing::Not(::testing::Contains("enter Limb")));
@@ -148,6 +148,21 @@ TEST_F(PhysicsTest, BodiesStackSleepAndFallWhenTheirSupportGoes) {
   EXPECT_NEAR(crate.position().y, 0.5, 0.03);
   EXPECT_THAT(crate.Get<ContactDiary>()->entries,
               ::testing::IsSupersetOf({"hit Shelf", "part Shelf", "hit Floor"}));
+}
+
+TEST_F(PhysicsTest, ATurnedAndScaledMeshCarriesBodiesAndTripsTriggers) {
+  const MeshData wall{.vertices = {{{0, -9, -9}}, {{0, 9, 0}}, {{0, -9, 9}}}, .parts = {{0, 1, 2}}};
+  Build(R"(<Object name="Deck" position="100 5 0" rotation="0 0 90" scale="1 3 3"/>)").Add<MeshCollider>([&](auto& mesh) {
+    mesh.mesh = MakeAsset<Mesh>(wall);
+  });
+  Object& ball = Build(R"(
+    <Object position="100 8 12">
+      <RigidBody/><SphereCollider/>
+      <Object><BoxCollider size="2" trigger="true"/><ContactDiary/></Object>
+    </Object>)");
+  RunSeconds(2);
+  EXPECT_NEAR(ball.position().y, 5.5, 0.05);
+  EXPECT_THAT(ball.Child(0).Get<ContactDiary>()->entries, ElementsAre("enter Deck", "stay Deck"));
 }
 
 TEST_F(PhysicsTest, NothingFallsThroughTerrain) {

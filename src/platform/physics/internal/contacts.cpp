@@ -4,7 +4,6 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include "platform/physics/internal/height_field.h"
-#include "platform/physics/internal/overlap.h"
 
 namespace zav {
 namespace {
@@ -39,6 +38,7 @@ Contacts::Contacts(Space& space)
 void Contacts::Find(float dt) {
   dt_ = dt;
   manifolds_.clear();
+  gathered_ = {};
   const std::vector<Motion*>& bodies = space_.bodies();
   // Those that a touch wakes wait for the next step, so that no pair is met twice.
   for (Motion* body : bodies) body->skipped = body->asleep;
@@ -71,21 +71,35 @@ void Contacts::MeetBodies(Motion& first, Motion& second) {
   if (first.family == second.family || !Overlap(first.bounds, second.bounds)) return;
   for (Solid* a : first.solids) {
     for (Solid* b : second.solids) {
-      if ((a->collider.trigger && b->collider.trigger) || !Overlap(a->bounds, b->bounds)) continue;
+      if (!Overlap(a->bounds, b->bounds)) continue;
       a->serial < b->serial ? Meet(*a, *b) : Meet(*b, *a);
     }
   }
 }
 
 void Contacts::Meet(Solid& a, Solid& b) {
+  if (a.collider.trigger && b.collider.trigger) return;
   if (!a.collider.meets.Has(b.collider.object().layer()) ||
       !b.collider.meets.Has(a.collider.object().layer()))
     return;
-  if (a.collider.trigger || b.collider.trigger) {
+  const bool trigger = a.collider.trigger || b.collider.trigger;
+  if (a.kind == Solid::Kind::kTriangles || b.kind == Solid::Kind::kTriangles) return MeetMesh(a, b, trigger);
+  if (trigger) {
     if (Intersect(a, b)) PairOf(a, b).touching = true;
-  } else if (b.kind == Solid::Kind::kTerrain) {
-    MeetTerrain(a, b);
-  } else if (a.convex() || b.convex()) {
+  } else {
+    b.kind == Solid::Kind::kTerrain ? MeetTerrain(a, b) : MeetShape(a, b);
+  }
+}
+
+void Contacts::MeetMesh(Solid& a, Solid& b, bool trigger) {
+  const Solid& convex = a.convex() ? a : b;
+  const Solid& mesh = a.convex() ? b : a;
+  if (!convex.convex()) return;
+  const Bounds& region = convex.body ? convex.body->bounds : convex.bounds;
+  if (const std::pair wanted{&mesh, &region}; std::exchange(gathered_, wanted) != wanted) near_.Gather(mesh, region);
+  if (trigger) {
+    if (near_.Intersect(convex)) PairOf(a, b).touching = true;
+  } else if (near_.Approach(convex)) {
     MeetShape(a, b);
   }
 }
@@ -106,10 +120,11 @@ btRigidBody& Contacts::StandIn(const Solid& solid) { return solid.body ? solid.b
 // pass through, however fast it is. A corner counts from the step in which it would arrive.
 void Contacts::MeetTerrain(Solid& a, Solid& terrain) {
   const HeightField ground(terrain);
+  const float stride = kTouchGap + Length(a.body->VelocityAt(a.position)) * dt_;
   Pair* pair = nullptr;
   for (Vec3 corner : a.corners) {
     const Vec3 center = a.position + a.rotation * corner;
-    const auto spot = ground.Under(center);
+    const auto spot = ground.Under(center, a.rounding + stride);
     if (!spot) continue;
     const float gap = (center.y - spot->height) * spot->normal.y - a.rounding;
     const Vec3 point = center - spot->normal * a.rounding;

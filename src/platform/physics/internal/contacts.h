@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/physics/internal/overlap.h"
 #include "platform/physics/internal/space.h"
 
 namespace zav {
@@ -43,6 +44,7 @@ class Contacts {
     bool seen = false;  // In this step.
     bool touching = false;
     bool was_touching = false;
+    bool stay_heard = false;  // Somebody wanted to know of its staying, when it began.
     Touch touch;
     std::unique_ptr<btCollisionAlgorithm, FreeAlgorithm> algorithm;  // It remembers the last steps' points.
     Setting setting;                                                 // What the algorithm was chosen for.
@@ -60,6 +62,7 @@ class Contacts {
   void MeetBodies(Motion& first, Motion& second);
   void Meet(Solid& a, Solid& b);
   void MeetTerrain(Solid& a, Solid& terrain);
+  void MeetMesh(Solid& a, Solid& b, bool trigger);
   void MeetShape(Solid& a, Solid& b);
   void Keep(Pair& pair, btPersistentManifold& points, Solid& a, Solid& b, float reach);
   Pair& PairOf(const Solid& a, const Solid& b);
@@ -75,6 +78,8 @@ class Contacts {
   std::map<std::pair<uint32_t, uint32_t>, Pair> pairs_;  // By the serials of the solids.
   std::vector<btPersistentManifold*> manifolds_;         // For the solver, in this step.
   btManifoldArray scratch_;
+  NearTriangles near_;
+  std::pair<const Solid*, const Bounds*> gathered_;  // What those were gathered for, in this step.
   std::vector<Notice> notices_;
 };
 

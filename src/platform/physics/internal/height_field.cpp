@@ -48,7 +48,7 @@ Vec3 HeightField::NormalOf(const Facet& facet) const {
   return Normalized(Vec3(-facet.rise.x / cell_.x, 1, -facet.rise.y / cell_.y));
 }
 
-std::optional<HeightField::Spot> HeightField::Under(Vec3 point) const {
+std::optional<HeightField::Spot> HeightField::Under(Vec3 point, float reach) const {
   if (!data_) return std::nullopt;
   const Vec2 place = Vec2(point.x - corner_.x, point.z - corner_.z) / cell_;
   const auto side = static_cast<float>(cells_);
@@ -57,7 +57,10 @@ std::optional<HeightField::Spot> HeightField::Under(Vec3 point) const {
   const int y = static_cast<int>(place.y);
   const Vec2 in_cell = place - Vec2(x, y);
   const Facet facet = FacetOf(x, y, in_cell.y > in_cell.x);
-  return Spot{facet.HeightAt(in_cell), NormalOf(facet)};
+  const float height = facet.HeightAt(in_cell);
+  const Vec2 slope = glm::abs(facet.rise / cell_);
+  if (point.y - height > reach * (1 + slope.x + slope.y)) return std::nullopt;
+  return Spot{height, NormalOf(facet)};
 }
 
 // The ray's height above the ground is a straight line between the edges that it crosses, so a hit is the

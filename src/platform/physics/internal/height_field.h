@@ -18,8 +18,8 @@ class HeightField {
   explicit HeightField(const Solid& terrain);
 
   Bounds bounds() const;
-  // The ground above or below a point; nothing off the map.
-  std::optional<Spot> Under(Vec3 point) const;
+  // The ground above or below a point. Nothing off the map, or if it is clearly out of the point's `reach`.
+  std::optional<Spot> Under(Vec3 point, float reach) const;
   // Only from above.
   std::optional<RayHit> Raycast(const Ray& ray, float max_distance) const;
 

@@ -62,7 +62,7 @@ void Solid::Place() {
     SetCorners({}, 0);
     collider.BuildShape(*this, scale);
   }
-  rotation = Normalized(object.rotation());
+  rotation = object.rotation();
   position = object.position() + rotation * offset_;
   if (kind == Kind::kTerrain) {
     bounds = HeightField(*this).bounds();

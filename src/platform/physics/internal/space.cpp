@@ -10,11 +10,11 @@ constexpr int kFewLeaves = 8;
 }  // namespace
 
 void Space::Queue(Solid& solid) {
-  if (!std::exchange(solid.queued, true)) queue_.push_back(&solid);
+  if (!std::exchange(solid.queued, true)) (solid.collider.trigger ? trigger_queue_ : queue_).push_back(&solid);
 }
 
 void Space::Remove(Solid& solid) {
-  if (solid.queued) std::erase(queue_, &solid);
+  if (solid.queued && !std::erase(queue_, &solid)) std::erase(trigger_queue_, &solid);
   Unlist(solid);
 }
 
@@ -39,7 +39,12 @@ void Space::WakeBodiesIn(const Bounds& bounds) {
   }
 }
 
-void Space::Refresh() {
+void Space::Refresh(bool triggers_too) {
+  if (triggers_too) {
+    queue_.insert(queue_.end(), trigger_queue_.begin(), trigger_queue_.end());
+    trigger_queue_.clear();
+  }
+  if (queue_.empty()) return;
   for (size_t i = 0; i < queue_.size(); ++i) {
     queue_[i]->queued = false;
     Update(*queue_[i]);

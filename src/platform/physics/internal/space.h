@@ -22,7 +22,7 @@ class Space {
   // Has it look for its body afresh.
   void Release(Solid& solid);
   // Places all that has moved or changed since the last call.
-  void Refresh();
+  void Refresh(bool triggers_too = true);
   std::shared_ptr<TriangleTree> TrianglesOf(const Asset<Mesh>& mesh);
 
   const std::vector<Solid*>& terrains() const { return terrains_; }
@@ -52,6 +52,7 @@ class Space {
   std::vector<Solid*> terrains_;
   std::vector<Motion*> bodies_;
   std::vector<Solid*> queue_;
+  std::vector<Solid*> trigger_queue_;  // Apart, since most rays have no use for them.
   std::vector<Motion*> changed_;
   std::vector<std::weak_ptr<TriangleTree>> trees_;
   int insertions_ = 0;  // Into the tree, since it was last balanced.
