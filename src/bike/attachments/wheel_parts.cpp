@@ -40,9 +40,7 @@ class WheelSphereResize : public Component {
   }
 
   void OnTriggerStay(Collider&) override {
-    if (!ride_ || !ride_->Wheel_Spin || ride_->speed() >= 1.3f ||
-        std::exchange(shoved_, true))
-      return;
+    if (!ride_ || !ride_->Wheel_Spin || ride_->speed() >= 1.3f || std::exchange(shoved_, true)) return;
     ride_->Body_Bike->AddLocalForce({0, 7000, 6000});
   }
 

@@ -21,13 +21,6 @@ constexpr float kStreamRate = 17;
 // Helmets 4 and 6 have shapes of their own; the others are paint jobs.
 int HelmetModel(int helmet) { return helmet == 6 ? 3 : helmet == 4 ? 1 : 0; }
 
-void SetLayerBelow(const Object& parent, int layer) {
-  for (Object* child : parent.children()) {
-    child->SetLayer(layer);
-    SetLayerBelow(*child, layer);
-  }
-}
-
 }  // namespace
 
 ZAV_COMPONENT(Rider) {
@@ -114,7 +107,10 @@ void Rider::FollowStream() {
 }
 
 void Rider::SelectHelmet(int helmet, bool isgarage) {
-  if (isgarage) LogInfo("Spawning helmet{} {}", helmet, object().root().name());
+  if (isgarage) {
+    LogInfo("Spawning helmet{} {}", helmet, object().root().name());
+    Helmet->DestroyChildren();
+  }
   if (worn_) {
     worn_->SetParent(nullptr);  // Whoever looks for the new one in this frame must not find the old.
     worn_->SetActive(false);
@@ -123,7 +119,7 @@ void Rider::SelectHelmet(int helmet, bool isgarage) {
   worn_ = world().Instantiate(*HelmetMesh[HelmetModel(helmet)], {.parent = Helmet});
   worn_->SetLocalPose(Vec3(0), {});
   worn_->SetLocalScale(Vec3(1));
-  SetLayerBelow(*Helmet, 0);
+  SetChildrenLayer(*Helmet, 0);
   shadows_.reset();
 }
 
@@ -139,9 +135,19 @@ void Rider::SetPlayerVisibilityForCockPit(bool isvisible) {
 // The body's meshes hang from the rider's second child.
 void Rider::SetShadows(ShadowMode mode) {
   if (std::exchange(shadows_, mode) == mode) return;
-  for (const Object* holder : {&object().Child(1), &*Helmet}) {
-    for (const Ref<MeshRenderer>& mesh : holder->GetAllInChildren<MeshRenderer>(Search::kHiddenToo))
-      mesh->shadows = mode;
+  SetChildShadowCastingMode(object().Child(1), mode);
+  SetChildShadowCastingMode(*Helmet, mode);
+}
+
+void Rider::SetChildShadowCastingMode(const Object& parent, ShadowMode mode) {
+  for (const Ref<MeshRenderer>& mesh : parent.GetAllInChildren<MeshRenderer>(Search::kHiddenToo))
+    mesh->shadows = mode;
+}
+
+void Rider::SetChildrenLayer(const Object& parent, int layer) {
+  for (Object* child : parent.children()) {
+    child->SetLayer(layer);
+    SetChildrenLayer(*child, layer);
   }
 }
 

@@ -43,11 +43,13 @@ class Rider : public Component,
   Ref<CameraRide> Cam;
   Ref<Object> TouchControllScript;
 
-  // Replaces the helmet.
+  // Replaces the helmet; for the garage, all that hangs from the anchor.
   void SelectHelmet(int helmet, bool isgarage);
   // Takes the pose tricks_Anim[trick_id].
   void GarageAnimationsTrigger(bool instant);
   void SetPlayerVisibilityForCockPit(bool isvisible);
+  static void SetChildrenLayer(const Object& parent, int layer);
+  static void SetChildShadowCastingMode(const Object& parent, ShadowMode mode);
   // Keeps it within the list of tricks.
   void trickvalue(int value);
   // Starts the chosen trick, if the bike is in the air.

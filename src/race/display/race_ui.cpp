@@ -24,8 +24,8 @@ bool PrefersMiles(World& world) { return world.Use<Preferences>().GetInt(kUnitKe
 
 ZAV_COMPONENT(RaceUI) {
   ZAV_FIELDS(swapGearKmh, rotatinggauge, SpeedoInMPH, kmhSmooth, RpmSmooth, Rpm_level, kmhLabel, GearLabel,
-             KmhLabelIndicator, gauge, Limiter, Brake, Abs_bg, Tcs_bg, GuageRot, TireTempSprite,
-             TireTempText, Gauges);
+             KmhLabelIndicator, gauge, Limiter, Brake, Abs_bg, Tcs_bg, GuageRot, TireTempSprite, TireTempText,
+             Gauges);
   ZAV_ACTIONS(LoadUnitSettings, ChangeUnit_DropDown);
 }
 

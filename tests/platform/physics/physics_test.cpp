@@ -152,9 +152,8 @@ TEST_F(PhysicsTest, BodiesStackSleepAndFallWhenTheirSupportGoes) {
 
 TEST_F(PhysicsTest, ATurnedAndScaledMeshCarriesBodiesAndTripsTriggers) {
   const MeshData wall{.vertices = {{{0, -9, -9}}, {{0, 9, 0}}, {{0, -9, 9}}}, .parts = {{0, 1, 2}}};
-  Build(R"(<Object name="Deck" position="100 5 0" rotation="0 0 90" scale="1 3 3"/>)").Add<MeshCollider>([&](auto& mesh) {
-    mesh.mesh = MakeAsset<Mesh>(wall);
-  });
+  Build(R"(<Object name="Deck" position="100 5 0" rotation="0 0 90" scale="1 3 3"/>)")
+      .Add<MeshCollider>([&](auto& mesh) { mesh.mesh = MakeAsset<Mesh>(wall); });
   Object& ball = Build(R"(
     <Object position="100 8 12">
       <RigidBody/><SphereCollider/>

@@ -96,7 +96,8 @@ void Contacts::MeetMesh(Solid& a, Solid& b, bool trigger) {
   const Solid& mesh = a.convex() ? b : a;
   if (!convex.convex()) return;
   const Bounds& region = convex.body ? convex.body->bounds : convex.bounds;
-  if (const std::pair wanted{&mesh, &region}; std::exchange(gathered_, wanted) != wanted) near_.Gather(mesh, region);
+  if (const std::pair wanted{&mesh, &region}; std::exchange(gathered_, wanted) != wanted)
+    near_.Gather(mesh, region);
   if (trigger) {
     if (near_.Intersect(convex)) PairOf(a, b).touching = true;
   } else if (near_.Approach(convex)) {

@@ -13,7 +13,8 @@ bool Rests(const Ref<Collider>& collider) {
 bool HearsStay(const Collider& collider) {
   const auto hears = [](const Object& object) {
     return std::ranges::any_of(object.components(), [](const auto& component) {
-      return component->type().Uses(Callback::kTriggerStay) || component->type().Uses(Callback::kCollisionStay);
+      return component->type().Uses(Callback::kTriggerStay) ||
+             component->type().Uses(Callback::kCollisionStay);
     });
   };
   const Ref<RigidBody> body = collider.body();
@@ -32,7 +33,8 @@ void Contacts::Report() {
           {pair.a, pair.b, pair.trigger, pair.touching ? Phase::kEnter : Phase::kExit, pair.touch});
     }
     if (pair.touching && !pair.was_touching) pair.stay_heard = HearsStay(*pair.a) || HearsStay(*pair.b);
-    if (pair.touching && pair.stay_heard) notices_.push_back({pair.a, pair.b, pair.trigger, Phase::kStay, pair.touch});
+    if (pair.touching && pair.stay_heard)
+      notices_.push_back({pair.a, pair.b, pair.trigger, Phase::kStay, pair.touch});
     pair.was_touching = pair.touching;
     entry = kept ? std::next(entry) : pairs_.erase(entry);
   }

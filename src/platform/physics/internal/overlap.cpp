@@ -28,7 +28,8 @@ bool ConvexIntersect(const btConvexShape& a, const btTransform& a_pose, const bt
          result.distance < a.getMargin() + b.getMargin() + kTouchGap;
 }
 
-// Settles most cases against a box without a search: a corner that reaches it, or all of them beyond one face.
+// Settles most cases against a box without a search: a corner that reaches it, or all of them beyond one
+// face.
 std::optional<bool> QuickBoxTest(const Solid& convex, const Solid& box) {
   const float reach = convex.rounding + kTouchGap;
   Bounds span;
@@ -43,7 +44,8 @@ std::optional<bool> QuickBoxTest(const Solid& convex, const Solid& box) {
 
 bool IntersectsTerrain(const Solid& convex, const HeightField& ground) {
   // A crest can reach into a box between its corners.
-  if (const auto spot = ground.Under(convex.position, convex.bounds.size().y); spot && convex.kind == Solid::Kind::kBox) {
+  if (const auto spot = ground.Under(convex.position, convex.bounds.size().y);
+      spot && convex.kind == Solid::Kind::kBox) {
     const Vec3 summit = convex.ToLocal({convex.position.x, spot->height, convex.position.z});
     if (Overlap({summit, summit}, convex.local_bounds)) return true;
   }
@@ -58,7 +60,8 @@ bool IntersectsTerrain(const Solid& convex, const HeightField& ground) {
 
 bool Intersect(const Solid& convex, const Solid& other) {
   if (other.kind == Solid::Kind::kTerrain) return IntersectsTerrain(convex, HeightField(other));
-  const std::optional<bool> quick = other.kind == Solid::Kind::kBox ? QuickBoxTest(convex, other) : std::nullopt;
+  const std::optional<bool> quick =
+      other.kind == Solid::Kind::kBox ? QuickBoxTest(convex, other) : std::nullopt;
   return quick ? *quick : ConvexIntersect(ConvexShape(convex), Relative(convex, other), ConvexShape(other));
 }
 
@@ -78,12 +81,15 @@ void NearTriangles::Gather(const Solid& mesh, const Bounds& region) {
   } collector(mesh, triangles_);
 
   triangles_.clear();
-  const Bounds local = Grown(region, kTouchGap).Transformed(Compose(mesh.ToLocal(Vec3(0)), mesh.rotation.Inverse()));
-  static_cast<const btConcaveShape&>(*mesh.shape).processAllTriangles(&collector, ToBullet(local.min), ToBullet(local.max));
+  const Bounds local =
+      Grown(region, kTouchGap).Transformed(Compose(mesh.ToLocal(Vec3(0)), mesh.rotation.Inverse()));
+  static_cast<const btConcaveShape&>(*mesh.shape)
+      .processAllTriangles(&collector, ToBullet(local.min), ToBullet(local.max));
 }
 
 bool NearTriangles::Approach(const Solid& convex) const {
-  return std::ranges::any_of(triangles_, [&](const Triangle& triangle) { return Overlap(triangle.bounds, convex.bounds); });
+  return std::ranges::any_of(
+      triangles_, [&](const Triangle& triangle) { return Overlap(triangle.bounds, convex.bounds); });
 }
 
 bool NearTriangles::Intersect(const Solid& convex) const {

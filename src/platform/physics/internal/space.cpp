@@ -10,7 +10,8 @@ constexpr int kFewLeaves = 8;
 }  // namespace
 
 void Space::Queue(Solid& solid) {
-  if (!std::exchange(solid.queued, true)) (solid.collider.trigger ? trigger_queue_ : queue_).push_back(&solid);
+  if (!std::exchange(solid.queued, true))
+    (solid.collider.trigger ? trigger_queue_ : queue_).push_back(&solid);
 }
 
 void Space::Remove(Solid& solid) {
