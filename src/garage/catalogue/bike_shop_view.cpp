@@ -44,7 +44,7 @@ class Bike_Shop_BikeView_UI : public Component {
     Bike_Engine_Power_UI->text = fmt::format("{} HP", bike.engine_Power);
     Bike_Displacement_UI->text = fmt::format("{}cc", bike.Displacement);
     Bike_Year_UI->text = std::to_string(bike.Model_Year);
-    Bike_Price_UI->text = GroupedDigits(bike.Price);
+    Bike_Price_UI->text = LocalDigits(world(), bike.Price);
     Bike_Manufacturer_Image_UI->picture = bike.Manufacturer_Sprite;
     BikeInfoUI_Parent->SetActive(true);
     MarketplaceScript_Script->SetPrice(bike.Price);

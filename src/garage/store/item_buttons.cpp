@@ -40,7 +40,7 @@ class GroupedAmount : public Component {
  public:
   float amount = 0;
 
-  void OnCreate() override { Get<Text>()->text = GroupedDigits(amount); }
+  void OnCreate() override { Get<Text>()->text = LocalDigits(world(), amount); }
 };
 ZAV_COMPONENT(GroupedAmount) { ZAV_FIELDS(amount); }
 

@@ -1,8 +1,12 @@
 #include "garage/store/marketplace_script.h"
 
+#include <algorithm>
+
 #include "account/cloud/local_file_handler.h"
 #include "account/save/local_save.h"
 #include "garage/choices.h"
+#include "platform/assets/text.h"
+#include "platform/device/host.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
@@ -29,11 +33,22 @@ ZAV_COMPONENT(MarketplaceScript) {
   ZAV_ACTIONS(SetPrice, Checking, BuyButton, CloudSaveFinalReturn);
 }
 
-std::string GroupedDigits(double amount) {
+std::string GroupedDigits(double amount, const char* separator) {
   const long long whole = std::llround(amount);
   std::string digits = std::to_string(std::llabs(whole));
-  for (int place = static_cast<int>(digits.size()) - 3; place > 0; place -= 3) digits.insert(place, ",");
+  for (int place = static_cast<int>(digits.size()) - 3; place > 0; place -= 3)
+    digits.insert(place, separator);
   return whole < 0 ? "-" + digits : digits;
+}
+
+std::string LocalDigits(World& world, double amount) {
+  const std::string language = world.Use<Host>().Culture().substr(0, 2);
+  const auto among = [&](std::string_view languages) {
+    return std::ranges::count(Words(languages), language) > 0;
+  };
+  return GroupedDigits(amount, among("da de el es id it nl pt ro tr") ? "."
+                               : among("cs fi fr hu pl ru sv uk")     ? " "
+                                                                      : ",");
 }
 
 void MarketplaceScript::OnFirstFrame() {
@@ -58,7 +73,7 @@ void MarketplaceScript::StoreCash() {
   Use<LocalSave>().Save();
 }
 
-void MarketplaceScript::SetCash() { Cash_Label->text = GroupedDigits(Cash); }
+void MarketplaceScript::SetCash() { Cash_Label->text = LocalDigits(world(), Cash); }
 
 void MarketplaceScript::ShowReward(float amount) {
   Cash_Reward_Text_UI->text = GroupedDigits(amount);
@@ -75,7 +90,7 @@ void MarketplaceScript::GiveCash(float amount) {
 
 void MarketplaceScript::SetPrice(float price) {
   ItemPrice = price;
-  ItemPrice_Label->text = GroupedDigits(price);
+  ItemPrice_Label->text = LocalDigits(world(), price);
 }
 
 bool MarketplaceScript::checkifowned(int id) const {

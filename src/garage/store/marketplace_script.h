@@ -10,7 +10,9 @@ class LocalFileHandler;
 class Text;
 
 // "12,500": rounded to a whole number, with thousands separators.
-std::string GroupedDigits(double amount);
+std::string GroupedDigits(double amount, const char* separator = ",");
+// The same, with the separator of the player's language.
+std::string LocalDigits(World& world, double amount);
 
 // The garage cash, and the buying of whatever item is on show. On the garage's camera.
 class MarketplaceScript : public Component {
