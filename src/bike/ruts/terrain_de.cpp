@@ -8,6 +8,8 @@
 #include "platform/physics/wheel.h"
 #include "platform/scene/describe.h"
 #include "platform/terrain/terrain.h"
+#include "shell/settings/graphics_keys.h"
+#include "shell/settings/preference_codec.h"
 
 namespace zav {
 namespace {
@@ -17,12 +19,13 @@ constexpr float kUsualDepth = 1.05f;  // Units.
 }  // namespace
 
 ZAV_COMPONENT(TerrainDe) {
-  ZAV_FIELDS(Deform, TerrainSelect, deep, deepMultiplier, offset, myTextureLayer, smooth_Terrain,
+  ZAV_FIELDS(Deform, follows_setting, TerrainSelect, deep, deepMultiplier, offset, myTextureLayer, smooth_Terrain,
              Smooth_Steps, SmoothTexture, Bike, bikepower);
 }
 
 void TerrainDe::OnFirstFrame() {
   if (!TerrainSelect) TerrainSelect = Get<Terrain>();
+  if (follows_setting) Deform = PreferenceCodec::GetBool(Use<Preferences>(), graphics_keys::kRuts);
   if (Deform) TerrainSelect->data = TerrainDataDirt = TerrainSelect->data->Copy();
   SmoothTerrain();
 }

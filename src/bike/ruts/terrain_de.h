@@ -15,6 +15,7 @@ class Wheel;
 class TerrainDe : public Component {
  public:
   bool Deform = false;
+  bool follows_setting = false;  // The graphics settings decide Deform.
   Ref<Terrain> TerrainSelect;  // Unset for the one beside it.
   float deep =
       0;  // From a wheel's anchor down to its rut, as a share of the terrain's height; 0 for a usual rut.

@@ -25,7 +25,8 @@ class LevelBenchMarking : public Component {
   void Exit() { world().scenes().Load(kGarageScene); }
 
   void OnFirstFrame() override {
-    if (world().scenes().Exists(Level)) world().scenes().LoadInBackground(Level, LoadMode::kAdditive);
+    if (!world().scenes().Exists(Level)) return;
+    world().scenes().LoadInBackground(Level, LoadMode::kAdditive)->finished.Then(*this, Uncover);
   }
 
   void OnFrame() override {
@@ -34,6 +35,15 @@ class LevelBenchMarking : public Component {
                                            {moveydown, -kUp}, {movezup, kForward},  {movezdown, -kForward}};
     for (const auto& [wanted, direction] : moves) {
       if (wanted) return object().SetPosition(object().position() + direction * kStride);
+    }
+  }
+
+ private:
+  // The level's own loader would keep it covered, waiting for a bike.
+  static void Uncover(const Ref<Scene>& level) {
+    if (!level) return;
+    for (Object* root : level->roots()) {
+      if (const Ref<LoadUnLoad> loader = root->GetInChildren<LoadUnLoad>()) loader->LoadUI->SetActive(false);
     }
   }
 };
