@@ -107,5 +107,16 @@ TEST_F(WidgetsTest, FingersWorkAStickAndAPagerAtOnce) {
   EXPECT_EQ(The<Joystick>("Joystick").value(), Vec2(0));
 }
 
+TEST_F(WidgetsTest, ACollidersClickComesOnlyWhereNoMenuIsInFront) {
+  Build(R"x(<Object name="Eye" tag="MainCamera"><Camera/>
+             <Object name="Wall" position="0 0 10"><PointerEvents click="Lamp:ToggleActive()"/>
+               <Object name="Part"><BoxCollider size="99 99 1"/></Object><Object name="Lamp" active="false"/></Object></Object>)x");
+  Click("Open");
+  Drag({1000, 28}, {1000, 28});
+  EXPECT_FALSE(world().Find("Lamp"));
+  Drag({500, 400}, {500, 400});
+  EXPECT_TRUE(world().Find("Lamp"));
+}
+
 }  // namespace
 }  // namespace zav
