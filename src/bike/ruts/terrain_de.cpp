@@ -19,8 +19,8 @@ constexpr float kUsualDepth = 1.05f;  // Units.
 }  // namespace
 
 ZAV_COMPONENT(TerrainDe) {
-  ZAV_FIELDS(Deform, follows_setting, TerrainSelect, deep, deepMultiplier, offset, myTextureLayer, smooth_Terrain,
-             Smooth_Steps, SmoothTexture, Bike, bikepower);
+  ZAV_FIELDS(Deform, follows_setting, TerrainSelect, deep, deepMultiplier, offset, myTextureLayer,
+             smooth_Terrain, Smooth_Steps, SmoothTexture, Bike, bikepower);
 }
 
 void TerrainDe::OnFirstFrame() {

@@ -16,7 +16,7 @@ class TerrainDe : public Component {
  public:
   bool Deform = false;
   bool follows_setting = false;  // The graphics settings decide Deform.
-  Ref<Terrain> TerrainSelect;  // Unset for the one beside it.
+  Ref<Terrain> TerrainSelect;    // Unset for the one beside it.
   float deep =
       0;  // From a wheel's anchor down to its rut, as a share of the terrain's height; 0 for a usual rut.
   float deepMultiplier = 1;

@@ -32,6 +32,8 @@ class Ui : public System {
   bool IsOverInterface(Vec2 point);
   // Whether a press landed on the interface in this frame, even if that has hidden what was pressed.
   bool WasPressed() const { return pressed_in_frame_ == world_.clock().frame; }
+  // Whether the back key or button has closed something in this frame, and so is spent.
+  bool WentBack() const { return went_back_in_frame_ == world_.clock().frame; }
 
   void BeforeFrame() override;
   void BuildOverlay(Overlay& overlay);
@@ -40,6 +42,7 @@ class Ui : public System {
   World& world() const { return world_; }
   Focus& focus() const { return *focus_; }
   void NotePress() { pressed_in_frame_ = world_.clock().frame; }
+  void NoteBack() { went_back_in_frame_ = world_.clock().frame; }
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);
   // Lays out all that is shown.
@@ -52,6 +55,7 @@ class Ui : public System {
   std::unique_ptr<Pointers> pointers_;
   bool using_keys_ = true;
   int64_t pressed_in_frame_ = -1;
+  int64_t went_back_in_frame_ = -1;
 };
 
 }  // namespace zav

@@ -70,7 +70,8 @@ void InGame_MainMenu::OnFrame() {
   const Input& input = Use<Input>();
   // A replay and photo mode switch the ride's camera off, and have their own way back.
   const bool ride_in_view = FindMainCamera() && MainCamera->active();
-  if (ride_in_view && (input.Pressed(Key::kEscape) || input.Pressed(PadButton::kStart, 0))) Buttons(kPause);
+  const bool escape = input.Pressed(Key::kEscape) && !Use<Ui>().WentBack();
+  if (ride_in_view && (escape || input.Pressed(PadButton::kStart, 0))) Buttons(kPause);
 }
 
 void InGame_MainMenu::Buttons(int id) {

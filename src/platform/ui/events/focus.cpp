@@ -64,6 +64,7 @@ bool Focus::Update(const Input& input) {
   const bool tab = input.Pressed(Key::kTab);
 
   if (const Ref<TextField> field = EditedField(); field && !tab) {
+    if (back) ui_.NoteBack();
     ui_.world().Guard(*field, [&] { field->Edit(input, pad_push); });
   } else if (confirm) {
     Confirm();
@@ -199,8 +200,9 @@ void Focus::GoBack() {
   for (int i = static_cast<int>(screen.nodes.size()) - 1; i >= 0; --i) {
     const Screen::Node& node = screen.nodes[i];
     const Ref<Button> button = node.navigable && node.Usable() ? node.rect->Get<Button>() : nullptr;
-    if (button && button->back && screen.InReach(i))
-      return TellTargets(button->object(), &PointerTarget::OnClick);
+    if (!button || !button->back || !screen.InReach(i)) continue;
+    ui_.NoteBack();
+    return TellTargets(button->object(), &PointerTarget::OnClick);
   }
 }
 

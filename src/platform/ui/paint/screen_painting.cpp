@@ -29,7 +29,8 @@ void MarkWidget(const Screen::Node& node, const Highlights& highlights, UiPainte
     }
   }
   // A button that is the whole screen needs no pointing out.
-  if (focused && Distance(area.size(), node.rect->canvas()->Size()) > 1) painter.Rounded(area, radius, kWhite, kFocusLine);
+  if (focused && Distance(area.size(), node.rect->canvas()->Size()) > 1)
+    painter.Rounded(area, radius, kWhite, kFocusLine);
 }
 
 void PaintBranch(const Screen& screen, int index, float dimming, const Highlights& highlights,
