@@ -21,9 +21,11 @@ ZAV_COMPONENT(Audio_Configuration) {
   ZAV_ACTIONS(ChangeMasterVol, ChangeVol, LoadSettings, volum);
 }
 
-void Audio_Configuration::OnFirstFrame() {
-  Bike = world().FindWithTag("Bike");
-  LoadSettings();
+void Audio_Configuration::OnFirstFrame() { LoadSettings(); }
+
+// Only once, and not before the first step, in which the ride host brings the bike.
+void Audio_Configuration::OnStep() {
+  if (!std::exchange(looked_for_bike_, true)) Bike = world().FindWithTag("Bike");
 }
 
 void Audio_Configuration::OnFrame() {

@@ -28,10 +28,13 @@ class Audio_Configuration : public Component {
   void volum();
 
   void OnFirstFrame() override;
+  void OnStep() override;
   void OnFrame() override;
 
  private:
   void Change(float& setting, float volume);
+
+  bool looked_for_bike_ = false;
 };
 
 }  // namespace zav
