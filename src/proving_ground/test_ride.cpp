@@ -3,13 +3,14 @@
 #include "bike/ride/ride.h"
 #include "multiplayer/binding/player_beh.h"
 #include "platform/device/device.h"
+#include "platform/render/material.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
 
 namespace zav {
 
 ZAV_COMPONENT(TestRide) {
-  ZAV_FIELDS(bike, for_developers, started);
+  ZAV_FIELDS(bike, for_developers, started, body, paints);
   ZAV_ACTIONS(Spawn, MoveTo);
 }
 
@@ -22,6 +23,7 @@ void TestRide::OnFirstFrame() {
 void TestRide::Spawn(int model) {
   bike = model;
   if (spawned_) spawned_->Destroy();
+  if (body) body->SetPicture(resources().Load<Picture>(paints[bike]));
   const Placement here{.position = object().position(),
                        .rotation = object().rotation(),
                        .prepare = [](Object& copy) { copy.Get<PlayerBeh>()->Local = true; }};

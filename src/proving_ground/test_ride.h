@@ -4,12 +4,16 @@
 
 namespace zav {
 
+class Material;
+
 // Puts a bike where its object is, ready to ride, in a scene that has no ride host.
 class TestRide : public Component {
  public:
   int bike = 0;
   bool for_developers = false;  // Otherwise it always starts.
   ActionList started;           // Brings out the ride camera and the controls.
+  Asset<Material> body;  // Gets the model's paint, as the garage would give it.
+  List<std::string> paints;
 
   // Replaces the bike with a new one of this model.
   void Spawn(int model);

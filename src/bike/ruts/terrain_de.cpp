@@ -14,7 +14,7 @@
 namespace zav {
 namespace {
 
-constexpr float kUsualDepth = 1.05f;  // Units.
+constexpr float kUsualDepth = 1.15f;  // Units.
 
 }  // namespace
 
