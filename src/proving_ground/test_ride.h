@@ -12,7 +12,7 @@ class TestRide : public Component {
   int bike = 0;
   bool for_developers = false;  // Otherwise it always starts.
   ActionList started;           // Brings out the ride camera and the controls.
-  Asset<Material> body;  // Gets the model's paint, as the garage would give it.
+  Asset<Material> body;         // Gets the model's paint, as the garage would give it.
   List<std::string> paints;
 
   // Replaces the bike with a new one of this model.

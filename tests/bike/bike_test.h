@@ -45,4 +45,21 @@ class BikeTest : public WorldTest {
   Ref<Ride> ride;
 };
 
+// Runs at both step lengths and at each frame rate that the settings offer, once instantiated with
+// AT_EVERY_RATE.
+class EveryRateTest : public BikeTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
+ protected:
+  EveryRateTest() {
+    step_length = std::get<0>(GetParam()) / 1000.0f;
+    frame_length = 1.0f / std::get<1>(GetParam());
+  }
+};
+
+#define AT_EVERY_RATE(Suite)                                                                  \
+  INSTANTIATE_TEST_SUITE_P(                                                                   \
+      , Suite, ::testing::Combine(::testing::Values(10, 20), ::testing::Values(30, 60, 240)), \
+      [](const auto& info) {                                                                  \
+        return fmt::format("{}ms_{}fps", std::get<0>(info.param), std::get<1>(info.param));   \
+      })
+
 }  // namespace zav

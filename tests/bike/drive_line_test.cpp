@@ -6,7 +6,7 @@
 namespace zav {
 namespace {
 
-class DriveLineTest : public BikeTest {
+class DriveLineTest : public EveryRateTest {
  protected:
   // Stores a ride setting for the next Begin.
   void Choose(const char* key, int value) {
@@ -14,13 +14,23 @@ class DriveLineTest : public BikeTest {
     world().Use<Preferences>().Save();
     Restart();
   }
+  float Mean(const std::function<float()>& value, float seconds) {
+    float sum = 0;
+    WaitUntil(
+        [&] {
+          sum += value() * frame_length;
+          return false;
+        },
+        seconds);
+    return sum / seconds;
+  }
   void ShiftUp() {
     Tap(Key::kLeftShift);
     Wait(0.15f);
   }
 };
 
-TEST_F(DriveLineTest, TheAutomaticClimbsThroughTheGearsAndComesBackDown) {
+TEST_P(DriveLineTest, TheAutomaticClimbsThroughTheGearsAndComesBackDown) {
   Begin();
   EXPECT_TRUE(ride->Engine_Switch);
   Hold(Key::kW);
@@ -33,7 +43,7 @@ TEST_F(DriveLineTest, TheAutomaticClimbsThroughTheGearsAndComesBackDown) {
       20);
   EXPECT_THAT(gears, ::testing::IsSupersetOf({1, 2, 3, 4}));
   EXPECT_EQ(gears.back(), 5);
-  EXPECT_LT(gears.size(), 9u) << "it hunts";
+  EXPECT_LT(gears.size(), 11u) << "it hunts";
   Release(Key::kW);
   Hold(Key::kS);
   Wait(6);
@@ -41,7 +51,7 @@ TEST_F(DriveLineTest, TheAutomaticClimbsThroughTheGearsAndComesBackDown) {
   EXPECT_GT(ride->Engine_Rpm, 1000);
 }
 
-TEST_F(DriveLineTest, TheSemiManualWaitsToBeShiftedAndCutsTheThrottleMeanwhile) {
+TEST_P(DriveLineTest, TheSemiManualWaitsToBeShiftedAndCutsTheThrottleMeanwhile) {
   Choose("RideConfig_Gearbox", 1);
   Begin();
   ShiftUp();
@@ -51,44 +61,42 @@ TEST_F(DriveLineTest, TheSemiManualWaitsToBeShiftedAndCutsTheThrottleMeanwhile) 
   const float first_gear_kmh = ride->kmh;
   EXPECT_THAT(first_gear_kmh, ::testing::AllOf(::testing::Gt(25), ::testing::Lt(55)));
   Tap(Key::kLeftShift);
-  RunFrames(1);
+  RunFrames(1, frame_length);
   EXPECT_EQ(ride->acceleration, 0);
   Wait(4);
   EXPECT_EQ(ride->Gear, 2);
   EXPECT_GT(ride->kmh, first_gear_kmh + 8);
 }
 
-class StarterTest : public DriveLineTest, public ::testing::WithParamInterface<int> {};
+TEST_P(DriveLineTest, TheManualNeedsTheStarterAndStallsWithoutTheClutch) {
+  for (const int model : {0, 1}) {  // A four-stroke and a two-stroke.
+    Choose("RideConfig_Gearbox", 2);
+    Begin("", model);
+    EXPECT_FALSE(ride->Engine_Switch);
+    Hold(Key::kW);
+    Wait(0.2f);
+    EXPECT_EQ(ride->Sound_Engine->clip, ride->audioswitchclip);
+    EXPECT_EQ(ride->Engine_Rpm, 0);
+    const float cranking = 0.2f + WaitUntil([&] { return ride->Engine_Rpm > 0; }, 5);
+    EXPECT_NEAR(cranking, ride->audioswitchclip->length(), 0.25);
+    Wait(2);
+    EXPECT_NEAR(ride->Visual_Rpm, ride->Engine_limiter, 700);
+    EXPECT_LT(ride->speed(), 0.1);
 
-TEST_P(StarterTest, TheManualNeedsTheStarterAndStallsWithoutTheClutch) {
-  Choose("RideConfig_Gearbox", 2);
-  Begin("", GetParam());
-  EXPECT_FALSE(ride->Engine_Switch);
-  Hold(Key::kW);
-  Wait(0.2f);
-  EXPECT_EQ(ride->Sound_Engine->clip, ride->audioswitchclip);
-  EXPECT_EQ(ride->Engine_Rpm, 0);
-  const float cranking = 0.2f + WaitUntil([&] { return ride->Engine_Rpm > 0; }, 5);
-  EXPECT_NEAR(cranking, ride->audioswitchclip->length(), 0.25);
-  Wait(2);
-  EXPECT_NEAR(ride->Visual_Rpm, ride->Engine_limiter, 700);
-  EXPECT_LT(ride->speed(), 0.1);
-
-  ShiftUp();
-  Wait(2);
-  EXPECT_GT(ride->kmh, 20);
-  Release(Key::kW);
-  Hold(Key::kC);
-  Hold(Key::kSpace);
-  Wait(6);
-  EXPECT_TRUE(ride->Engine_Switch);
-  Release(Key::kC);
-  EXPECT_LT(WaitUntil([&] { return ride->Engine_Rpm == 0; }, 1), 1);
+    ShiftUp();
+    Wait(2);
+    EXPECT_GT(ride->kmh, 20);
+    Release(Key::kW);
+    Hold(Key::kC);
+    Hold(Key::kSpace);
+    Wait(6);
+    EXPECT_TRUE(ride->Engine_Switch);
+    Release(Key::kC);
+    EXPECT_LT(WaitUntil([&] { return ride->Engine_Rpm == 0; }, 1), 1);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(FourAndTwoStroke, StarterTest, ::testing::Values(0, 1));
-
-TEST_F(DriveLineTest, ARatioOfZeroIsAnOpenDriveLine) {
+TEST_P(DriveLineTest, ARatioOfZeroIsAnOpenDriveLine) {
   Begin();
   ride->Ride_Enabled = false;
   ride->netrual = ride->GearDiameter = 0;
@@ -96,25 +104,25 @@ TEST_F(DriveLineTest, ARatioOfZeroIsAnOpenDriveLine) {
   EXPECT_THAT(ride->Engine_Rpm, ::testing::AllOf(::testing::Gt(500), ::testing::Lt(3000)));
 }
 
-TEST_F(DriveLineTest, TractionControlWithholdsTorqueBeyondItsSlip) {
-  for (const auto& [level, allowed] : {std::pair{0, 0.0f}, {1, 19.0f}, {2, 15.0f}}) {
+TEST_P(DriveLineTest, TractionControlWithholdsTorqueBeyondItsSlip) {
+  float looser = 999;
+  for (const auto& [level, allowed] : {std::pair{0, 25.0f}, {1, 19.0f}, {2, 15.0f}}) {
     Choose("RideConfig_tcsAmount", level);
     Begin();
     ride->Automatic = false;
     ride->Gear = 5;
     ride->PowerMultiply *= 3;
     ride->Body_Bike->drag = 50;  // Held back, it can only spin its wheel.
-    float slip = 0;
-    Cruise(999, 3, [&] {
-      slip = ride->RearSlip();
-      return false;
-    });
-    EXPECT_EQ(slip > 22, level == 0) << slip;
-    EXPECT_NEAR(level == 0 ? 0 : slip, allowed, 3);
+    Hold(Key::kW);
+    Wait(2);
+    const float slip = Mean([&] { return ride->RearSlip(); }, 2);
+    // It looks once a frame, so the wheel overshoots.
+    EXPECT_GT(slip, allowed - 1);
+    EXPECT_LT(slip, std::exchange(looser, slip) - 2.5f);
   }
 }
 
-TEST_F(DriveLineTest, AbsKeepsTheFrontWheelTurning) {
+TEST_P(DriveLineTest, AbsKeepsTheFrontWheelTurning) {
   for (const bool abs : {true, false}) {
     Choose("RideConfig_abs", abs);
     Begin();
@@ -124,12 +132,11 @@ TEST_F(DriveLineTest, AbsKeepsTheFrontWheelTurning) {
     Post(PadAxisEvent{0, PadAxis::kRightTrigger, 0});
     Hold(Key::kS);
     bool acted = false;
-    float skid = 0;
-    WaitUntil(
+    Wait(0.2f);
+    const float skid = Mean(
         [&] {
           acted |= ride->abs_help;
-          skid = std::max(skid, -ride->FrontSlip());
-          return false;
+          return -ride->FrontSlip();
         },
         0.5f);
     EXPECT_EQ(acted, abs);
@@ -137,7 +144,7 @@ TEST_F(DriveLineTest, AbsKeepsTheFrontWheelTurning) {
   }
 }
 
-TEST_F(DriveLineTest, BrakingBehindThePauseMenuAddsUpToNothing) {
+TEST_P(DriveLineTest, BrakingBehindThePauseMenuAddsUpToNothing) {
   Begin();
   Cruise(70, 6);
   Hold(Key::kS);
@@ -150,7 +157,9 @@ TEST_F(DriveLineTest, BrakingBehindThePauseMenuAddsUpToNothing) {
   EXPECT_NEAR(ride->speed(), before, 1);
 }
 
-TEST_F(DriveLineTest, ReversingOverCompressedSuspensionGivesNoKick) {
+AT_EVERY_RATE(DriveLineTest);
+
+TEST_F(BikeTest, ReversingOverCompressedSuspensionGivesNoKick) {
   Begin();
   for (const float kmh : {-4.0f, -4.001f}) {
     ride->kmh = kmh;

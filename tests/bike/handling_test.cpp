@@ -1,4 +1,5 @@
 #include "bike/bike_test.h"
+#include "platform/ui/layout/ui_rect.h"
 
 namespace zav {
 namespace {
@@ -9,15 +10,11 @@ using ::testing::Le;
 
 auto Between(float low, float high) { return AllOf(Ge(low), Le(high)); }
 
-// How the default bike rides, at each step length and frame rate. What is measured goes into the test's
+// How the default bike rides. What is measured goes into the test's
 // properties.
-class HandlingTest : public BikeTest, public ::testing::WithParamInterface<std::tuple<float, int>> {
+class HandlingTest : public EveryRateTest {
  protected:
-  void SetUp() override {
-    step_length = std::get<0>(GetParam());
-    frame_length = 1.0f / std::get<1>(GetParam());
-    Begin();
-  }
+  void SetUp() override { Begin(); }
   float Measured(const char* name, float value) {
     RecordProperty(name, fmt::format("{:.2f}", value));
     return value;
@@ -107,6 +104,20 @@ TEST_P(HandlingTest, CirclesSteadilyAtFullLock) {
   EXPECT_FALSE(rider().FallOf);
 }
 
+TEST_P(HandlingTest, AnswersTheTouchScreen) {
+  Object& controls = Build(R"(<Use template="Bikes/TouchControls"/>)");
+  const auto press = [&](int finger, const char* button) {
+    Post(TouchEvent{finger, UiRect::Of(*controls.FindDescendant(button)).ScreenRect().center(), true});
+  };
+  Post(TouchEvent{0, {600, 600}, true});
+  Wait(0.2f);
+  press(1, "Throttle");
+  EXPECT_LT(WaitUntil([&] { return ride->kmh > 50; }, 5), 5);
+  press(2, "SteerLeft");
+  Wait(2);
+  EXPECT_THAT(ride->roll(), Between(35, 50));
+}
+
 TEST_P(HandlingTest, SettlesAfterASlalom) {
   Cruise(60, 5);
   for (const Key key : {Key::kA, Key::kD, Key::kA, Key::kD, Key::kA, Key::kD}) {
@@ -166,12 +177,7 @@ TEST_P(HandlingTest, FallsAtAWall) {
   ExpectAFallAndAReturn();
 }
 
-INSTANTIATE_TEST_SUITE_P(, HandlingTest,
-                         ::testing::Combine(::testing::Values(0.01f, 0.02f), ::testing::Values(30, 60, 240)),
-                         [](const auto& info) {
-                           return fmt::format("{}ms_{}fps", RoundToInt(std::get<0>(info.param) * 1000),
-                                              std::get<1>(info.param));
-                         });
+AT_EVERY_RATE(HandlingTest);
 
 }  // namespace
 }  // namespace zav

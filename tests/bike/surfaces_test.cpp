@@ -11,7 +11,7 @@
 namespace zav {
 namespace {
 
-class SurfacesTest : public BikeTest {
+class SurfacesTest : public EveryRateTest {
  protected:
   void RideTo(float z) {
     ASSERT_LT(Cruise(60, 20, [&] { return bike().position().z > z; }), 20);
@@ -26,7 +26,7 @@ class SurfacesTest : public BikeTest {
   }
 };
 
-TEST_F(SurfacesTest, GripSoundAndSmokeFollowWhatCarriesTheWheels) {
+TEST_P(SurfacesTest, GripSoundAndSmokeFollowWhatCarriesTheWheels) {
   Begin(R"(
     <Object name="Coin" tag="FloatingCoin" position="0 0 50"><BoxCollider size="20 9 60" trigger="true"/></Object>
     <Object name="Respawn 1" position="0 0 50"><BoxCollider size="20 9 60" trigger="true"/></Object>
@@ -45,7 +45,7 @@ TEST_F(SurfacesTest, GripSoundAndSmokeFollowWhatCarriesTheWheels) {
   ExpectSurface(true);
 }
 
-TEST_F(SurfacesTest, AZoneIsNotGround) {
+TEST_P(SurfacesTest, AZoneIsNotGround) {
   Begin(R"(<Object name="Zone" position="0 50 0"><BoxCollider size="40" trigger="true"/></Object>)");
   EXPECT_FALSE(ride->Airborne());
   bike().SetPosition({0, 75, 0});
@@ -54,7 +54,7 @@ TEST_F(SurfacesTest, AZoneIsNotGround) {
   EXPECT_FALSE(rider().FallOf);
 }
 
-TEST_F(SurfacesTest, MudPullsTheBikeDown) {
+TEST_P(SurfacesTest, MudPullsTheBikeDown) {
   Begin(R"(<Object name="Mud" position="0 0 40"><BoxCollider size="20" trigger="true"/><Mud/></Object>)");
   Wait(2);
   const float height = bike().position().y;
@@ -63,7 +63,7 @@ TEST_F(SurfacesTest, MudPullsTheBikeDown) {
   EXPECT_LT(bike().position().y, height - 0.03f);
 }
 
-TEST_F(SurfacesTest, RutsAreDugIntoACopyAndOnlyInDirt) {
+TEST_P(SurfacesTest, RutsAreDugIntoACopyAndOnlyInDirt) {
   Begin(R"(<Object name="Road" position="0 0 150"><BoxCollider size="40 0.06 100"/></Object>)");
   Object& ground = *world().Find("Ground");
   const Asset<TerrainData> original = ground.Get<TerrainCollider>()->data;
@@ -88,7 +88,9 @@ TEST_F(SurfacesTest, RutsAreDugIntoACopyAndOnlyInDirt) {
   EXPECT_EQ(ruts.TerrainDataDirt->version(), version);
 }
 
-TEST_F(SurfacesTest, SmoothingGoesToTheColliderAlone) {
+AT_EVERY_RATE(SurfacesTest);
+
+TEST_F(BikeTest, SmoothingGoesToTheColliderAlone) {
   Begin();
   Sculpt([](float x, float z) { return x == 100 && z == 100 ? 5.0f : 0.0f; });
   Object& ground = *world().Find("Ground");
