@@ -31,6 +31,8 @@ class Player {
   // The game starts with its first scene when the first frame runs, unless a load came before that.
   void Load(const std::string& scene);
   void RunFrames(int count = 1);
+  // One frame, with `draw` called where its picture would be made.
+  void RunFrame(const std::function<void()>& draw);
   void Wait(float seconds);
   // Fails with "no `what` within ..." at the limit.
   void WaitFor(const std::string& what, float limit, const std::function<bool()>& holds);
@@ -53,8 +55,6 @@ class Player {
   bool pad_plugged = false;
 
  private:
-  void RunFrame(const std::function<void()>& draw);
-
   std::mutex log_mutex_;
   std::vector<std::string> log_;
   size_t log_read_ = 0;

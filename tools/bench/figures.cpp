@@ -1,0 +1,192 @@
+#include "bench/figures.h"
+
+#include <GLES3/gl3.h>
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "bike/local_bike.h"
+#include "drive/command.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/template.h"
+#include "platform/storage/preferences.h"
+#include "race/gate_race/rail.h"
+#include "race/rivals/ai_c.h"
+#include "shell/settings/graphics_keys.h"
+
+namespace zav::bench {
+namespace {
+
+constexpr int kFramesASecond = 60;
+constexpr int kLow = 0, kHigh = 2;  // Levels of detail.
+
+template <class Work>
+double Timed(Work work) {
+  const double start = Now();
+  work();
+  return Now() - start;
+}
+
+double Percentile(std::vector<double> samples, double share) {
+  std::ranges::sort(samples);
+  return samples[static_cast<size_t>(share * (samples.size() - 1))];
+}
+
+double Median(std::vector<double> samples) { return Percentile(std::move(samples), 0.5); }
+
+// The real game at 1280x720, with every pixel of that rendered.
+class Session : public drive::Player {
+ public:
+  Session(const Trial& trial, int detail)
+      : Player({.data_folder = trial.data_folder, .window = {.offscreen = true}}, kFramesASecond),
+        length_(trial.length) {
+    Preferences& preferences = world().Use<Preferences>();
+    preferences.SetInt(graphics_keys::kTextureLevel, detail);
+    preferences.SetInt(graphics_keys::kDetailedTrees, detail == kHigh);
+    preferences.SetFloat(graphics_keys::kRenderQuality, 1);
+  }
+
+  void Do(std::vector<std::string> command) { drive::RunCommand(*this, command); }
+
+  void Ride(const std::string& map) {
+    Load("MotocrossGarage");
+    Do({"start-ride", map});
+    Do({"autopilot", "on"});
+  }
+
+  // Returns as the gate drops, with the field in front of the camera.
+  void Race() {
+    Ride("Motocross2");
+    Do({"wait-until", "RaceEngine", "MotoRaceBeh.Race_Start", "==", "true"});
+  }
+
+  void DrawFrame() {
+    RunFrame([this] {
+      world().Use<Renderer>().Draw();
+      glFinish();
+    });
+  }
+
+  // The wall time of each of a run of frames, after some to warm up.
+  std::vector<double> DrawnFrames(float game_seconds) {
+    const int count = std::max(2, RoundToInt(game_seconds * length_ * kFramesASecond));
+    for (int i = 0; i < count / 20 + 1; ++i) DrawFrame();
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i) times.push_back(Timed([this] { DrawFrame(); }));
+    return times;
+  }
+
+  // Wall time for a second of the game, with nothing drawn.
+  double CostOfASecond() {
+    std::vector<double> times;
+    for (int i = 0; i < 1 + 60 * length_; ++i) times.push_back(Timed([this] { Wait(1); }));
+    return Median(times);
+  }
+
+ private:
+  float length_;
+};
+
+double Simulation(const Trial& trial) {
+  Session session(trial, kLow);
+  session.Race();
+  return 1 / session.CostOfASecond();
+}
+
+double PicturesASecond(const Trial& trial, int detail) {
+  Session session(trial, detail);
+  session.Race();
+  return 1 / Median(session.DrawnFrames(15));
+}
+
+double Hitch(const Trial& trial) {
+  Session session(trial, kLow);
+  session.world().Use<Preferences>().SetInt(graphics_keys::kRuts, 1);
+  session.Ride("KMotocross1");
+  session.Wait(3);
+  const std::vector<double> frames = session.DrawnFrames(30);
+  return Percentile(frames, 0.99) / Median(frames);
+}
+
+double FirstFrame(const Trial& trial) {
+  Session session(trial, kLow);
+  session.DrawFrame();
+  return Now() - trial.launched_at;
+}
+
+// From the request to the first picture with the bike in it.
+double MapLoad(const Trial& trial) {
+  Session session(trial, kLow);
+  session.Load("MotocrossGarage");
+  session.DrawFrame();
+  const auto maps = session.world().resources().FindMarkup("Tables/Maps");
+  double slowest = 0;
+  for (size_t i = 0; i < maps->children.size() * trial.length; ++i) {
+    slowest = std::max(slowest, Timed([&] {
+                         session.Load(maps->children[i].Get("scene"));
+                         session.WaitFor("bike", 5,
+                                         [&] { return static_cast<bool>(FindLocalBike(session.world())); });
+                         session.DrawFrame();
+                       }));
+    session.Load("MotocrossGarage");
+  }
+  return slowest;
+}
+
+double Memory(const Trial& trial) {
+  Session session(trial, kLow);
+  session.Load("MotocrossGarage");
+  session.Wait(3);
+  session.DrawFrame();
+  session.Race();
+  for (int second = 0; second < 60 * trial.length; ++second) {
+    session.Wait(1);
+    session.DrawFrame();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+// The newcomers are spread round the course.
+void AddRivals(World& world, int count) {
+  const Ref<Rail> rail = world.FindFirst<Rail>();
+  const Asset<Template> rival = world.resources().Load<Template>("Race/Modes/Rival");
+  for (int i = 0; i < count; ++i) {
+    const int gate = i * rail->CheckPoints.Count() / count;
+    const Vec3 place = rail->Gate(gate).position();
+    world.Instantiate(*rival,
+                      {.position = place, .rotation = Quat::Look(rail->Gate(gate + 1).position() - place)});
+  }
+}
+
+double Scaling(const Trial& trial) {
+  Session session(trial, kLow);
+  session.Race();
+  session.Do({"autopilot", "on", "0.8"});  // Slowly enough that the race outlasts both measurements.
+  const double with_eight = session.CostOfASecond();
+  AddRivals(session.world(), 24);
+  return session.CostOfASecond() / with_eight;
+}
+
+constexpr Figure kFigures[] = {
+    {"simulation", "x", Simulation},
+    {"fps_low", "fps", [](const Trial& trial) { return PicturesASecond(trial, kLow); }},
+    {"fps_high", "fps", [](const Trial& trial) { return PicturesASecond(trial, kHigh); }},
+    {"hitch", "x", Hitch},
+    {"first_frame", "s", FirstFrame},
+    {"map_load", "s", MapLoad},
+    {"memory", "MiB", Memory},
+    {"scaling", "x", Scaling},
+};
+
+}  // namespace
+
+std::span<const Figure> Figures() { return kFigures; }
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace zav::bench
