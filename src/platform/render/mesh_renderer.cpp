@@ -22,6 +22,8 @@ constexpr float kAlwaysFine = 11;    // Nearer than this nothing is simplified.
 // By quality level: how far a simplified mesh may stray, in pixels.
 constexpr float kStray[] = {4, 3.2f, 2.4f};
 
+constexpr float kShadowStray = 3.5f;  // In texels of the shadow map.
+
 // Follows the sun's ray through a point down to the ground, where the baked shadows are known.
 float SunlightAt(const Stage& stage, const Sun& sun, Vec3 point) {
   const Ground* ground = stage.GroundUnder(point);
@@ -74,9 +76,10 @@ void MeshRenderer::Collect(View& view) {
     item.matrix = pose.front();
     item.pose = std::make_shared<std::vector<Mat4>>(std::move(pose));
   }
+  const Mat4& m = item.matrix;
+  const float scale = std::max({Length(Vec3(m[0])), Length(Vec3(m[1])), Length(Vec3(m[2]))});
+  if (casts) item.shadow_mesh = mesh->Coarser(std::max(view.shadow_lens->PixelSize(0), pixel) * kShadowStray / scale);
   if (distance > kAlwaysFine) {
-    const Mat4& m = item.matrix;
-    const float scale = std::max({Length(Vec3(m[0])), Length(Vec3(m[1])), Length(Vec3(m[2]))});
     // Scenery has thin posts and tapes, which vanish before they look coarse.
     const float stray = kStray[ClampInt(view.quality_level, 0, 2)] * (baked ? 0.45f : 1);
     const Asset<Mesh> coarser = mesh->Coarser(pixel * stray / scale);

@@ -25,7 +25,7 @@ void Renderer::Draw() {
   const auto began = std::chrono::steady_clock::now();
   const Vec2 screen = world_.Use<Device>().screen_size;
   GraphicsSettings& settings = world_.Use<GraphicsSettings>();
-  painter_->BeginFrame(settings.quality_level);
+  painter_->BeginFrame();
 
   const Stage& stage = world_.Use<Stage>();
   std::vector<Camera*> cameras = stage.cameras;

@@ -37,6 +37,7 @@ struct DrawItem {
   std::vector<Instance> instances;                // If there are any, they replace the matrix.
   bool visible = true;                            // Otherwise it is here for its shadow.
   bool casts_shadow = false;
+  Asset<Mesh> shadow_mesh;  // A coarser one to cast it with, if there is any.
   bool receives_shadow = true;
   float sunlight = 1;  // What the baked shadows leave of the sun.
   int sort_order = 0;

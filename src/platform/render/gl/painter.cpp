@@ -16,8 +16,8 @@ void ClearToBlack() {
 
 }  // namespace
 
-void Painter::BeginFrame(int quality_level) {
-  uploads_.BeginFrame(quality_level);
+void Painter::BeginFrame() {
+  uploads_.FreeGone();
   scene_.statistics = {};
 }
 

@@ -19,7 +19,7 @@ class Painter {
 
   explicit Painter(bool software_renderer) : uploads_(software_renderer) {}
 
-  void BeginFrame(int quality_level);
+  void BeginFrame();
   // Draws the layers into a picture of `scene` pixels, stretches that over the screen with the first
   // layer's effects, and adds the overlay.
   void DrawScreen(std::span<const Layer> layers, const Overlay& overlay, Vec2 scene, Vec2 screen);

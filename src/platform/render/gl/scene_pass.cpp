@@ -125,7 +125,7 @@ void ScenePass::Prepare(const View& view) {
   for (const DrawItem& item : view.items) {
     const Surface& surface = item.material->surface();
     for (const auto* picture : {&surface.picture, &surface.bumps, &surface.grain, &surface.lane}) {
-      uploads_.Prepare(*picture);
+      uploads_.Prepare(*picture, view.quality_level == 0);
     }
     if (const Lightmap* lightmap = LightmapOf(view, item)) {
       uploads_.Prepare(lightmap->color);
@@ -238,7 +238,7 @@ void ScenePass::Run(const View& view, const Lens& lens, std::vector<Call>& calls
       uploads_.Bind(kLightDirectionUnit, LightmapOf(view, item)->directional, Sampling::kFlat);
     }
     if (call->features >= kOneLamp) program->Set(Program::kLamps, call->lamps.data(), kMaxLamps);
-    Submit(*program, item);
+    Submit(*program, item, call->features & kDepthOnly && item.shadow_mesh ? item.shadow_mesh : item.mesh);
     last = call;
   }
 }
@@ -269,8 +269,8 @@ void ScenePass::SetSurface(const Program& program, const Surface& surface, unsig
                       GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void ScenePass::Submit(const Program& program, const DrawItem& item) {
-  const auto& parts = item.mesh->data().parts;
+void ScenePass::Submit(const Program& program, const DrawItem& item, const Asset<Mesh>& mesh) {
+  const auto& parts = mesh->data().parts;
   if (item.part >= std::ssize(parts)) return;
   const Mat4 rows = glm::transpose(item.matrix);
   const ItemBlock block{{rows[0], rows[1], rows[2]}, Vec4(item.sunlight)};
@@ -279,7 +279,7 @@ void ScenePass::Submit(const Program& program, const DrawItem& item) {
   const bool mirrored = Dot(Vec3(rows[0]), Cross(Vec3(rows[1]), Vec3(rows[2]))) < 0;
   glFrontFace(mirrored ? GL_CCW : GL_CW);
 
-  const size_t offset = uploads_.Bind(item.mesh).part_offsets[item.part];
+  const size_t offset = uploads_.Bind(mesh).part_offsets[item.part];
   if (!item.instances.empty()) FeedInstances(instances_, item.instances);
   const int copies = std::max<int>(item.instances.size(), 1);
   const int indices = parts[item.part].size();

@@ -42,7 +42,7 @@ class ScenePass {
   Call Plan(const View& view, const DrawItem& item) const;
   void Run(const View& view, const Lens& lens, std::vector<Call>& calls);
   void SetSurface(const Program& program, const Surface& surface, unsigned features);
-  void Submit(const Program& program, const DrawItem& item);
+  void Submit(const Program& program, const DrawItem& item, const Asset<Mesh>& mesh);
 
   Uploads& uploads_;
   Programs& programs_;

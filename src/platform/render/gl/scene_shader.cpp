@@ -179,8 +179,8 @@ vec3 Normal() {
 
 // Splashes that spread as the mud builds up.
 float Mud() {
-  vec3 wave = sin(v_local * 9.0 + 2.0 * sin(v_local.yzx * 17.0) + sin(v_local.zxy * 43.0));
-  return smoothstep(0.0, 0.3, MUD * 0.9 - 0.55 + 0.16 * (wave.x + wave.y + wave.z)) * 0.85;
+  vec3 wave = sin(v_local * 13.0 + 2.5 * sin(v_local.yzx * 31.0));
+  return smoothstep(0.0, 0.25, MUD * 0.45 - 0.46 + 0.16 * (wave.x + wave.y + wave.z)) * 0.65 + 0.12 * MUD;
 }
 
 float Shadow() {

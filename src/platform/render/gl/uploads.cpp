@@ -57,12 +57,10 @@ Uploads::Uploads(bool software_renderer) {
     SetUp(samplers_[i], static_cast<Sampling>(i), software_renderer);
 }
 
-void Uploads::BeginFrame(int quality_level) {
+void Uploads::FreeGone() {
   const auto gone = [](const auto& entry) { return entry.second.original.expired(); };
   std::erase_if(meshes_, gone);
   std::erase_if(pictures_, gone);
-  glSamplerParameterf(samplers_[static_cast<int>(Sampling::kRepeat)], GL_TEXTURE_MIN_LOD,
-                      quality_level > 0 ? -1000 : 1);
 }
 
 Uploads::Geometry& Uploads::Bind(const Asset<Mesh>& mesh) {
@@ -76,17 +74,22 @@ Uploads::Geometry& Uploads::Bind(const Asset<Mesh>& mesh) {
   return entry;
 }
 
-void Uploads::Prepare(const Asset<Picture>& picture) {
+void Uploads::Prepare(const Asset<Picture>& picture, bool thrifty) {
   if (!picture) return;
+  constexpr int kLarge = 1024 * 1024;
+  const bool halved = thrifty && picture->mipmaps && picture->width() * picture->height() >= kLarge;
   Entry<Pixels>& entry = pictures_[picture.get()];
-  if (entry.version == picture->version()) return;
+  // One that has been wanted whole stays whole.
+  if (entry.version == picture->version() && (halved || !entry.halved)) return;
   entry.original = picture.shared();
   entry.version = picture->version();
-  Upload(*picture, entry);
+  Upload(*picture, halved, entry);
+  picture->ForgetDecoded();
 }
 
-void Uploads::Upload(Picture& picture, Pixels& pixels) {
-  const Image& image = picture.image();
+void Uploads::Upload(Picture& picture, bool halved, Pixels& pixels) {
+  Image smaller = halved ? picture.image().Halved() : Image();
+  const Image& image = halved ? smaller : picture.image();
   if (image.pixels.empty()) return;
   const Vec2 size(image.width, image.height);
   Picture::Region changed = picture.TakeChanges();
@@ -94,17 +97,16 @@ void Uploads::Upload(Picture& picture, Pixels& pixels) {
   const bool fresh = size != pixels.size || picture.mipmaps != pixels.mipmaps || pixels.target;
   if (fresh) pixels = {.size = size, .mipmaps = picture.mipmaps};
   if (fresh || size != picture.size()) changed = {0, 0, image.width, image.height};
+  pixels.halved = halved;
   glBindTexture(GL_TEXTURE_2D, pixels.texture);
   if (fresh) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
 
   SendLevel(0, image, changed);
   // Drivers make mipmaps too, but a software one first compiles a shader for it.
-  Image smaller;
   for (int level = 1; level < levels; ++level) {
     smaller = (level == 1 ? image : smaller).Halved();
     SendLevel(level, smaller, {0, 0, smaller.width, smaller.height});
   }
-  picture.ForgetDecoded();
 }
 
 void Uploads::Bind(int unit, const Asset<Picture>& picture, Sampling sampling) {

@@ -25,13 +25,13 @@ class Uploads {
 
   explicit Uploads(bool software_renderer);
 
-  // Frees what is gone. At quality level 0 materials' pictures are sampled at half their size.
-  void BeginFrame(int quality_level);
+  void FreeGone();
   // Uploads it if need be, and binds its vertex array.
   Geometry& Bind(const Asset<Mesh>& mesh);
   // Uploads it if need be. A picture that has yet to be drawn takes a framebuffer for that, so pictures are
   // prepared before a pass begins.
-  void Prepare(const Asset<Picture>& picture);
+  // With `thrifty`, a large one is kept at half its size.
+  void Prepare(const Asset<Picture>& picture, bool thrifty = false);
   void Bind(int unit, const Asset<Picture>& picture, Sampling sampling);
   void Bind(int unit, GLuint texture, Sampling sampling);
   // The framebuffer through which a camera draws the picture as it is now.
@@ -42,6 +42,7 @@ class Uploads {
     Texture texture;
     Vec2 size;
     bool mipmaps = false;
+    bool halved = false;
     std::optional<Target> target;  // If it is set, it stands in for the texture.
   };
   template <class T>
@@ -50,7 +51,7 @@ class Uploads {
     std::optional<uint32_t> version;
   };
 
-  void Upload(Picture& picture, Pixels& pixels);
+  void Upload(Picture& picture, bool halved, Pixels& pixels);
 
   std::unordered_map<const Mesh*, Entry<Geometry>> meshes_;
   std::unordered_map<const Picture*, Entry<Pixels>> pictures_;
