@@ -19,6 +19,8 @@ constexpr float kTeleport = 20;  // A move this long in one frame leaves no trai
 // A particle fades out as it grows from the first to the second share of the picture's height. Those that
 // fill the screen hide the road, and are what a software renderer is slowest at.
 constexpr float kStartsToFade = 0.3f, kGone = 0.6f;
+// By quality level: how much one emitter may cover, in squares as high as the picture.
+constexpr float kMostCovered[] = {0.5f, 0.8f, 1.2f};
 
 }  // namespace
 
@@ -55,7 +57,7 @@ void ParticleEmitter::EmitAt(Vec3 position) {
   const Vec3 direction(Vec2(std::cos(around), std::sin(around)) * std::sin(off_axis), std::cos(off_axis));
   const Vec3 inside{scatter_.Range(-0.5f, 0.5f), scatter_.Range(-0.5f, 0.5f), scatter_.Range(-0.5f, 0.5f)};
   particles_.push_back({position + rotation * (inside * box), rotation * direction * varied(start_speed),
-                        clock().time, varied(start_lifetime), varied(start_size), around, start_color});
+                        clock().time, varied(start_lifetime), varied(start_size), around, scatter_.Value(), start_color});
   while (particle_count() > std::max(max_particles, 0)) particles_.pop_front();
 }
 
@@ -66,29 +68,44 @@ Vec3 ParticleEmitter::PositionAt(const Particle& particle, float age) const {
          (particle.velocity - terminal) * ((1 - std::exp(-drag * age)) / drag);
 }
 
-void ParticleEmitter::Collect(View& view) {
-  if (particles_.empty()) return;
-  const Lens::Settings& lens = view.lens.settings();
-  MeshData cards;
+std::vector<ParticleEmitter::Puff> ParticleEmitter::PuffsSeenBy(const Lens& lens) const {
+  std::vector<Puff> puffs;
   for (int i = 0; i < particle_count(); ++i) {
     const Particle& particle = particles_[i];
     const float age = static_cast<float>(clock().time - particle.born);
     if (age >= particle.lifetime) continue;
     // One that is about to make room for a new one has to finish early.
-    const float life =
-        std::max(age / particle.lifetime, static_cast<float>(particle_count() - 1 - i) / max_particles);
+    const float life = std::max(age / particle.lifetime, static_cast<float>(particle_count() - 1 - i) / max_particles);
     const Vec3 position = PositionAt(particle, age);
     const float size = particle.size * Lerp(1, growth, std::sqrt(life));
-    const float share = size / (view.lens.PixelSize(Distance(position, lens.position)) * lens.size.y);
+    const float share = size / (lens.PixelSize(Distance(position, lens.eye())) * lens.settings().size.y);
     const float alpha = (fade ? 1 - life * life : 1) * (1 - SmoothStep(kStartsToFade, kGone, share));
-    if (!(alpha > 0.02f)) continue;
+    if (alpha > 0.02f && lens.Sees({position - size / 2, position + size / 2})) {
+      puffs.push_back({particle, position, size, alpha, share});
+    }
+  }
+  return puffs;
+}
+
+void ParticleEmitter::Collect(View& view) {
+  const std::vector<Puff> puffs = PuffsSeenBy(view.lens);
+  if (puffs.empty()) return;
+  // A thick cloud looks the same with fewer, denser particles.
+  float covered = 0;
+  for (const Puff& puff : puffs) covered += puff.share * puff.share;
+  const float kept = Clamp(kMostCovered[ClampInt(view.quality_level, 0, 2)] / covered, 0.15f, 1);
+
+  const Lens::Settings& lens = view.lens.settings();
+  MeshData cards;
+  for (const auto& [particle, position, size, alpha, share] : puffs) {
+    const float presence = SmoothStep(kept + 0.1f, kept, particle.chance);
+    if (presence == 0) continue;
     // A card that cuts the ground shows a hard line, so it is drawn nearer, and smaller to match.
-    const float nearer =
-        lens.orthographic ? 0 : std::min(1.2f * size / Distance(position, lens.position), 0.4f);
+    const float nearer = lens.orthographic ? 0 : std::min(1.2f * size / Distance(position, lens.position), 0.4f);
     const Vec2 turn = Vec2(std::cos(particle.angle), std::sin(particle.angle)) * (size * (1 - nearer) / 2);
     AddCard(cards, Lerp(position, lens.position, nearer), lens.rotation * Vec3(turn, 0),
             lens.rotation * Vec3(-turn.y, turn.x, 0),
-            ToPixel(particle.color.WithAlpha(particle.color.a * alpha)));
+            ToPixel(particle.color.WithAlpha(particle.color.a * alpha * presence / kept)));
   }
   mesh_->SetData(std::move(cards));
   view.AddEffect(mesh_, material);

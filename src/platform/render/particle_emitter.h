@@ -8,6 +8,8 @@
 
 namespace zav {
 
+class Lens;
+
 // Throws soft squares that face the camera along its object's z. They live in world space, on game time.
 class ParticleEmitter : public Drawable {
  public:
@@ -45,9 +47,19 @@ class ParticleEmitter : public Drawable {
     float lifetime = 0;
     float size = 0;
     float angle = 0;
+    float chance = 0;  // 0..1; the higher, the sooner it is left out of a thick cloud.
     Color color;
   };
 
+  // A particle as one camera sees it now.
+  struct Puff {
+    const Particle& particle;
+    Vec3 position;
+    float size, alpha;
+    float share;  // Of the picture's height.
+  };
+
+  std::vector<Puff> PuffsSeenBy(const Lens& lens) const;
   void EmitAt(Vec3 position);
   Vec3 PositionAt(const Particle& particle, float age) const;
 

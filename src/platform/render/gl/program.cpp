@@ -40,6 +40,9 @@ Program::Program(const ShaderText& text, unsigned features) : name_(glCreateProg
   AddStage(name_, GL_VERTEX_SHADER, text, features);
   AddStage(name_, GL_FRAGMENT_SHADER, text, features);
   glLinkProgram(name_);
+  GLuint stages[2];
+  glGetAttachedShaders(name_, std::size(stages), nullptr, stages);
+  for (const GLuint stage : stages) glDetachShader(name_, stage);  // Frees its syntax tree.
   GLint linked = 0;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
   if (!linked) {
