@@ -75,7 +75,7 @@ void BlobShadow::Collect(View& view) {
   constexpr float kFarthest = 160;
   const Vec3 position = object().position();
   if (Distance(position, view.lens.eye()) > kFarthest || !SeesBelow(view, position, size, reach)) return;
-  const std::optional<Floor> floor = FloorBelow(object(), reach);
+  std::optional<Floor> floor = FloorBelow(object(), reach);
   if (!floor) return;
 
   // Under a true shadow, which ends before the map's edge, a little is kept for the light of the sky.
@@ -84,10 +84,13 @@ void BlobShadow::Collect(View& view) {
     const Vec3 in_map = glm::abs(TransformPoint(view.shadow_lens->matrix(), position));
     darkness *= Lerp(0.35f, 1, SmoothStep(0.7f, 0.95f, std::max(in_map.x, in_map.y)));
   }
-  MeshData blob = Drape(*floor, object(), size * 1.2f, 7);
+  // It leans away from the sun, or the thing itself would hide most of it.
+  const Vec3 lean = view.shadow_lens ? Vec3() : ProjectOnPlane(-view.sun.toward, floor->normal) * (size.x * 0.35f);
+  floor->point += lean;
+  MeshData blob = Drape(*floor, object(), size * 1.15f + 1.3f * Length(lean), 7);
   for (Vertex& vertex : blob.vertices) {
     vertex.color =
-        ToPixel({0.02f, 0.02f, 0.05f, darkness * SmoothStep(0.52f, 0.12f, Distance(vertex.uv, Vec2(0.5f)))});
+        ToPixel({0.02f, 0.02f, 0.05f, darkness * SmoothStep(0.5f, 0.2f, Distance(vertex.uv, Vec2(0.5f)))});
   }
   mesh_->SetData(std::move(blob));
   if (!material_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/color.h"
 #include "platform/math/vector.h"
 
 namespace zav {
@@ -10,8 +11,8 @@ class Ground {
  public:
   virtual bool Covers(Vec3 position) const = 0;
   virtual float SampleHeight(Vec3 position) const = 0;
-  // How much of the sun the baked shadows leave on the ground there, 0..1.
-  virtual float SunlightAt(Vec3 position) const = 0;
+  // Its colour there, with the share of the sun that the baked shadows leave as alpha.
+  virtual Color ColorAt(Vec3 position) const = 0;
 
  protected:
   ~Ground() = default;

@@ -29,7 +29,7 @@ float SunlightAt(const Stage& stage, const Sun& sun, Vec3 point) {
   const Ground* ground = stage.GroundUnder(point);
   if (!ground || sun.toward.y < 0.1f) return 1;
   const float height = std::max(point.y - ground->SampleHeight(point), 0.0f);
-  const float sunlight = ground->SunlightAt(point - sun.toward * (height / sun.toward.y));
+  const float sunlight = ground->ColorAt(point - sun.toward * (height / sun.toward.y)).a;
   return Lerp(sunlight, 1, SmoothStep(4, 12, height));
 }
 

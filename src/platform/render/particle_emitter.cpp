@@ -1,14 +1,14 @@
 #include "platform/render/particle_emitter.h"
 
 #include "platform/render/quads.h"
-#include "platform/render/view.h"
+#include "platform/render/stage.h"
 #include "platform/scene/describe.h"
 
 namespace zav {
 
 ZAV_COMPONENT(ParticleEmitter) {
   ZAV_FIELDS(material, emitting, rate_over_time, rate_over_distance, max_particles, start_lifetime,
-             start_speed, start_size, start_color, spread, box, variation, growth, gravity, drag, fade,
+             start_speed, start_size, start_color, ground_tint, spread, box, variation, growth, gravity, drag, fade,
              particle_count);
   ZAV_ACTIONS(Emit, Clear);
 }
@@ -87,6 +87,14 @@ std::vector<ParticleEmitter::Puff> ParticleEmitter::PuffsSeenBy(const Lens& lens
   return puffs;
 }
 
+Color ParticleEmitter::Tinted(const Color& color) const {
+  const Ground* ground = ground_tint > 0 ? Use<Stage>().GroundUnder(last_position_) : nullptr;
+  if (!ground) return color;
+  const Color below = ground->ColorAt(last_position_);
+  const float gain = Lerp(0.8f, 1.25f, below.a);
+  return Lerp(color, {(below.r + 0.3f) * gain, (below.g + 0.3f) * gain, (below.b + 0.3f) * gain}, ground_tint);
+}
+
 void ParticleEmitter::Collect(View& view) {
   const std::vector<Puff> puffs = PuffsSeenBy(view.lens);
   if (puffs.empty()) return;
@@ -105,7 +113,7 @@ void ParticleEmitter::Collect(View& view) {
     const Vec2 turn = Vec2(std::cos(particle.angle), std::sin(particle.angle)) * (size * (1 - nearer) / 2);
     AddCard(cards, Lerp(position, lens.position, nearer), lens.rotation * Vec3(turn, 0),
             lens.rotation * Vec3(-turn.y, turn.x, 0),
-            ToPixel(particle.color.WithAlpha(particle.color.a * alpha * presence / kept)));
+            ToPixel(Tinted(particle.color).WithAlpha(particle.color.a * alpha * presence / kept)));
   }
   mesh_->SetData(std::move(cards));
   view.AddEffect(mesh_, material);

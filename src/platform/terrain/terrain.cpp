@@ -48,9 +48,9 @@ bool Terrain::Covers(Vec3 position) const {
   return data && local.x >= 0 && local.z >= 0 && local.x <= data->size().x && local.z <= data->size().z;
 }
 
-float Terrain::SunlightAt(Vec3 position) const {
+Color Terrain::ColorAt(Vec3 position) const {
   const Vec3 local = position - object().position();
-  return data->GroundAt(local.x, local.z).a;
+  return data->GroundAt(local.x, local.z);
 }
 
 void Terrain::OnActivate() {

@@ -53,7 +53,7 @@ class Terrain : public Drawable, public Ground {
   // The world height of the ground at a world position.
   float SampleHeight(Vec3 position) const override;
   bool Covers(Vec3 position) const override;
-  float SunlightAt(Vec3 position) const override;
+  Color ColorAt(Vec3 position) const override;
 
   void OnActivate() override;
   void OnDeactivate() override;

@@ -137,14 +137,14 @@ Image Diorama::Photograph(int width, int height, const Raster::Camera& camera, c
 }
 
 Image Diorama::Preview(const Image& ground, const Image& signs) const {
-  // The camera stands by the course and looks along it.
+  // Unless it is told exactly where, the camera stands by the course and looks at a point on it.
   const Markup& shot = site_.Part("Photo");
-  shot.AllowOnly("from side height to");
+  shot.AllowOnly("from side height to eye subject");
   const Track& course = site_.course();
-  const Vec3 eye =
-      site_.OnGround(course.At(course.start + shot.Get("from", -55.0f)).Beside(shot.Get("side", 12.0f))) +
-      kUp * shot.Get("height", 17.0f);
-  const Vec3 subject = site_.OnGround(course.At(course.start + shot.Get("to", 25.0f)).place) + kUp * 5.0f;
+  const Vec2 stand = course.At(course.start + shot.Get("from", -55.0f)).Beside(shot.Get("side", 12.0f));
+  const Vec2 sight = course.At(course.start + shot.Get("to", 25.0f)).place;
+  const Vec3 eye = shot.Get("eye", site_.OnGround(stand) + kUp * shot.Get("height", 17.0f));
+  const Vec3 subject = shot.Get("subject", site_.OnGround(sight) + kUp * 5.0f);
   return Photograph(1280, 720, {eye, Quat::Look(subject - eye), 0.46f, false}, ground, signs)
       .Resized(640, 360);
 }

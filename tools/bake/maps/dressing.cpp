@@ -85,7 +85,7 @@ void Dresser::StringTape(Vec3 from, Vec3 to, const Color& color) {
   scenery_.Add(kPlain, tape);
 }
 
-// It leaves gaps for the banners that are already up.
+// Along soil only, with gaps for the banners that are already up.
 void Dresser::Tape() {
   const int count = RoundToInt(track_.length / 8);
   for (const float side : {-1.0f, 1.0f}) {
@@ -93,7 +93,7 @@ void Dresser::Tape() {
     for (int i = 0; i < count; ++i) {
       const Vec2 here = Verge(track_.length * i / count, side, kFenceGap),
                  next = Verge(track_.length * (i + 1) / count, side, kFenceGap);
-      if (!IsFree(here) || NearBanner(here, 5)) continue;
+      if (!IsFree(here) || NearBanner(here, 5) || site_.tarmac.At(here) > 0.5f) continue;
       scenery_.Place("Stake", {here, random_.Range(0, 90)});
       if (IsFree(next) && !NearBanner(next, 5))
         StringTape(site_.OnGround(here), site_.OnGround(next), i % 2 ? color : kWhite);
