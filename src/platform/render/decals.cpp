@@ -87,10 +87,10 @@ void BlobShadow::Collect(View& view) {
   // It leans away from the sun, or the thing itself would hide most of it.
   const Vec3 lean = view.shadow_lens ? Vec3() : ProjectOnPlane(-view.sun.toward, floor->normal) * (size.x * 0.35f);
   floor->point += lean;
-  MeshData blob = Drape(*floor, object(), size * 1.15f + 1.3f * Length(lean), 7);
+  MeshData blob = Drape(*floor, object(), size * 1.15f + 1.3f * Length(lean), 9);
   for (Vertex& vertex : blob.vertices) {
     vertex.color =
-        ToPixel({0.02f, 0.02f, 0.05f, darkness * SmoothStep(0.5f, 0.2f, Distance(vertex.uv, Vec2(0.5f)))});
+        ToPixel({0.02f, 0.02f, 0.05f, darkness * SmoothStep(0.48f, 0.28f, Distance(vertex.uv, Vec2(0.5f)))});
   }
   mesh_->SetData(std::move(blob));
   if (!material_)

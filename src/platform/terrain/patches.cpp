@@ -123,6 +123,11 @@ Vertex TerrainPatches::VertexAt(int x, int y, int step) const {
   Vertex vertex{{x * cell.x, data_.Height(x, y), y * cell.y},
                 Normalized(Vec3((data_.Height(x - reach, y) - data_.Height(x + reach, y)) / cell.x, 2 * reach,
                                 (data_.Height(x, y - reach) - data_.Height(x, y + reach)) / cell.y))};
+  // The normal's length is how much light gets there. Ruts are too shallow to show by their slopes alone.
+  if (step <= 2) {
+    const float around = data_.Height(x - 1, y) + data_.Height(x + 1, y) + data_.Height(x, y - 1) + data_.Height(x, y + 1);
+    vertex.normal *= 1 - 0.38f * SmoothStep(0.02f, 0.06f, around / 4 - vertex.position.y);
+  }
   Vec4 shares;
   for (int layer = 0; layer < data_.layer_count(); ++layer) {
     shares[static_cast<int>(data_.layers()[layer].grain)] +=

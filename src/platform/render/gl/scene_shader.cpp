@@ -51,7 +51,7 @@ VARYING vec3 v_position;
 VARYING vec3 v_local;
 VARYING vec3 v_shadow;
 VARYING float v_fog;
-VARYING float v_sunlight;
+VARYING float v_sunlight;  // For terrain: the share of all light that gets into a rut.
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_position;
@@ -114,6 +114,7 @@ void main() {
   v_sunlight = a_shape.w;
 #elif defined(TERRAIN)
   v_color = a_color;
+  v_sunlight = length(a_normal);
   v_uv = a_position.xz * PICTURE_UV.xy;
   v_second_uv = a_uv;
   // The grain's place, and how far it has faded with distance.
@@ -150,7 +151,7 @@ vec4 Paint() {
 #ifdef LANE
   ground.rgb *= 1.0 + (dot(texture(u_texture3, v_second_uv), shares) * 2.0 - 1.0) * v_color.a;
 #endif
-  return ground;
+  return vec4(ground.rgb * v_sunlight, ground.a);
 #elif defined(PICTURE)
   return v_color * texture(u_texture0, v_uv);
 #else
