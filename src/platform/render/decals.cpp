@@ -85,7 +85,8 @@ void BlobShadow::Collect(View& view) {
     darkness *= Lerp(0.35f, 1, SmoothStep(0.7f, 0.95f, std::max(in_map.x, in_map.y)));
   }
   // It leans away from the sun, or the thing itself would hide most of it.
-  const Vec3 lean = view.shadow_lens ? Vec3() : ProjectOnPlane(-view.sun.toward, floor->normal) * (size.x * 0.35f);
+  const Vec3 lean =
+      view.shadow_lens ? Vec3() : ProjectOnPlane(-view.sun.toward, floor->normal) * (size.x * 0.35f);
   floor->point += lean;
   MeshData blob = Drape(*floor, object(), size * 1.15f + 1.3f * Length(lean), 9);
   for (Vertex& vertex : blob.vertices) {

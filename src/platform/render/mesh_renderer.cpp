@@ -78,7 +78,8 @@ void MeshRenderer::Collect(View& view) {
   }
   const Mat4& m = item.matrix;
   const float scale = std::max({Length(Vec3(m[0])), Length(Vec3(m[1])), Length(Vec3(m[2]))});
-  if (casts) item.shadow_mesh = mesh->Coarser(std::max(view.shadow_lens->PixelSize(0), pixel) * kShadowStray / scale);
+  if (casts)
+    item.shadow_mesh = mesh->Coarser(std::max(view.shadow_lens->PixelSize(0), pixel) * kShadowStray / scale);
   if (distance > kAlwaysFine) {
     // Scenery has thin posts and tapes, which vanish before they look coarse.
     const float stray = kStray[ClampInt(view.quality_level, 0, 2)] * (baked ? 0.45f : 1);

@@ -8,8 +8,8 @@ namespace zav {
 
 ZAV_COMPONENT(ParticleEmitter) {
   ZAV_FIELDS(material, emitting, rate_over_time, rate_over_distance, max_particles, start_lifetime,
-             start_speed, start_size, start_color, ground_tint, spread, box, variation, growth, gravity, drag, fade,
-             particle_count);
+             start_speed, start_size, start_color, ground_tint, spread, box, variation, growth, gravity, drag,
+             fade, particle_count);
   ZAV_ACTIONS(Emit, Clear);
 }
 
@@ -57,7 +57,8 @@ void ParticleEmitter::EmitAt(Vec3 position) {
   const Vec3 direction(Vec2(std::cos(around), std::sin(around)) * std::sin(off_axis), std::cos(off_axis));
   const Vec3 inside{scatter_.Range(-0.5f, 0.5f), scatter_.Range(-0.5f, 0.5f), scatter_.Range(-0.5f, 0.5f)};
   particles_.push_back({position + rotation * (inside * box), rotation * direction * varied(start_speed),
-                        clock().time, varied(start_lifetime), varied(start_size), around, scatter_.Value(), start_color});
+                        clock().time, varied(start_lifetime), varied(start_size), around, scatter_.Value(),
+                        start_color});
   while (particle_count() > std::max(max_particles, 0)) particles_.pop_front();
 }
 
@@ -75,7 +76,8 @@ std::vector<ParticleEmitter::Puff> ParticleEmitter::PuffsSeenBy(const Lens& lens
     const float age = static_cast<float>(clock().time - particle.born);
     if (age >= particle.lifetime) continue;
     // One that is about to make room for a new one has to finish early.
-    const float life = std::max(age / particle.lifetime, static_cast<float>(particle_count() - 1 - i) / max_particles);
+    const float life =
+        std::max(age / particle.lifetime, static_cast<float>(particle_count() - 1 - i) / max_particles);
     const Vec3 position = PositionAt(particle, age);
     const float size = particle.size * Lerp(1, growth, std::sqrt(life));
     const float share = size / (lens.PixelSize(Distance(position, lens.eye())) * lens.settings().size.y);
@@ -92,7 +94,8 @@ Color ParticleEmitter::Tinted(const Color& color) const {
   if (!ground) return color;
   const Color below = ground->ColorAt(last_position_);
   const float gain = Lerp(0.8f, 1.25f, below.a);
-  return Lerp(color, {(below.r + 0.3f) * gain, (below.g + 0.3f) * gain, (below.b + 0.3f) * gain}, ground_tint);
+  return Lerp(color, {(below.r + 0.3f) * gain, (below.g + 0.3f) * gain, (below.b + 0.3f) * gain},
+              ground_tint);
 }
 
 void ParticleEmitter::Collect(View& view) {
@@ -109,7 +112,8 @@ void ParticleEmitter::Collect(View& view) {
     const float presence = SmoothStep(kept + 0.1f, kept, particle.chance);
     if (presence == 0) continue;
     // A card that cuts the ground shows a hard line, so it is drawn nearer, and smaller to match.
-    const float nearer = lens.orthographic ? 0 : std::min(1.2f * size / Distance(position, lens.position), 0.4f);
+    const float nearer =
+        lens.orthographic ? 0 : std::min(1.2f * size / Distance(position, lens.position), 0.4f);
     const Vec2 turn = Vec2(std::cos(particle.angle), std::sin(particle.angle)) * (size * (1 - nearer) / 2);
     AddCard(cards, Lerp(position, lens.position, nearer), lens.rotation * Vec3(turn, 0),
             lens.rotation * Vec3(-turn.y, turn.x, 0),

@@ -22,7 +22,7 @@ class ParticleEmitter : public Drawable {
   float start_speed = 2;
   float start_size = 1;
   Color start_color;
-  float ground_tint = 0;  // How far that gives way to a pale shade of the terrain below, as dust does.
+  float ground_tint = 0;   // How far that gives way to a pale shade of the terrain below, as dust does.
   float spread = 15;       // Degrees from z to the cone's edge.
   Vec3 box;                // Size of the volume that they start in.
   float variation = 0.3f;  // Share by which lifetime, speed and size may fall short.

@@ -125,7 +125,8 @@ Vertex TerrainPatches::VertexAt(int x, int y, int step) const {
                                 (data_.Height(x, y - reach) - data_.Height(x, y + reach)) / cell.y))};
   // The normal's length is how much light gets there. Ruts are too shallow to show by their slopes alone.
   if (step <= 2) {
-    const float around = data_.Height(x - 1, y) + data_.Height(x + 1, y) + data_.Height(x, y - 1) + data_.Height(x, y + 1);
+    const float around =
+        data_.Height(x - 1, y) + data_.Height(x + 1, y) + data_.Height(x, y - 1) + data_.Height(x, y + 1);
     vertex.normal *= 1 - 0.38f * SmoothStep(0.02f, 0.06f, around / 4 - vertex.position.y);
   }
   Vec4 shares;
