@@ -2,8 +2,11 @@
 
 #include "bike/local_bike.h"
 #include "bike/ride/ride.h"
+#include "bike/rider/rider.h"
 #include "multiplayer/binding/player_beh.h"
 #include "platform/physics/collider.h"
+#include "race/display/fall_ui.h"
+#include "race/main_camera.h"
 
 namespace zav {
 
@@ -18,7 +21,16 @@ void SetRiding(const Ref<Object>& bike, bool enabled) {
   if (const Ref<Ride> ride = RideOf(bike)) ride->Ride_Enabled = enabled;
 }
 
+bool EndFall(Object& bike) {
+  const Ref<Ride> ride = RideOf(bike);
+  if (!ride || !ride->RiderDown()) return false;
+  ride->Rider_Script->Remount();
+  if (const Ref<FallUI> overlay = OnMainCamera<FallUI>(bike.world())) overlay->Close();
+  return true;
+}
+
 void PlaceBike(Object& bike, const Object& marker) {
+  EndFall(bike);
   bike.SetPose(marker.position(), marker.rotation());
   if (const Ref<Ride> ride = RideOf(bike)) ride->Halt();
 }

@@ -12,7 +12,9 @@ bool FindPlayerBike(World& world, Ref<Object>& bike);
 // Unset without a bike, and for the camera drone.
 Ref<Ride> RideOf(const Ref<Object>& bike);
 void SetRiding(const Ref<Object>& bike, bool enabled);
-// Puts a bike at a marker, standing still.
+// Puts a fallen rider back on his bike at once, and gives whether he was down.
+bool EndFall(Object& bike);
+// Puts a bike at a marker, standing still and with its rider on it.
 void PlaceBike(Object& bike, const Object& marker);
 // The frame of the local player's bike. Gates count this one collider, so that a crossing counts once.
 bool IsPlayerFrame(const Collider& collider);

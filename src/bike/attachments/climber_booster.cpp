@@ -1,4 +1,5 @@
 #include "bike/local_bike.h"
+#include "bike/ride/ride.h"
 #include "bike/tyres/tire_whear.h"
 #include "platform/audio/sound_source.h"
 #include "platform/input/input.h"
@@ -50,8 +51,9 @@ class ClimberBooster : public Component {
 
  private:
   void Fit() {
-    Bike = FindLocalBike(world(), Among::kLast);
-    if (!Bike) return;
+    const Ref<Ride> ride = FindLocalRide(world(), Among::kLast);  // Not the camera drone.
+    if (!ride) return;
+    Bike = ride->object();
     Object& rocket = world().Instantiate(*booster, {.parent = Bike});
     rocket.SetLocalPose(Vec3(0), {});
     rocket.SetLocalScale(Vec3(1));

@@ -36,11 +36,18 @@ ZAV_COMPONENT(TouchControlls) {
               SliderTouchB, AnalogSteer, SliderSteer, ChangeLayout);
 }
 
-void TouchControlls::OnFirstFrame() {
+// They are hidden behind the pause menu, where the layout can be changed.
+void TouchControlls::OnActivate() {
   const Preferences& preferences = Use<Preferences>();
   ChangeLayout(preferences.GetInt(kTouchLayoutKey, kButtons));
   TouchLayout{*TouchCanvas, LayoutOBJ}.LoadPlaces(preferences);
   TouchCanvas->Get<FadeGroup>()->alpha = preferences.GetFloat(kTouchOpacityKey, kDefaultTouchOpacity);
+}
+
+// No release reaches them while they are hidden.
+void TouchControlls::OnDeactivate() {
+  AccAxis = BrakeAxis = BrakeRearAxis = ClutchAxis = steerAxis = playerAxis = 0;
+  Snapin = false;
 }
 
 void TouchControlls::ChangeLayout(int select) {

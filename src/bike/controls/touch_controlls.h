@@ -69,7 +69,8 @@ class TouchControlls : public Component {
   // Also stores the choice.
   void ChangeLayout(int select);
 
-  void OnFirstFrame() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
   void OnStep() override;
   void OnFrame() override;
 

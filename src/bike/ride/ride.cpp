@@ -127,7 +127,7 @@ void Ride::OnFrame() {
 }
 
 void Ride::ServePlayer() {
-  if (Use<Input>().Pressed(Key::kR)) Reset();
+  if (Use<Input>().Pressed(Key::kR) && !Paused()) Reset();
   FindCameraAndCanvas();
   if (InGarage(world()) || InStudio(world())) Ride_Enabled = Engine_Switch = false;
   if (!Ride_Enabled) ReadReleases();

@@ -101,6 +101,8 @@ class Ride : public Component,
  private:
   // ride.cpp
   bool Simulated() const;
+  // The keys and buttons then belong to a menu.
+  bool Paused() const { return clock().scale == 0; }
   // Some values differ between the two lengths of a physics step.
   float ByStep(float at_fine_step, float at_coarse_step) const;
   bool OnIntervalFrame() const;

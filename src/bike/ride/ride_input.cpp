@@ -21,6 +21,7 @@ float Ride::Axis(const char* name) const { return Use<Input>().Axis(name + std::
 void Ride::ReadPlayer() {
   TouchControlls_Bool = NextTouchMode(Use<Input>(), TouchControlls_Bool) && Touch_Controlls_Script;
   if (Touch_Controlls_Script) Touch_Controlls_Script->EnableTouchUI = TouchControlls_Bool;
+  if (Paused()) return ReadReleases();
   if (RiderDown()) {
     brake = acceleration = 0;
     return ReadReleases();

@@ -72,7 +72,7 @@ void Rider::OnStep() {
   Garage = InGarage(world()) || !BikeRideScript;
   if (Garage) Local = true;
   if (!BikeRideScript) return PoseInGarage();
-  const bool replayed = ReplaySystem::Replay_status == "Playback";
+  const bool replayed = ReplaySystem::InPlayback();
   !Local || replayed ? FollowStream() : StepOwnPose();
 }
 

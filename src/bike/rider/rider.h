@@ -60,6 +60,8 @@ class Rider : public Component,
   void Ragdoll(bool rben);
   // The fall's timer, and the return when it is up.
   void ResetFalling();
+  // Ends the fall now.
+  void Remount();
   // The lean that the bike forces on him.
   float normalizedNonControlableLeaning() const;
 

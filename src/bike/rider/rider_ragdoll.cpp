@@ -25,7 +25,7 @@ void Rider::Ragdoll(bool rben) {
 }
 
 bool Rider::MayFallOrReturn() const {
-  if (!BikeRideScript || ReplaySystem::Replay_status == "Playback") return false;
+  if (!BikeRideScript || ReplaySystem::InPlayback()) return false;
   if (!Local) return true;
   const Ref<CameraRide> camera = AI ? nullptr : OnMainCamera<CameraRide>(world());
   return BikeRideScript->Ride_Enabled && !(camera && camera->RaceIntro);
@@ -69,19 +69,21 @@ void Rider::ResetFalling() {
   if (!FallOf) return;
   const Ref<Object> camera = world().FindWithTag("MainCamera");
   if (!camera) return;
+  if (Local && !BikeRideScript->AI) ShowCrash(*camera);
+  if (time >= kSecondsDown) return Remount();
+  time += dt();
+}
+
+void Rider::Remount() {
   Ride& ride = *BikeRideScript;
-  if (Local && !ride.AI) ShowCrash(*camera);
-  if (time < kSecondsDown) {
-    time += dt();
-    return;
-  }
   time = 0;
   ride.Halt();
   thisStateMachine->SetWeight(kResetLayer, 1);
   needtoresetAnimation = true;
   Ragdoll(false);
   Mp_FallOnce = false;
-  if (const Ref<CameraRide> view = camera->Get<CameraRide>()) ride.CameraChangeTo(view->TempCameraInt);
+  if (const Ref<CameraRide> view = OnMainCamera<CameraRide>(world()))
+    ride.CameraChangeTo(view->TempCameraInt);
 }
 
 void Rider::ShowCrash(Object& camera) {

@@ -16,6 +16,7 @@ constexpr float kHardLanding = 14;
 void Rider::trickvalue(int value) { trick_id = ClampInt(value, 0, tricks_Anim.Count() - 1); }
 
 void Rider::ReadTrickKeys() {
+  if (clock().scale == 0) return;
   const Input& input = Use<Input>();
   if (input.Pressed(Key::kKeypad0)) trickvalue(trick_id - 1);
   if (input.Pressed(Key::kKeypad1)) trickvalue(trick_id + 1);

@@ -16,12 +16,12 @@ class FallUI : public Component {
 
   // The rider calls it in every step of a fall.
   void Falling();
+  // It closes by itself a while after the last of those calls.
+  void Close();
 
   void OnFrame() override;
 
  private:
-  void Close();
-
   bool dimming_ = false;
   bool clearing_ = false;
 };

@@ -49,6 +49,7 @@ void RaceUI::OnStep() {
 
 void RaceUI::OnFrame() {
   const Ref<Ride> ride = RideOf(Bike);
+  if (Gauges && Bike) Gauges->object().SetActive(static_cast<bool>(ride));  // The drone has none.
   if (!ride) return;
   Sample(*ride);
   ShowSpeedAndGear();

@@ -15,7 +15,7 @@ class TricksUI : public Component {
 
   void TricksPoint() {
     const Ref<Ride> ride = RideOf(Bike);
-    if (ride && ride->Rider_Script->trick) ++points;
+    if (ride && ride->Rider_Script->trick && !ride->RiderDown()) ++points;
   }
   void OnFrame() override {
     if (FindPlayerBike(world(), Bike)) TricksPoint();

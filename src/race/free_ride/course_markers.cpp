@@ -1,4 +1,5 @@
 // The gates, cones and arrow of the lap course.
+#include "bike/local_bike.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/describe.h"
 #include "race/free_ride/test_track_race.h"
@@ -20,8 +21,8 @@ class ConeHit : public Component {
 
   void OnCollisionEnter(const Collision& collision) override {
     const Ref<Time_CheckPoint> course = Time_CheckPoint::Find(world());
-    if (course && collision.other.object().root().tag() == "Bike" && std::exchange(Register, false))
-      course->ConeHitting();
+    const bool by_player = &collision.other.object().root() == FindLocalBike(world()).get();
+    if (course && by_player && std::exchange(Register, false)) course->ConeHitting();
   }
 };
 

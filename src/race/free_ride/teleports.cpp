@@ -52,6 +52,7 @@ class MiniMap_FastTravel : public Component {
 
   void FastTraver(const std::string& place) {
     if (!FindPlayerBike(world(), Player)) return;
+    EndFall(*Player);
     if (const Ref<Ride> ride = RideOf(Player)) ride->Reset();
     const Ref<Object> marker = place == "Home"         ? Home_Pos
                                : place == "TuningShop" ? Tuning_Pos

@@ -6,6 +6,7 @@
 #include "platform/ui/text.h"
 #include "race/menu/in_game_main_menu.h"
 #include "race/player_bike.h"
+#include "race/replay/replay_system.h"
 
 namespace zav {
 namespace {
@@ -69,7 +70,7 @@ void Time_CheckPoint::CompleteLap() {
 }
 
 void Time_CheckPoint::OnStep() {
-  if (StartCounting) Time_lap += dt();
+  if (StartCounting && !ReplaySystem::InPlayback()) Time_lap += dt();
   LastTimeUI->text = LastTime_lap == kNotSet ? "Not set" : Hundredths(LastTime_lap);
   TimerUI->text = Hundredths(Time_lap);
   LapsUI->text = fmt::format("{}/{}", lap, max_laps);

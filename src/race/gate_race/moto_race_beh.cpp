@@ -12,6 +12,7 @@
 #include "race/menu/in_game_main_menu.h"
 #include "race/player_bike.h"
 #include "race/progress.h"
+#include "race/replay/replay_system.h"
 #include "race/rivals/ai_c.h"
 #include "race/selection/menu_race_pick.h"
 #include "race/time_text.h"
@@ -40,6 +41,7 @@ void MotoRaceBeh::OnCreate() {
 }
 
 void MotoRaceBeh::OnFrame() {
+  if (ReplaySystem::InPlayback()) return;
   if (ChallengeTriggers) ChallengeTriggers->SetActive(!Race);
   Bikes->SetActive(Race);
   Race ? RunRace() : Canvas_Race->SetActive(false);

@@ -55,7 +55,8 @@ void InGame_MainMenu::Restart() { LeaveFor(ThisScene_Restart); }
 
 void InGame_MainMenu::LeaveFor(const std::string& scene) {
   giveXP(GameStoreManager::ConvertMoneyValue(kCourseCash), kCourseExperience);
-  RunTime();  // The loader fades in game time.
+  SetRiding(Bike, false);  // Or it could roll over the finish line while the loader fades in.
+  RunTime();               // The loader fades in game time.
   if (!std::exchange(leaving_, true)) LoadUnLoad::Main(world())->Load(scene, false);
 }
 

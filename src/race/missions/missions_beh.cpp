@@ -32,8 +32,8 @@ void MissionsBeh::Mission_Touch_Accept() {
     MissionSelection_Active = false;
     MissionDialog_Active = true;
     ShowTranslated(*Mission_Label, MissionDialog);
-    SetRiding(RiderBeh, false);
     if (RiderBeh) PlaceBike(*RiderBeh, *Bike_Pos_Rot);
+    SetRiding(RiderBeh, false);
   } else if (MissionDialog_Active) {
     StartMission();
   }

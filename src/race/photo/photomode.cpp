@@ -34,7 +34,7 @@ void photomode::OnActivate() {
   if (!MainCamera) MainCamera = world().FindFirst<CameraRide>(Search::kHiddenToo)->object();
   OG_Camera = MainCamera;
   MainCamera->SetActive(false);
-  FindPlayerBike(world(), Bike);
+  if (!FindPlayerBike(world(), Bike)) Bike = world().FindWithTag("Bike");  // A replayed one is not local.
 
   const Object& view = Replay_Mode && Replay_Camera ? *Replay_Camera : *OG_Camera;
   object().SetPose(CustomCameraPosition = view.position(), view.rotation());

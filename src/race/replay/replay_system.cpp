@@ -16,6 +16,7 @@
 #include "platform/ui/widgets/slider.h"
 #include "race/cameras/video_making_camera.h"
 #include "race/photo/photomode.h"
+#include "race/player_bike.h"
 #include "shell/settings/audio_configuration.h"
 
 namespace zav {
@@ -47,7 +48,7 @@ void ReplaySystem::OnDestroy() {
 void ReplaySystem::OnFrame() {
   if (!Ride_Script) {
     Ride_Script = FindLocalRide(world());
-    if (!Ride_Script) return;
+    if (!Ride_Script) return Replay_UI_Button->SetActive(false);  // The drone is not recorded.
     StartRecording();
   }
   if (isRecording) Record();
@@ -88,8 +89,8 @@ void ReplaySystem::Record() {
 
 void ReplaySystem::InitUIPlayer() {
   if (RaceCheckpointUI) RaceCheckpointUI->SetActive(false);
-  MainCamera->SetActive(false);
   StartReplaying();
+  MainCamera->SetActive(false);
   UpdateOtherUI();
   Display_Camera->FollowObj = Ride_Script ? Ref(Ride_Script->object()) : nullptr;
   Display_Camera->SetFollowObjToNPCLook();
@@ -100,6 +101,9 @@ void ReplaySystem::InitUIPlayer() {
 
 void ReplaySystem::StartReplaying() {
   if (replayData.empty() || !Ride_Script || isReplaying) return;
+  // A replay needs the rider in the saddle, and the crash's motion would only throw him off again.
+  if (EndFall(Ride_Script->object())) replayData.back().velocity = replayData.back().angularVelocity = {};
+  BenchRivals();
   Default_position = Ride_Script->object().position();
   Default_rotation = Ride_Script->object().rotation();
   MakeBikeACopy(true);
@@ -119,6 +123,24 @@ void ReplaySystem::MakeBikeACopy(bool copy) {
   binding.Local = !copy;
 }
 
+// They are not recorded, and must not ride off with the race meanwhile.
+void ReplaySystem::BenchRivals() {
+  for (const Ref<Object>& rival : world().FindAllWithTag("AI")) {
+    const Ref<Ride> ride = RideOf(rival);
+    if (!ride) continue;
+    benched_.push_back({ride, ride->Body_Bike->velocity()});
+    rival->SetActive(false);
+  }
+}
+
+void ReplaySystem::RecallRivals() {
+  for (const auto& [ride, velocity] : std::exchange(benched_, {})) {
+    if (!ride) continue;
+    ride->object().SetActive(true);
+    ride->Body_Bike->SetVelocity(velocity);
+  }
+}
+
 // Back to the pause menu, which is still open, with the bike moving as it did when that was called up.
 void ReplaySystem::ExitReplay() {
   CameraRide& camera = *MainCamera->Get<CameraRide>();
@@ -132,6 +154,7 @@ void ReplaySystem::ExitReplay() {
     Ride_Script->Body_Bike->SetAngularVelocity(replayData.back().angularVelocity);
     clock().scale = 0;
   }
+  RecallRivals();
   Use<Audio>().SetVolume(0);
   Replay_status = "Unset";
   Elements->SetActive(false);

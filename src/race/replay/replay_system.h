@@ -53,6 +53,9 @@ class ReplaySystem : public Component {
   bool wait_for_screen_recorder = false;
   bool Capture = false;
 
+  // Time runs during a playback, but the ride is still paused: its clocks must not count it.
+  static bool InPlayback() { return Replay_status == "Playback"; }
+
   void StartRecording();
   void StopRecording();
   int sample_count() const { return static_cast<int>(replayData.size()); }
@@ -88,6 +91,8 @@ class ReplaySystem : public Component {
   void Record();
   void StartReplaying();
   void MakeBikeACopy(bool copy);
+  void BenchRivals();
+  void RecallRivals();
   void Advance();
   void ApplyPose();
   double slider_to_time(float value) const;
@@ -103,6 +108,12 @@ class ReplaySystem : public Component {
   std::optional<double> pause_began_;
   Vec3 Default_position;  // Where the bike was when the player opened.
   Quat Default_rotation;
+
+  struct BenchedRival {
+    Ref<Ride> ride;
+    Vec3 velocity;
+  };
+  List<BenchedRival> benched_;
 };
 
 }  // namespace zav

@@ -107,6 +107,8 @@ void ReplaySystem::ExportMode(bool on) {
 
 void ReplaySystem::CaptureVideo() {
   if (!isReplaying || sample_count() < 2) return;  // Nothing would ever end the capture.
+  if (Export_End_Time_Value <= Export_Start_Time_Value)
+    return Tell(world(), "A clip must end after its start.");
   ClipRecorder& recorder = Use<ClipRecorder>();
   if (!recorder.permitted() || !recorder.Start()) return Tell(world(), recorder.RequestPermission());
   wait_for_screen_recorder = Capture = true;

@@ -49,6 +49,7 @@ ZAV_COMPONENT(Menu_RacePick) {
 
 void Menu_RacePick::OnFirstFrame() {
   Button_Play->interactable = !Map_to_Play.empty();
+  if (Map_to_Play.empty()) SetRace(false);  // A race that was given up must not carry over to the next ride.
   if (!ComingFromRace) return;
   RaceResults->SetActive(true);
   RaceResult_Reward->text = "+" + Print(Reward) + " $";

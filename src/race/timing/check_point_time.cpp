@@ -11,9 +11,11 @@
 #include "platform/device/device.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/scenes.h"
+#include "race/menu/in_game_main_menu.h"
 #include "race/missions/missions_beh.h"
 #include "race/player_bike.h"
 #include "race/progress.h"
+#include "race/replay/replay_system.h"
 
 namespace zav {
 namespace {
@@ -43,7 +45,7 @@ void CheckPointTime::OnFirstFrame() {
 }
 
 void CheckPointTime::OnFrame() {
-  if (Start_R) Current_Time += CrypedTime(dt());
+  if (Start_R && !ReplaySystem::InPlayback()) Current_Time += CrypedTime(dt());
   if (KestrinAPI_Object) return;
   LogInfo("Looking for kestrin api object...");
   KestrinAPI_Object = world().Find("KestrinAPI");
@@ -51,7 +53,7 @@ void CheckPointTime::OnFrame() {
 
 void CheckPointTime::OnStep() {
   FindPlayerBike(world(), RiderBeh);
-  if (CountDown) StepCountDown();
+  if (CountDown && !ReplaySystem::InPlayback()) StepCountDown();
   if (Start_R && !first_init) StartLists();
   if (Start_R && Rally_Mode) PointArrow();
   ShowRunningLap();
@@ -62,6 +64,7 @@ void CheckPointTime::OnStep() {
 void CheckPointTime::EnterCountDown() {
   CountDown = true;
   BeginRun();
+  if (first_init) UpdateUI();  // Takes the last run's result down.
   CountDownAnimationCameraObject->SetActive(true);
   camera_ = world().FindWithTag("MainCamera");
   camera_->Get<CameraRide>()->CameraIsAnimated = true;
@@ -74,6 +77,8 @@ void CheckPointTime::BeginRun() {
   Current_Time = 0;
   Current_Lap = 0;
   if (RiderBeh) PlaceBike(*RiderBeh, *StartingPosition);
+  // Or a respawn before the first gate would go to the last gate of the run before.
+  if (const Ref<InGame_MainMenu> menu = InGame_MainMenu::Find(world())) menu->SetRespawnMe(StartingPosition);
   ResetGates();
 }
 
@@ -108,10 +113,7 @@ void CheckPointTime::StartTimeAttack() {
   CountDownAnimationCameraObject->SetActive(false);
   BeginRun();
   Start_R = true;
-  // A later run of the same visit gets its own row, and takes the last run's result down.
-  if (!first_init) return;
-  AddListRows();
-  UpdateUI();
+  if (first_init) AddListRows();  // A later run of the same visit gets its own row.
 }
 
 void CheckPointTime::RidersStart() {

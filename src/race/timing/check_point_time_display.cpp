@@ -5,6 +5,7 @@
 #include "race/time_text.h"
 #include "race/timing/check_point_time.h"
 #include "race/timing/race_ui_timers.h"
+#include "shell/language/ui_language_ref.h"
 
 namespace zav {
 namespace {
@@ -27,6 +28,9 @@ struct Panel {
     return *object;
   }
   void Write(Position position, std::string text) const { At(position).Get<Text>()->text = std::move(text); }
+  void Say(Position position, const std::string& english) const {
+    ShowTranslated(*At(position).Get<Text>(), english);
+  }
   void Show(Position position, bool shown) const { At(position).SetActive(shown); }
 };
 
@@ -79,19 +83,19 @@ void CheckPointTime::UpdateUI() {
     panel.Show(kGoalRow, Rally_Mode);
     panel.Write(kGoalValue, LapTimeText(Rally_Goal_Time));
     panel.Show(kLapRow, !Rally_Mode);
-    panel.Write(kBestLabel, Rally_Mode ? "BEST TIME" : "BEST LAP");
+    panel.Say(kBestLabel, Rally_Mode ? "BEST TIME" : "BEST LAP");
   }
   running.Show(kPersonalRow, !Rally_Mode);
-  running.Write(kTimeLabel, Rally_Mode ? "CURRENT TIME" : "LAP TIME");
+  running.Say(kTimeLabel, Rally_Mode ? "CURRENT TIME" : "LAP TIME");
 }
 
 void CheckPointTime::ShowRallyResult(bool passed, float amount) {
   const Panel result = Result(*CheckPoint_InGame_UI);
   result.root.SetActive(true);
   result.Show(kTimeRow, false);
-  result.Write(kPersonalLabel, "RACE TIME");
+  result.Say(kPersonalLabel, "RACE TIME");
   result.Write(kPersonalValue, Shown(Current_Lap > 0 ? Final_Final_Time : Current_Time));
-  result.Write(kTitle, passed ? "Rally Results: Passed!" : "Rally Results: Failed");
+  result.Say(kTitle, passed ? "Rally Results: Passed!" : "Rally Results: Failed");
   result.Write(kReward, Print(amount) + " $");
 }
 
@@ -99,9 +103,9 @@ void CheckPointTime::ShowTimeAttackResult(float amount) {
   const Panel result = Result(*CheckPoint_InGame_UI);
   result.root.SetActive(true);
   result.Show(kTimeRow, true);
-  result.Write(kPersonalLabel, "PERSONAL BEST");
+  result.Say(kPersonalLabel, "PERSONAL BEST");
   result.Write(kLapNumber, Print(Current_Lap));
-  result.Write(kTitle, "Time Attack Results");
+  result.Say(kTitle, "Time Attack Results");
   result.Write(kReward, Print(amount) + " $");
 }
 

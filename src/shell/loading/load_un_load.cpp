@@ -4,11 +4,11 @@
 #include "bike/ride/ride.h"
 #include "platform/assets/text.h"
 #include "platform/input/input.h"
-#include "platform/render/camera.h"
 #include "platform/render/graphics_settings.h"
 #include "platform/scene/describe.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "race/main_camera.h"
 #include "race/selection/menu_race_pick.h"
 #include "shell/loading/loading_canvas.h"
 
@@ -35,10 +35,7 @@ ZAV_COMPONENT(LoadUnLoad) {
   ZAV_ACTIONS(Load, Load_Without_Engine, LoadButton, ForceLoad, Redirect, UnLoad);
 }
 
-Ref<LoadUnLoad> LoadUnLoad::Main(World& world) {
-  const Ref<Camera> camera = Camera::Main(world);
-  return camera ? camera->Get<LoadUnLoad>() : nullptr;
-}
+Ref<LoadUnLoad> LoadUnLoad::Main(World& world) { return OnMainCamera<LoadUnLoad>(world); }
 
 void LoadUnLoad::OnCreate() {
   LoadUI->SetActive(true);
