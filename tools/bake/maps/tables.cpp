@@ -59,17 +59,18 @@ float AdvisedSpeed(const Track& track, float distance) {
 Table Line(const Site& site, const Track& track) {
   Table table;
   const std::vector<float> distances = Stations(track, 12);
-  const float step = distances[1] - distances[0];
   for (const float distance : distances) {
     const Section section = track.At(distance);
-    const bool takes_off = std::ranges::any_of(track.jumps, [&](const Jump& jump) {
+    // The points that a rider heads for from the ramp until he lands.
+    constexpr float kLookAhead = 36;
+    const bool past_jump = std::ranges::any_of(track.jumps, [&](const Jump& jump) {
       return jump.kind != JumpKind::kWhoops &&
-             Repeat(jump.foot + jump.RampLength() - distance, track.length) < step;
+             Repeat(distance - jump.foot - jump.RampLength(), track.length) < jump.length + kLookAhead;
     });
     table.Add(Pose(site, section.place, section.yaw(), 0,
                    {{"width", Print(Rounded(2 * section.half_width))},
                     {"speed", Print(AdvisedSpeed(track, distance))},
-                    {"jump", takes_off ? "1" : "0"}}));
+                    {"jump", past_jump ? "1" : "0"}}));
   }
   return table;
 }
