@@ -1,7 +1,9 @@
 #include "platform/device/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <utility>
 
@@ -27,6 +29,21 @@ std::optional<MouseButton> ButtonOf(int button) {
 bool HasDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+// Keeps the graphics driver's libraries loaded until the process ends. The driver holds some memory to
+// the end; once unloaded, a leak checker can no longer tell that memory from the game's.
+void PinGraphicsDriver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string_view name = info->dlpi_name;
+        if (name.find("_dri.so") != name.npos || name.find("libgallium") != name.npos ||
+            name.find("libLLVM") != name.npos || name.find("libEGL_mesa") != name.npos) {
+          dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
 }
 
 }  // namespace
@@ -56,6 +73,7 @@ Window::Window(const Options& options) {
                              options.width, options.height, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3 is not available");
+  PinGraphicsDriver();
   SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
   SDL_GL_SetSwapInterval(IsSoftwareRenderer() ? 0 : 1);
 }
