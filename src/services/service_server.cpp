@@ -2,11 +2,13 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/assets/resources.h"
+#include "platform/assets/text.h"
 
 namespace zav {
 namespace {
@@ -32,6 +34,21 @@ std::string RemoteSettingsText(const ServiceServer::Options& options) {
   return values.dump();
 }
 
+// The page in the first language that the request asks for, "terms.de.html" for "terms.html", if the
+// folder holds one.
+std::optional<std::string> ReadInLanguage(const std::string& folder, const httplib::Request& request,
+                                          std::string& language) {
+  const std::string& path = request.path;
+  const std::string wanted = ToLower(request.get_header_value("Accept-Language").substr(0, 2));
+  const bool plain =
+      wanted.size() == 2 && std::ranges::all_of(wanted, [](char c) { return c >= 'a' && c <= 'z'; });
+  if (!plain || !path.ends_with(".html")) return std::nullopt;
+  std::optional<std::string> bytes =
+      ReadInside(folder, path.substr(0, path.size() - 5) + "." + wanted + ".html");
+  if (bytes) language = wanted;
+  return bytes;
+}
+
 }  // namespace
 
 struct ServiceServer::Running {
@@ -54,8 +71,12 @@ ServiceServer::ServiceServer(Options options)
     response.set_content(RemoteSettingsText(options_), "application/json");
   });
   server.Get("/.{1,200}", [this](const httplib::Request& request, httplib::Response& response) {
-    const std::optional<std::string> bytes = ReadInside(options_.folder, request.path);
+    std::string language;
+    std::optional<std::string> bytes = ReadInLanguage(options_.folder, request, language);
+    if (!bytes) bytes = ReadInside(options_.folder, request.path);
     response.status = bytes ? 200 : 404;
+    if (request.path.ends_with(".html")) response.set_header("Vary", "Accept-Language");
+    if (!language.empty()) response.set_header("Content-Language", language);
     if (bytes)
       response.set_content(
           *bytes, request.path.ends_with(".html") ? "text/html; charset=utf-8" : "application/octet-stream");

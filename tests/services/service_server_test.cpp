@@ -28,5 +28,21 @@ TEST(ServiceServer, ServesItsFolderAndNothingOutside) {
   EXPECT_EQ(client.Get("/remote-settings")->body, R"({"LatestApplicationVersion":"2"})");
 }
 
+TEST(ServiceServer, ServesAPageInTheLanguageAskedForIfItHasOne) {
+  const TemporaryFolder root;
+  WriteWholeFile(root.path() + "/terms.html", "English");
+  WriteWholeFile(root.path() + "/terms.de.html", "Deutsch");
+  const ServiceServer server({.folder = root.path(), .version = "1"});
+  httplib::Client client(server.address());
+  const struct {
+    const char* asked;
+    const char* body;
+  } cases[] = {
+      {"de-DE", "Deutsch"}, {"DE", "Deutsch"}, {"it-IT", "English"}, {"", "English"}, {"./", "English"}};
+  for (const auto& [asked, body] : cases) {
+    EXPECT_EQ(client.Get("/terms.html", {{"Accept-Language", asked}})->body, body) << asked;
+  }
+}
+
 }  // namespace
 }  // namespace zav

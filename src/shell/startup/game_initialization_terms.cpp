@@ -6,6 +6,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/scroll_view.h"
+#include "shell/language/languages.h"
+#include "shell/language/ui_language_ref.h"
 #include "shell/startup/game_initialization.h"
 #include "shell/startup/terms_text.h"
 
@@ -23,6 +25,7 @@ Routine Gameinitialization::CheckTerms() {
   Loading_UI->SetActive(true);
   HttpRequest request;
   request.url = TermsOfUseURL.empty() ? backend.AddressFrom("terms_address") : backend.Address(TermsOfUseURL);
+  request.headers = {{"Accept-Language", InterfaceCulture(world())}};
   request.timeout = timeout + 5;  // The player is told first.
   const Pending<HttpReply> fetch = Use<Http>().Send(request);
   const HttpReply reply = co_await fetch;
@@ -31,8 +34,11 @@ Routine Gameinitialization::CheckTerms() {
   if (reply.ok()) co_return ShowTerms(reply.body);
 
   TermsOfUseText_UI->text = CurrentTerms =
-      "The terms are unavailable in offline mode. The terms of use and the privacy policy can be read at " +
-      request.url;
+      Translated(
+          TermsOfUseText_UI->object(),
+          "The terms are unavailable in offline mode. The terms of use and the privacy policy can be read "
+          "at") +
+      " " + request.url;
   Status_Label->text = Status = "Theres been an issue loading the terms of use and privacy policy.";
   LogWarning("{} {}", Status, reply.error);
   termsofuse = true;
