@@ -8,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "shell/chain/scene_order.h"
 #include "shell/language/languages.h"
+#include "shell/language/ui_language_ref.h"
 
 // From the first scene to the splash screen.
 namespace zav {
@@ -61,7 +62,9 @@ class Checking : public Component {
     if (!skip) {
       const std::string& version = Use<Device>().version;
       const std::string latest = Use<RemoteSettings>().Get("LatestApplicationVersion");
-      BuildVersion->text = "Build Version: " + version + " Latest Version: " + latest;
+      const Object& label = BuildVersion->object();
+      BuildVersion->text = fmt::format("{} {} {} {}", Translated(label, "Build Version:"), version,
+                                       Translated(label, "Latest Version:"), latest);
       if (latest != version) return UpdatePanel->SetActive(true);
     }
     LoadNextSceneV();

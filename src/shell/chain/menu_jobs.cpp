@@ -3,6 +3,7 @@
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "shell/language/ui_language_ref.h"
 #include "shell/loading/load_un_load.h"
 
 // Components that do one job in a menu.
@@ -52,7 +53,9 @@ ZAV_COMPONENT(DevMessage) {}
 
 class ApplicationVersion : public Component {
  public:
-  void OnFirstFrame() override { Get<Text>()->text = "Build Version: " + Use<Device>().version; }
+  void OnFirstFrame() override {
+    Get<Text>()->text = Translated(object(), "Build Version:") + " " + Use<Device>().version;
+  }
 };
 ZAV_COMPONENT(ApplicationVersion) {}
 
