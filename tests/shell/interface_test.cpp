@@ -46,6 +46,12 @@ TEST_F(InterfaceTest, TheSoundtrackRunsInOrderEvenWithoutItsPanel) {
   RunFrames(1);
   EXPECT_EQ(player.i, (first + 2) % 3);
   EXPECT_EQ(player.Music_Title, first == 0 ? "RED DUST" : "HOLESHOT");
+
+  // In a ride the key is for tricks.
+  Build("<Object tag='Bike'><PlayerBeh player_type='' Local='true'/></Object>");
+  Press(Key::kG);
+  RunFrames(1);
+  EXPECT_EQ(player.i, (first + 2) % 3);
 }
 
 TEST_F(InterfaceTest, TablesIgnoreCaseAndSkipBadLines) {

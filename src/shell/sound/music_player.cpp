@@ -1,5 +1,6 @@
 #include "shell/sound/music_player.h"
 
+#include "bike/local_bike.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/text.h"
 #include "platform/audio/sound_source.h"
@@ -27,7 +28,9 @@ void MusicPlayer::OnFrame() {
   if (!MusicPlayerUI) CheckUIElements();
   SoundSource& source = *Get<SoundSource>();
   source.reverb = 0;
-  const bool skipped = Use<Input>().Pressed(Key::kG) && !Use<Ui>().typing();
+  // While the player rides, the key does tricks.
+  const bool riding = FindLocalBike(world()) && !InGarage(world());
+  const bool skipped = Use<Input>().Pressed(Key::kG) && !Use<Ui>().typing() && !riding;
   if (skipped || !source.playing()) ChangeSoundTrack(true);
 }
 
