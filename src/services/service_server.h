@@ -8,7 +8,8 @@ namespace zav {
 class Resources;
 
 // The stand-in for the hosted services. It serves the files of one folder, and at /remote-settings the
-// values of that folder's remote-settings.json. It answers on its own threads for as long as it lives.
+// values of that folder's remote-settings.json. A page "name.html" is served as "name.de.html" where the
+// request asks for German and the folder holds that. It answers on its own threads for as long as it lives.
 class ServiceServer {
  public:
   struct Options {
