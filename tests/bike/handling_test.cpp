@@ -87,6 +87,25 @@ TEST_P(HandlingTest, StandsStillWhenParked) {
   EXPECT_LT(Measured("drift", drift), 0.02);
 }
 
+// Left on its wheels with the ride on, idling in gear, it stays up and still but for a slow creep back.
+TEST_P(HandlingTest, StaysUpWhenLeftAlone) {
+  Wait(10);
+  const Vec3 place = bike().position();
+  float drift = 0, shake = 0, lean = 0;
+  WaitUntil(
+      [&] {
+        drift = std::max(drift, Distance(place, bike().position()));
+        shake = std::max(shake, Length(ride->Body_Bike->angular_velocity()));
+        lean = std::max(lean, std::abs(ride->roll()));
+        return false;
+      },
+      60);
+  EXPECT_LT(Measured("idle_drift", drift), 1);
+  EXPECT_LT(Measured("idle_shake", shake), 0.05);
+  EXPECT_LT(lean, 2);
+  EXPECT_FALSE(rider().FallOf);
+}
+
 TEST_P(HandlingTest, CirclesSteadilyAtFullLock) {
   Cruise(40, 4);
   Hold(Key::kD);
