@@ -5,7 +5,11 @@
 #include "garage/parts/bike_parts.h"
 #include "garage/purchases/iap_my_manager.h"
 #include "garage/store/marketplace_script.h"
+#include "platform/assets/image.h"
+#include "platform/render/material.h"
+#include "platform/storage/files.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widgets/text_field.h"
 #include "shell/settings/preference_codec.h"
 #include "support/menu_test.h"
 
@@ -133,6 +137,19 @@ TEST_F(GarageTest, TheLinkWindowNamesTheRealHostAndPaysEachPageOnce) {
   save().Reload();
   EXPECT_EQ(save().GetFloat("Cash"), 19000);
   EXPECT_TRUE(save().Has("freebies_YT_reward"));
+}
+
+TEST_F(GarageTest, TheSkinEditorLoadsAPictureFromTheFolderTyped) {
+  const std::string folder = data_folder() + "/skins";
+  WriteWholeFile(folder + "/bike.png", EncodePng(Image(6, 4, kWhite)));
+  LoadScene("SkinEditor");
+  RunSeconds(5);
+  const Asset<Material> body = world().resources().Load<Material>("Materials/Slot/Body");
+  EXPECT_FALSE(body->picture());
+  The<TextField>("Folder").SetText(folder);
+  Click("Bike");
+  ASSERT_TRUE(body->picture());
+  EXPECT_EQ(body->picture()->width(), 6);
 }
 
 }  // namespace
