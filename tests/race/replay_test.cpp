@@ -1,0 +1,36 @@
+#include <cmath>
+
+#include "race/replay/replay_system.h"
+#include "support/world_test.h"
+
+namespace zav {
+namespace {
+
+using ReplayTest = WorldTest;
+
+// Caught in the frame in which recording begins, a replay holds a single moment and lasts no time at all.
+TEST_F(ReplayTest, AReplayOfOneMomentOrOfNoneMovesNothing) {
+  LoadScene("Supermoto2");
+  Ref<ReplaySystem> replay;
+  for (int frame = 0; frame < 600 && !(replay && replay->sample_count() > 0); ++frame) {
+    RunFrames(1);
+    replay = world().FindFirst<ReplaySystem>();
+  }
+  ASSERT_TRUE(replay);
+  ASSERT_EQ(replay->sample_count(), 1);
+  Object& bike = *world().FindWithTag("Bike");
+
+  const Vec3 before = bike.position();
+  replay->ExitReplay();
+  EXPECT_EQ(bike.position(), before) << "a replay that never played has no place to put the bike back to";
+
+  replay->InitUIPlayer();
+  EXPECT_EQ(replay->replayDuration, 0);
+  RunFrames(3);
+  EXPECT_TRUE(std::isfinite(replay->Normalized_Time_Playback));
+  replay->ExitReplay();
+  EXPECT_EQ(ReplaySystem::Replay_status, "Unset");
+}
+
+}  // namespace
+}  // namespace zav
