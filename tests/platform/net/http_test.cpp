@@ -117,6 +117,7 @@ class SelfSignedServer {
     });
   }
   ~SelfSignedServer() {
+    shutdown(listener_, SHUT_RDWR);  // Ends the wait of a server that nobody called.
     thread_.join();
     close(listener_);
     SSL_CTX_free(context_);
