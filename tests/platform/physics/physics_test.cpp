@@ -186,6 +186,22 @@ TEST_F(PhysicsTest, ForcesActForOneStepAndDrawingIsBlended) {
   }
 }
 
+TEST_F(PhysicsTest, DragDividesSpinIsCappedAndTurningKeepsTheMotion) {
+  Object& puck = Build(R"(<Object><RigidBody gravity="false" drag="0.5" angular_drag="0"/></Object>)");
+  RigidBody& body = *puck.Get<RigidBody>();
+  body.SetVelocity({10, 0, 0});
+  body.AddTorque({0, 1000, 0}, Push::kImpulse);
+  RunFrames(50, 0.02f);  // 100 steps.
+  EXPECT_NEAR(body.velocity().x, 10 / std::pow(1 + 0.5 * 0.01, 100), 1e-3);
+  EXPECT_NEAR(Length(body.angular_velocity()), 7, 1e-3);
+
+  const Vec3 velocity = body.velocity(), spin = body.angular_velocity();
+  body.MoveRotation(Quat::Euler(30, 60, 0));
+  RunFrames(1, 0.02f);
+  EXPECT_LT(Distance(body.velocity(), velocity / (1.005f * 1.005f)), 1e-4);
+  EXPECT_LT(Distance(body.angular_velocity(), spin), 1e-4);
+}
+
 TEST_F(PhysicsTest, TheFreezeIsAboutTheBodysOwnAxis) {
   Object& top =
       Build(R"(<Object rotation="0 90 0"><RigidBody gravity="false" frozen_rotation="z"/></Object>)");
