@@ -164,6 +164,27 @@ TEST_F(PhysicsTest, ATurnedAndScaledMeshCarriesBodiesAndTripsTriggers) {
   EXPECT_THAT(ball.Child(0).Get<ContactDiary>()->entries, ElementsAre("enter Deck", "stay Deck"));
 }
 
+TEST_F(PhysicsTest, AChildColliderCarriesItsBodyWhereverItMovesAndWhateverItsSize) {
+  AddFloor();
+  Object& stilt = Build(R"(
+    <Object position="0 2 0">
+      <RigidBody frozen_rotation="x y z"/>
+      <Object name="Foot" position="0 -1 0"><BoxCollider/></Object>
+    </Object>)");
+  RunSeconds(3);
+  EXPECT_NEAR(stilt.position().y, 1.5, 0.03);
+  Object& foot = *stilt.FindChild("Foot");
+  foot.SetLocalPosition({0, -2, 0});
+  RunSeconds(3);
+  EXPECT_NEAR(stilt.position().y, 2.5, 0.03);
+  BoxCollider& box = *foot.Get<BoxCollider>();
+  box.size = Vec3(3);
+  box.Reshape();
+  RunSeconds(3);
+  EXPECT_NEAR(stilt.position().y, 3.5, 0.03);
+  EXPECT_TRUE(stilt.Get<RigidBody>()->asleep()) << "and it may sleep again";
+}
+
 TEST_F(PhysicsTest, NothingFallsThroughTerrain) {
   AddTerrain([](int, int) { return 5.0f; });
   Object& pebble = Build(R"(<Object position="0 30 0"><RigidBody/><SphereCollider radius="0.1"/></Object>)");
