@@ -10,14 +10,15 @@
 namespace zav {
 
 ZAV_COMPONENT(TestRide) {
-  ZAV_FIELDS(bike, for_developers, started, body, paints);
-  ZAV_ACTIONS(Spawn, MoveTo);
+  ZAV_FIELDS(bike, for_developers, started, to_cart, to_bike, body, paints);
+  ZAV_ACTIONS(Spawn, MoveTo, DriveCart);
 }
 
 void TestRide::OnFirstFrame() {
   if (for_developers && !Use<Device>().developer) return;
   started.Run();
   Spawn(bike);
+  to_bike.Run();
 }
 
 void TestRide::Spawn(int model) {
@@ -30,12 +31,18 @@ void TestRide::Spawn(int model) {
   spawned_ = world().Instantiate(*resources().Load<Template>("BikePrefabs/" + std::to_string(bike)), here);
   Ride& ride = *spawned_->Get<Ride>();
   ride.init_bike();
-  ride.Ride_Enabled = true;
+  ride.Ride_Enabled = !driving_cart_;
 }
 
 void TestRide::MoveTo(Ref<Object> place) {
   spawned_->SetPose(place->position(), place->rotation());
   spawned_->Get<Ride>()->Reset();
+}
+
+void TestRide::DriveCart(bool on) {
+  driving_cart_ = on;
+  spawned_->Get<Ride>()->Ride_Enabled = !on;
+  (on ? to_cart : to_bike).Run();
 }
 
 }  // namespace zav

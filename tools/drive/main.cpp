@@ -78,7 +78,11 @@ int Run(int argc, char** argv) {
                  "  include FILE\n      runs another script\n"
                  "  relaunch\n      ends the game and starts it again on the same data folder\n"
                  "  developer\n      as the first line of a launch, the same as --developer");
-  CLI11_PARSE(command, argc, argv);
+  try {
+    command.parse(argc, argv);
+  } catch (const CLI::Success& request) {
+    return command.exit(request);
+  }
   ParseWindowSize(size, setup.game.window);
   const std::vector<Line> lines = ReadScript(script);
   setup.failure_picture = (script == "-" ? "script" : script.substr(script.rfind('/') + 1)) + ".failed.png";

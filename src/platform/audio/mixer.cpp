@@ -5,8 +5,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <dlfcn.h>
 
 #include <array>
+#include <cstdlib>
 
 #include "platform/math/scalar.h"
 
@@ -19,6 +21,20 @@ constexpr int kFadeFrames = 4;
 constexpr float kInaudible = 1e-3f;
 
 enum Send { kDistortion, kReverb, kSendCount };
+
+void IgnoreAlsaComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// With no sound card, every system that the library tries prints its failure: ALSA, through a handler of
+// its own, and the library itself unless told otherwise. The game says it once, in plainer words.
+void QuietenSoundSystems() {
+  setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {
+    if (void* set = dlsym(alsa, "snd_lib_error_set_handler")) {
+      reinterpret_cast<int (*)(Handler)>(set)(&IgnoreAlsaComplaint);
+    }
+  }
+}
 
 }  // namespace
 
@@ -65,6 +81,7 @@ struct Mixer::Library {
 
 std::unique_ptr<Mixer> Mixer::Open(Output output) {
   auto library = std::make_unique<Library>();
+  if (output == Output::kDevice) QuietenSoundSystems();
   library->device = output == Output::kDevice ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
   if (!library->device) return nullptr;
   std::vector<ALCint> wishes = {ALC_MAX_AUXILIARY_SENDS, kSendCount, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};

@@ -46,6 +46,20 @@ void PinGraphicsDriver() {
       nullptr);
 }
 
+// Without a runtime folder no Wayland compositor can be reached, and trying prints a line of its own.
+void SkipUnreachableWayland() {
+  if (SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("WAYLAND_SOCKET") ||
+      SDL_getenv("XDG_RUNTIME_DIR")) {
+    return;
+  }
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view name = SDL_GetVideoDriver(i);
+    if (name != "wayland") drivers += fmt::format("{}{}", drivers.empty() ? "" : ",", name);
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 }  // namespace
 
 Window::Window(const Options& options) {
@@ -55,6 +69,8 @@ Window::Window(const Options& options) {
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    SkipUnreachableWayland();
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display");
   SDL_ClearError();

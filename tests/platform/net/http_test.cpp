@@ -1,6 +1,11 @@
 #include "platform/net/http.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <future>
 
@@ -72,6 +77,68 @@ TEST_F(HttpTest, ADownloadLeavesAWholeFileOrNone) {
   EXPECT_EQ(Await(bad->finished).status, 404);
   EXPECT_THAT(ListFolder(data_folder()), ::testing::ElementsAre("good"));
   EXPECT_EQ(ReadWholeFile(data_folder() + "/good")->size(), 300000u);
+}
+
+// Answers one connection on loopback with a certificate that no authority signed.
+class SelfSignedServer {
+ public:
+  SelfSignedServer() {
+    key_ = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_set_pubkey(certificate, key_);
+    X509_sign(certificate, key_, EVP_sha256());
+    context_ = SSL_CTX_new(TLS_server_method());
+    SSL_CTX_use_certificate(context_, certificate);
+    SSL_CTX_use_PrivateKey(context_, key_);
+    X509_free(certificate);
+
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof(address);
+    bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
+    listen(listener_, 1);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] {
+      const int connection = accept(listener_, nullptr, nullptr);
+      SSL* ssl = SSL_new(context_);
+      SSL_set_fd(ssl, connection);
+      SSL_accept(ssl);
+      SSL_free(ssl);
+      close(connection);
+    });
+  }
+  ~SelfSignedServer() {
+    shutdown(listener_, SHUT_RDWR);  // Ends the wait of a server that nobody called.
+    thread_.join();
+    close(listener_);
+    SSL_CTX_free(context_);
+    EVP_PKEY_free(key_);
+  }
+  std::string url() const { return fmt::format("https://127.0.0.1:{}/", port_); }
+
+ private:
+  EVP_PKEY* key_;
+  SSL_CTX* context_;
+  int listener_;
+  int port_;
+  std::thread thread_;
+};
+
+TEST_F(HttpTest, RefusesACertificateThatNoAuthoritySigned) {
+  const SelfSignedServer server;
+  const HttpReply reply = http().SendAndWait({.url = server.url(), .timeout = 5});
+  EXPECT_FALSE(reply.ok());
+  EXPECT_THAT(reply.error, ::testing::HasSubstr("certificate"));
+  EXPECT_EQ(reply.status, 0);
 }
 
 }  // namespace

@@ -164,6 +164,27 @@ TEST_F(PhysicsTest, ATurnedAndScaledMeshCarriesBodiesAndTripsTriggers) {
   EXPECT_THAT(ball.Child(0).Get<ContactDiary>()->entries, ElementsAre("enter Deck", "stay Deck"));
 }
 
+TEST_F(PhysicsTest, AChildColliderCarriesItsBodyWhereverItMovesAndWhateverItsSize) {
+  AddFloor();
+  Object& stilt = Build(R"(
+    <Object position="0 2 0">
+      <RigidBody frozen_rotation="x y z"/>
+      <Object name="Foot" position="0 -1 0"><BoxCollider/></Object>
+    </Object>)");
+  RunSeconds(3);
+  EXPECT_NEAR(stilt.position().y, 1.5, 0.03);
+  Object& foot = *stilt.FindChild("Foot");
+  foot.SetLocalPosition({0, -2, 0});
+  RunSeconds(3);
+  EXPECT_NEAR(stilt.position().y, 2.5, 0.03);
+  BoxCollider& box = *foot.Get<BoxCollider>();
+  box.size = Vec3(3);
+  box.Reshape();
+  RunSeconds(3);
+  EXPECT_NEAR(stilt.position().y, 3.5, 0.03);
+  EXPECT_TRUE(stilt.Get<RigidBody>()->asleep()) << "and it may sleep again";
+}
+
 TEST_F(PhysicsTest, NothingFallsThroughTerrain) {
   AddTerrain([](int, int) { return 5.0f; });
   Object& pebble = Build(R"(<Object position="0 30 0"><RigidBody/><SphereCollider radius="0.1"/></Object>)");
@@ -184,6 +205,22 @@ TEST_F(PhysicsTest, ForcesActForOneStepAndDrawingIsBlended) {
     RunFrames(1, 1.0f / 240);
     EXPECT_NEAR(puck.position().x - before, 1.0 / 240, 1e-4);
   }
+}
+
+TEST_F(PhysicsTest, DragDividesSpinIsCappedAndTurningKeepsTheMotion) {
+  Object& puck = Build(R"(<Object><RigidBody gravity="false" drag="0.5" angular_drag="0"/></Object>)");
+  RigidBody& body = *puck.Get<RigidBody>();
+  body.SetVelocity({10, 0, 0});
+  body.AddTorque({0, 1000, 0}, Push::kImpulse);
+  RunFrames(50, 0.02f);  // 100 steps.
+  EXPECT_NEAR(body.velocity().x, 10 / std::pow(1 + 0.5 * 0.01, 100), 1e-3);
+  EXPECT_NEAR(Length(body.angular_velocity()), 7, 1e-3);
+
+  const Vec3 velocity = body.velocity(), spin = body.angular_velocity();
+  body.MoveRotation(Quat::Euler(30, 60, 0));
+  RunFrames(1, 0.02f);
+  EXPECT_LT(Distance(body.velocity(), velocity / (1.005f * 1.005f)), 1e-4);
+  EXPECT_LT(Distance(body.angular_velocity(), spin), 1e-4);
 }
 
 TEST_F(PhysicsTest, TheFreezeIsAboutTheBodysOwnAxis) {

@@ -1,5 +1,7 @@
 #include "platform/terrain/terrain.h"
 
+#include "platform/physics/physics.h"
+#include "platform/physics/terrain_collider.h"
 #include "platform/render/stage.h"
 #include "support/world_test.h"
 
@@ -46,17 +48,21 @@ TEST(TerrainFile, RefusesADamagedFile) {
   EXPECT_THROW(DecodeTerrain(EncodeTerrain(file)), std::invalid_argument);
 }
 
-using TerrainTest = WorldTest;
+// At each size up to the largest, half a unit a cell.
+class TerrainTest : public WorldTest, public testing::WithParamInterface<int> {};
 
-TEST_F(TerrainTest, AnEditRebuildsOnlyThePatchThatItTouches) {
-  Terrain& terrain = world().Create("Ground").Add<Terrain>();
-  terrain.data = MakeAsset<TerrainData>(1025, Vec3(512, 20, 512));
+TEST_P(TerrainTest, AnEditRebuildsOnlyThePatchThatItTouches) {
+  const float side = static_cast<float>(GetParam() - 1) / 2;
+  Object& ground = world().Create("Ground");
+  Terrain& terrain = ground.Add<Terrain>();
+  terrain.data = MakeAsset<TerrainData>(GetParam(), Vec3(side, 20, side));
+  ground.Add<TerrainCollider>([&](auto& collider) { collider.data = terrain.data; });
   const Camera& camera =
       *Build("<Object name='Eye' position='100 4 90' rotation='20 0 0'><Camera/></Object>").Get<Camera>();
   const auto observe = [&] { return world().Use<Stage>().Observe(camera, {1280, 720}); };
   const View before = observe();
   EXPECT_THAT(before.items.size(), testing::AllOf(testing::Gt(10u), testing::Lt(80u)))
-      << "of 4096 at full detail";
+      << "of thousands at full detail";
 
   terrain.data->SetHeight(200, 200, 0.05f);
   int rebuilt = 0;
@@ -69,7 +75,10 @@ TEST_F(TerrainTest, AnEditRebuildsOnlyThePatchThatItTouches) {
   }
   EXPECT_THAT(rebuilt, testing::AllOf(testing::Ge(1), testing::Le(4))) << "it, or its four finer ones";
   EXPECT_FLOAT_EQ(terrain.SampleHeight({100, 0, 100}), 1);
+  EXPECT_NEAR(world().Use<Physics>().Raycast({{100, 50, 100}, -kUp}).value().point.y, 1, 1e-3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TerrainTest, testing::Values(1025, 2049));
 
 }  // namespace
 }  // namespace zav

@@ -51,7 +51,11 @@ void Space::Refresh(bool triggers_too) {
     Update(*queue_[i]);
   }
   queue_.clear();
-  for (Motion* body : changed_) Measure(*body);
+  // A body wakes when one of its colliders moves or changes shape under it.
+  for (Motion* body : changed_) {
+    Measure(*body);
+    body->Wake();
+  }
   changed_.clear();
   // Scenery tends to arrive in rows, which grows the tree into a chain.
   if (insertions_ > kFewLeaves && insertions_ > scenery_.m_leaves / 2) {
