@@ -5,6 +5,7 @@
 #include "garage/parts/bike_parts.h"
 #include "garage/purchases/iap_my_manager.h"
 #include "garage/store/marketplace_script.h"
+#include "platform/render/material.h"
 #include "platform/ui/text.h"
 #include "shell/settings/preference_codec.h"
 #include "support/menu_test.h"
@@ -69,6 +70,15 @@ TEST_F(GarageTest, EveryBikeCanBeShownAndOnlyTheRallyBikeHasTheTower) {
     ASSERT_EQ(parts().Exhaust_Parent->ChildCount(), 1) << id;
     EXPECT_TRUE(parts().Exhaust_Parent->Child(0).active()) << id;
   }
+}
+
+TEST_F(GarageTest, TheGarageShowsTheBikeAndTheRiderClean) {
+  Enter();
+  garage().RiderMaterialRender->SetFloat("DirtAmount", 0);
+  garage().BikeGarageMaterial->SetFloat("DirtAmount", 0);
+  Enter();
+  EXPECT_EQ(garage().RiderMaterialRender->GetFloat("DirtAmount"), Surface::kClean);
+  EXPECT_EQ(garage().BikeGarageMaterial->GetFloat("DirtAmount"), Surface::kClean);
 }
 
 TEST_F(GarageTest, BusySuitsCarryNoLettering) {
