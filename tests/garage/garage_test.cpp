@@ -75,6 +75,15 @@ TEST_F(GarageTest, EveryBikeCanBeShownAndOnlyTheRallyBikeHasTheTower) {
   }
 }
 
+TEST_F(GarageTest, TheGarageShowsTheBikeAndTheRiderClean) {
+  Enter();
+  garage().RiderMaterialRender->SetFloat("DirtAmount", 0);
+  garage().BikeGarageMaterial->SetFloat("DirtAmount", 0);
+  Enter();
+  EXPECT_EQ(garage().RiderMaterialRender->GetFloat("DirtAmount"), Surface::kClean);
+  EXPECT_EQ(garage().BikeGarageMaterial->GetFloat("DirtAmount"), Surface::kClean);
+}
+
 TEST_F(GarageTest, BusySuitsCarryNoLettering) {
   preferences().SetText("JerseyNumber", "27");
   Enter();

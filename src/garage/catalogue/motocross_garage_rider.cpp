@@ -2,6 +2,7 @@
 #include "garage/choices.h"
 #include "garage/jersey/load_body_render.h"
 #include "garage/jersey/load_jersey.h"
+#include "platform/render/material.h"
 #include "platform/storage/preferences.h"
 
 namespace zav {
@@ -28,6 +29,8 @@ void MotocrossGarage::SuitSelect(int selection) {
   RiderMaterialRender->SetPicture(
       "Extra_normal", creased ? resources().Find<Picture>(folder + Extra_normal[selection]) : nullptr);
   Wear(*SuitMaterial, folder + Suits[selection]);
+  // The suit is the one the rider rides in, and comes back from a ride as muddy as he left it.
+  RiderMaterialRender->SetFloat("DirtAmount", Surface::kClean);
 
   RenderJerseyInfo = CarriesNameAndNumber(selection);
   for (const Ref<Object>& text : JerseyInfo) Show(text, RenderJerseyInfo);
