@@ -78,6 +78,11 @@ TEST_F(OnScreenKeyboardTest, OnlyTouchAndTheGamepadOpenIt) {
   Pad(PadButton::kA);
   EXPECT_TRUE(Field("Name").editing());
   EXPECT_TRUE(Keyboard());
+  // Typing on a real keyboard puts the keys away and goes on in the field.
+  Send(TextEvent{"!"});
+  EXPECT_FALSE(Keyboard());
+  EXPECT_TRUE(Field("Name").editing());
+  EXPECT_EQ(Field("Name").text, "ok!");
 }
 
 TEST_F(OnScreenKeyboardTest, TheGamepadWalksTheKeysAndBClosesIt) {

@@ -21,7 +21,7 @@ bool IsLetter(const std::string& text) {
 }  // namespace
 
 ZAV_COMPONENT(OnScreenKeyboard) {
-  ZAV_FIELDS(letters, digits, keys);
+  ZAV_FIELDS(letters, digits, keys, capitals_on);
   ZAV_ACTIONS(Type, Space, Erase, Shift, Done, Hide);
 }
 
@@ -32,8 +32,12 @@ void OnScreenKeyboard::Open(TextField& field) {
   if (digits) digits->SetActive(only_digits);
   capitals_ = true;
   ShowCapitals();
-  if (Use<Ui>().last_input() != InputKind::kPad) return;
-  const Ref<Object> layout = only_digits ? digits : letters;
+  Lift();
+  if (Use<Ui>().last_input() == InputKind::kPad) FocusKeys();
+}
+
+void OnScreenKeyboard::FocusKeys() {
+  const Ref<Object> layout = field_ && field_->digits_only ? digits : letters;
   if (const Ref<Button> first = layout ? layout->GetInChildren<Button>() : nullptr) first->Select();
 }
 
@@ -84,6 +88,7 @@ void OnScreenKeyboard::AfterKey() {
 }
 
 void OnScreenKeyboard::ShowCapitals() {
+  if (capitals_on) capitals_on->SetActive(capitals_);
   if (!letters) return;
   for (const Ref<Text>& label : letters->GetAllInChildren<Text>()) {
     if (!IsLetter(label->text)) continue;

@@ -14,12 +14,15 @@ class OnScreenKeyboard : public UiComponent {
  public:
   Ref<Object> letters, digits;  // The two layouts; digits serve a field that takes nothing else.
   Ref<UiRect> keys;             // The panel, which the field must stay above.
+  Ref<Object> capitals_on;      // Shown on the shift key while letters come as capitals.
 
   void Open(TextField& field);
   // Whether an object is this keyboard or lies within it.
   bool Holds(const Ref<Object>& object) const;
   Ref<TextField> field() const { return field_; }
   bool capitals() const { return capitals_; }
+  // Gives the focus to the first key.
+  void FocusKeys();
 
   // Key actions. A letter is typed as a capital while the shift is on.
   void Type(std::string letters);

@@ -4,6 +4,7 @@
 #include "platform/scene/describe.h"
 #include "platform/ui/events/focus.h"
 #include "platform/ui/paint/ui_painter.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/unicode.h"
 #include "platform/ui/ui.h"
@@ -13,8 +14,8 @@ namespace zav {
 
 ZAV_COMPONENT(TextField) {
   type.Base<Widget>();
-  ZAV_FIELDS(text, max_length, digits_only, masked, label, placeholder, keyboard, changed, ended, submitted,
-             editing);
+  ZAV_FIELDS(text, max_length, digits_only, masked, label, placeholder, keyboard, keyboard_line, changed,
+             ended, submitted, editing);
   ZAV_ACTIONS(SetText, BeginEditing);
 }
 
@@ -136,6 +137,11 @@ void TextField::BeforeLayout() {
 }
 
 void TextField::PaintOver(UiPainter& painter) {
+  if (open_keyboard_ && open_keyboard_->Holds(Use<Ui>().focus().current())) {
+    constexpr float kLine = 2.5f;
+    const Ref<Sprite> ground = Get<Sprite>();
+    painter.Rounded(rect().own(), ground ? ground->radius : 0, keyboard_line, kLine);
+  }
   if (!editing_ || !label || std::fmod(clock().unscaled_time, 1.0) > 0.6) return;
   const UiRect& line = label->rect();
   const Affine own = std::exchange(painter.to_screen, line.to_screen());

@@ -20,6 +20,7 @@ class TextField : public Widget {
   Ref<Text> label;
   Ref<Object> placeholder;   // Shown while it is empty.
   Asset<Template> keyboard;  // With an OnScreenKeyboard at its root.
+  Color keyboard_line;       // Its outline while the keyboard's keys have the focus.
   // After each change; when editing ends in any way; when it ends with the confirm key. $ is the text.
   ActionList changed, ended, submitted;
   Event<const std::string&> on_changed, on_ended, on_submitted;
@@ -31,6 +32,8 @@ class TextField : public Widget {
   void Submit();
   bool editing() const { return editing_; }
   Ref<OnScreenKeyboard> open_keyboard() const { return open_keyboard_; }
+  // Puts its on-screen keyboard away, if it has one open, and goes on editing.
+  void CloseKeyboard();
   // Takes this frame's keys and pad buttons.
   void Edit(const Input& input, Vec2 pad_push);
   // Typed text goes in at the caret, within the limit and the letters allowed; `erased` letters before the
@@ -49,7 +52,6 @@ class TextField : public Widget {
   void EditByPad(std::u32string& letters, Vec2 push);
   void Commit(const std::u32string& letters);
   void OpenKeyboard();
-  void CloseKeyboard();
 
   Ref<OnScreenKeyboard> open_keyboard_;
 
