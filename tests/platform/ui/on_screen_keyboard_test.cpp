@@ -95,6 +95,8 @@ TEST_F(OnScreenKeyboardTest, TheGamepadWalksTheKeysAndBClosesIt) {
     Pad(button);
   }
   EXPECT_EQ(Field("Name").text, "2WW");
+  for (int i = 0; i < 3; ++i) Pad(PadButton::kUp);
+  EXPECT_EQ(FocusedName(world()), "Key2");
   EXPECT_TRUE(Field("Name").editing());
   Pad(PadButton::kB);
   EXPECT_FALSE(Keyboard());

@@ -185,7 +185,12 @@ void Focus::Move(Vec2 direction) {
   bool used = false;
   Widget& widget = *screen.nodes[index].widget;
   ui_.world().Guard(widget, [&] { used = widget.OnMove(direction); });
-  if (!used) MoveTo(screen, Neighbour(screen, index, direction));
+  if (used) return;
+  const int next = Neighbour(screen, index, direction);
+  // The keys of an open on-screen keyboard hold the focus until it closes.
+  const Ref<OnScreenKeyboard> keys = ui_.keyboard() ? ui_.keyboard()->Get<OnScreenKeyboard>() : nullptr;
+  if (next >= 0 && keys && keys->Holds(current_) && !keys->Holds(screen.nodes[next].rect->object())) return;
+  MoveTo(screen, next);
 }
 
 void Focus::Cycle(int step) {
