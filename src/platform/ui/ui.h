@@ -10,6 +10,7 @@ namespace zav {
 class Canvas;
 class Focus;
 class Input;
+class OnScreenKeyboard;
 class Pointers;
 struct Overlay;
 struct Screen;
@@ -54,8 +55,8 @@ class Ui : public System {
   // Lays out all that is shown.
   Screen Survey();
   // The on-screen keyboard that is open, if any; the keys are then for typing.
-  void NoteKeyboard(Ref<Object> keyboard) { keyboard_ = std::move(keyboard); }
-  Ref<Object> keyboard() const { return keyboard_; }
+  void NoteKeyboard(Ref<OnScreenKeyboard> keyboard) { keyboard_ = std::move(keyboard); }
+  Ref<OnScreenKeyboard> keyboard() const { return keyboard_; }
 
  private:
   World& world_;
@@ -64,7 +65,7 @@ class Ui : public System {
   std::unique_ptr<Pointers> pointers_;
   void NoteInputKind(const Input& input);
 
-  Ref<Object> keyboard_;
+  Ref<OnScreenKeyboard> keyboard_;
   bool using_keys_ = true;
   InputKind last_input_ = InputKind::kKeys;
   int64_t pressed_in_frame_ = -1;

@@ -36,10 +36,7 @@ class OnScreenKeyboardTest : public MenuTest {
     Send(PadButtonEvent{0, button, true});
     Send(PadButtonEvent{0, button, false});
   }
-  Ref<OnScreenKeyboard> Keyboard() {
-    const Ref<Object> open = world().Use<Ui>().keyboard();
-    return open ? open->Get<OnScreenKeyboard>() : nullptr;
-  }
+  Ref<OnScreenKeyboard> Keyboard() { return world().Use<Ui>().keyboard(); }
   TextField& Field(std::string_view name) { return The<TextField>(name); }
 };
 

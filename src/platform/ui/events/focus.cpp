@@ -65,7 +65,7 @@ bool Focus::Update(const Input& input) {
   const bool tab = input.Pressed(Key::kTab);
 
   // A real keyboard puts the on-screen one away; the gamepad goes to its keys.
-  const Ref<OnScreenKeyboard> keys = ui_.keyboard() ? ui_.keyboard()->Get<OnScreenKeyboard>() : nullptr;
+  const Ref<OnScreenKeyboard> keys = ui_.keyboard();
   const Ref<TextField> typed = keys ? keys->field() : nullptr;
   if (typed && (input.AnyKeyPressed() || !input.text().empty())) typed->CloseKeyboard();
   if (const Ref<TextField> field = EditedField(); field && field->open_keyboard() && pad_push != Vec2(0)) {
@@ -188,7 +188,7 @@ void Focus::Move(Vec2 direction) {
   if (used) return;
   const int next = Neighbour(screen, index, direction);
   // The keys of an open on-screen keyboard hold the focus until it closes.
-  const Ref<OnScreenKeyboard> keys = ui_.keyboard() ? ui_.keyboard()->Get<OnScreenKeyboard>() : nullptr;
+  const Ref<OnScreenKeyboard> keys = ui_.keyboard();
   if (next >= 0 && keys && keys->Holds(current_) && !keys->Holds(screen.nodes[next].rect->object())) return;
   MoveTo(screen, next);
 }

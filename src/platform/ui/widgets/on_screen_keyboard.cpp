@@ -97,12 +97,12 @@ void OnScreenKeyboard::ShowCapitals() {
   }
 }
 
-void OnScreenKeyboard::OnActivate() { Use<Ui>().NoteKeyboard(object()); }
+void OnScreenKeyboard::OnActivate() { Use<Ui>().NoteKeyboard(*this); }
 
 void OnScreenKeyboard::OnDeactivate() {
   Unlift();
   Ui& ui = Use<Ui>();
-  if (ui.keyboard().get() == &object()) ui.NoteKeyboard(nullptr);
+  if (ui.keyboard().get() == this) ui.NoteKeyboard(nullptr);
 }
 
 void OnScreenKeyboard::OnLateFrame() {
