@@ -11,6 +11,8 @@ class Canvas : public UiComponent {
   Vec2 reference{1280, 720};  // The screen, in units, that it is designed for.
   // 0 keeps the reference's width and 1 its height. Negative: all of the reference always fits.
   float match = -1;
+  // Pixels by which it is pushed up, to keep a text field clear of the on-screen keyboard.
+  float lift = 0;
 
   // Pixels to a unit.
   virtual float Scale() const;

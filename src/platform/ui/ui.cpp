@@ -36,14 +36,30 @@ Ref<Object> Ui::Selected() { return focus_->Settle(Survey()) < 0 ? nullptr : foc
 
 void Ui::Select(Ref<Object> object) { focus_->Set(object); }
 
-bool Ui::typing() const { return static_cast<bool>(focus_->EditedField()); }
+bool Ui::typing() const { return focus_->EditedField() || keyboard_; }
 
 bool Ui::IsOverInterface(Vec2 point) { return Survey().CatcherAt(point) >= 0; }
 
 void Ui::BeforeFrame() {
   const Input& input = world_.Use<Input>();
+  NoteInputKind(input);
   if (pointers_->Update(input)) using_keys_ = false;
   if (focus_->Update(input)) using_keys_ = true;
+}
+
+void Ui::NoteInputKind(const Input& input) {
+  constexpr float kStickPush = 0.5f;
+  const bool stick = std::abs(input.Axis(PadAxis::kLeftX)) > kStickPush ||
+                     std::abs(input.Axis(PadAxis::kLeftY)) > kStickPush;
+  if (!input.touches().empty()) {
+    last_input_ = InputKind::kTouch;
+  } else if (input.Pressed(MouseButton::kLeft) || input.mouse_delta() != Vec2(0)) {
+    last_input_ = InputKind::kMouse;
+  } else if (input.AnyPadButtonPressed() || stick) {
+    last_input_ = InputKind::kPad;
+  } else if (input.AnyKeyPressed() || !input.text().empty()) {
+    last_input_ = InputKind::kKeys;
+  }
 }
 
 void Ui::BuildOverlay(Overlay& overlay) {

@@ -9,9 +9,13 @@ namespace zav {
 
 class Canvas;
 class Focus;
+class Input;
+class OnScreenKeyboard;
 class Pointers;
 struct Overlay;
 struct Screen;
+
+enum class InputKind { kKeys, kPad, kMouse, kTouch };
 
 // The menus of a world: it hands them the pointer, keys and gamepads, and draws them. Nothing is laid out
 // in a frame that has no input for them and is not drawn.
@@ -28,6 +32,9 @@ class Ui : public System {
   bool typing() const;
   // Keys or a gamepad were used last, not the mouse or a finger; the focus is then marked.
   bool using_keys() const { return using_keys_; }
+  // What the player used last, this frame included: a text field then knows whether to open the on-screen
+  // keyboard.
+  InputKind last_input() const { return last_input_; }
   // Whether a widget or a blocking graphic lies at this point, in pixels.
   bool IsOverInterface(Vec2 point);
   // Whether a press landed on the interface in this frame, even if that has hidden what was pressed.
@@ -47,13 +54,20 @@ class Ui : public System {
   void Remove(Canvas& canvas);
   // Lays out all that is shown.
   Screen Survey();
+  // The on-screen keyboard that is open, if any; the keys are then for typing.
+  void NoteKeyboard(Ref<OnScreenKeyboard> keyboard) { keyboard_ = std::move(keyboard); }
+  Ref<OnScreenKeyboard> keyboard() const { return keyboard_; }
 
  private:
   World& world_;
   std::vector<Ref<Canvas>> canvases_;
   std::unique_ptr<Focus> focus_;
   std::unique_ptr<Pointers> pointers_;
+  void NoteInputKind(const Input& input);
+
+  Ref<OnScreenKeyboard> keyboard_;
   bool using_keys_ = true;
+  InputKind last_input_ = InputKind::kKeys;
   int64_t pressed_in_frame_ = -1;
   int64_t went_back_in_frame_ = -1;
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/on_screen_keyboard.h"
 #include "platform/ui/widgets/scroll_view.h"
 #include "platform/ui/widgets/text_field.h"
 
@@ -63,7 +64,13 @@ bool Focus::Update(const Input& input) {
   const bool back = input.Pressed(Key::kEscape) || input.Pressed(PadButton::kB);
   const bool tab = input.Pressed(Key::kTab);
 
-  if (const Ref<TextField> field = EditedField(); field && !tab) {
+  // A real keyboard puts the on-screen one away; the gamepad goes to its keys.
+  const Ref<OnScreenKeyboard> keys = ui_.keyboard();
+  const Ref<TextField> typed = keys ? keys->field() : nullptr;
+  if (typed && (input.AnyKeyPressed() || !input.text().empty())) typed->CloseKeyboard();
+  if (const Ref<TextField> field = EditedField(); field && field->open_keyboard() && pad_push != Vec2(0)) {
+    field->open_keyboard()->FocusKeys();
+  } else if (field && !tab) {
     if (back) ui_.NoteBack();
     ui_.world().Guard(*field, [&] { field->Edit(input, pad_push); });
   } else if (confirm) {
@@ -178,7 +185,12 @@ void Focus::Move(Vec2 direction) {
   bool used = false;
   Widget& widget = *screen.nodes[index].widget;
   ui_.world().Guard(widget, [&] { used = widget.OnMove(direction); });
-  if (!used) MoveTo(screen, Neighbour(screen, index, direction));
+  if (used) return;
+  const int next = Neighbour(screen, index, direction);
+  // The keys of an open on-screen keyboard hold the focus until it closes.
+  const Ref<OnScreenKeyboard> keys = ui_.keyboard();
+  if (next >= 0 && keys && keys->Holds(current_) && !keys->Holds(screen.nodes[next].rect->object())) return;
+  MoveTo(screen, next);
 }
 
 void Focus::Cycle(int step) {

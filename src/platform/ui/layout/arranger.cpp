@@ -50,7 +50,7 @@ void Arranger::PlaceCanvas(Canvas& canvas) {
   UiRect& rect = canvas.rect();
   const float scale = canvas.Scale();
   rect.placed_ = {0, 0, canvas.Size().x, canvas.Size().y};
-  rect.to_screen_ = {{scale, 0}, {0, scale}};
+  rect.to_screen_ = {{scale, 0}, {0, scale}, {0, canvas.lift}};
 }
 
 void Arranger::Settle(UiRect& rect) {

@@ -2,15 +2,20 @@
 
 #include "platform/input/input.h"
 #include "platform/scene/describe.h"
+#include "platform/ui/events/focus.h"
 #include "platform/ui/paint/ui_painter.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/unicode.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/widgets/on_screen_keyboard.h"
 
 namespace zav {
 
 ZAV_COMPONENT(TextField) {
   type.Base<Widget>();
-  ZAV_FIELDS(text, max_length, digits_only, masked, label, placeholder, changed, ended, submitted, editing);
+  ZAV_FIELDS(text, max_length, digits_only, masked, label, placeholder, keyboard, keyboard_line, changed,
+             ended, submitted, editing);
   ZAV_ACTIONS(SetText, BeginEditing);
 }
 
@@ -19,30 +24,72 @@ void TextField::BeginEditing() {
   editing_ = true;
   by_pad_ = false;
   caret_ = DecodeUtf8(text).size();
+  const InputKind by = Use<Ui>().last_input();
+  if (by == InputKind::kTouch || by == InputKind::kPad) OpenKeyboard();
 }
 
 void TextField::EndEditing() {
   if (!std::exchange(editing_, false)) return;
+  CloseKeyboard();
   ended.Run(text);
   on_ended.Raise(text);
+}
+
+void TextField::Submit() {
+  if (!editing_) return;
+  EndEditing();
+  submitted.Run(text);
+  on_submitted.Raise(text);
+}
+
+// Its own keyboard's keys take the focus without ending the edit.
+void TextField::OnDeselect() {
+  if (!open_keyboard_ || !open_keyboard_->Holds(Use<Ui>().focus().current())) EndEditing();
+}
+
+void TextField::OpenKeyboard() {
+  if (!keyboard || open_keyboard_) return;
+  open_keyboard_ = world().Instantiate(*keyboard).Get<OnScreenKeyboard>();
+  if (!open_keyboard_) throw std::invalid_argument("a text field's keyboard needs an OnScreenKeyboard");
+  open_keyboard_->Open(*this);
+}
+
+void TextField::CloseKeyboard() {
+  const Ref<OnScreenKeyboard> open = std::exchange(open_keyboard_, nullptr);
+  if (!open) return;
+  if (open->Holds(Use<Ui>().focus().current())) Select();
+  open->object().SetActive(false);
+  open->object().Destroy();
+}
+
+void TextField::Type(std::string_view typed, int erased) {
+  std::u32string letters = DecodeUtf8(text);
+  caret_ = std::min<int>(caret_, letters.size());
+  for (; erased > 0 && caret_ > 0; --erased) letters.erase(--caret_, 1);
+  for (char32_t letter : DecodeUtf8(typed)) Insert(letters, letter);
+  by_pad_ = false;
+  Commit(letters);
+}
+
+void TextField::Commit(const std::u32string& letters) {
+  if (std::string edited = EncodeUtf8(letters); edited != text) {
+    text = std::move(edited);
+    changed.Run(text);
+    on_changed.Raise(text);
+  }
 }
 
 void TextField::Edit(const Input& input, Vec2 pad_push) {
   std::u32string letters = DecodeUtf8(text);
   caret_ = std::min<int>(caret_, letters.size());
   EditByKeys(letters, input);
-  if (pad_push != Vec2(0)) EditByPad(letters, pad_push);
-  if (std::string edited = EncodeUtf8(letters); edited != text) {
-    text = std::move(edited);
-    changed.Run(text);
-    on_changed.Raise(text);
+  if (pad_push != Vec2(0) && !open_keyboard_) EditByPad(letters, pad_push);
+  Commit(letters);
+  if (input.Pressed(Key::kReturn) || input.Pressed(Key::kKeypadEnter) || input.Pressed(PadButton::kA)) {
+    Submit();
+  } else if (input.Pressed(Key::kEscape) || input.Pressed(PadButton::kB)) {
+    EndEditing();
   }
-  const bool confirmed =
-      input.Pressed(Key::kReturn) || input.Pressed(Key::kKeypadEnter) || input.Pressed(PadButton::kA);
-  if (confirmed || input.Pressed(Key::kEscape) || input.Pressed(PadButton::kB)) EndEditing();
-  if (!confirmed) return;
-  submitted.Run(text);
-  on_submitted.Raise(text);
 }
 
 void TextField::Insert(std::u32string& letters, char32_t letter) {
@@ -90,6 +137,11 @@ void TextField::BeforeLayout() {
 }
 
 void TextField::PaintOver(UiPainter& painter) {
+  if (open_keyboard_ && open_keyboard_->Holds(Use<Ui>().focus().current())) {
+    constexpr float kLine = 2.5f;
+    const Ref<Sprite> ground = Get<Sprite>();
+    painter.Rounded(rect().own(), ground ? ground->radius : 0, keyboard_line, kLine);
+  }
   if (!editing_ || !label || std::fmod(clock().unscaled_time, 1.0) > 0.6) return;
   const UiRect& line = label->rect();
   const Affine own = std::exchange(painter.to_screen, line.to_screen());
