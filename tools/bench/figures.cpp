@@ -45,6 +45,11 @@ class Session : public drive::Player {
     preferences.SetInt(graphics_keys::kTextureLevel, detail);
     preferences.SetInt(graphics_keys::kDetailedTrees, detail == kHigh);
     preferences.SetFloat(graphics_keys::kRenderQuality, 1);
+    // The rest at their lowest, whatever the device would choose: no finish, no smoothing, no scaler.
+    for (const char* key :
+         {graphics_keys::kPostProcess, graphics_keys::kAntiAliasing, graphics_keys::kDynamic})
+      preferences.SetInt(key, 0);
+    preferences.SetInt(graphics_keys::kPhysicsLevel, 1);  // A step of 0.01 s.
   }
 
   void Do(std::vector<std::string> command) { drive::RunCommand(*this, command); }

@@ -12,7 +12,6 @@ namespace {
 // it while this one works through the many small triangles of all the rest. The sky fills what is left.
 constexpr int kTerrainQueue = 1900, kOpaqueQueue = 2000, kDecalQueue = 2200, kSkyQueue = 2500;
 constexpr int kBlendedQueue = 3000;
-constexpr int kTrianglesPerFlush = 30000;
 
 Vec4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
@@ -216,14 +215,10 @@ void ScenePass::Run(const View& view, const Lens& lens, std::vector<Call>& calls
   ++pass_count_;
   const Call* last = nullptr;
   Program* program = nullptr;
-  int sent = statistics.triangles;
   for (const Call* call : sorted) {
     const DrawItem& item = *call->item;
-    const bool leaves_ground = last && last->features & kTerrain && !(call->features & kTerrain);
-    if (leaves_ground || statistics.triangles - sent > kTrianglesPerFlush) {
-      glFlush();
-      sent = statistics.triangles;
-    }
+    // Only there: each flush makes a software renderer go over every tile of the picture once more.
+    if (last && last->features & kTerrain && !(call->features & kTerrain)) glFlush();
     const bool new_program = !last || last->features != call->features;
     if (new_program) {
       program = &programs_.Get(kSceneShader, call->features);
