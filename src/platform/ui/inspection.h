@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "platform/math/vector.h"
+#include "platform/scene/ref.h"
 
 // What a player would see of the menus, for the scripted player and tests.
 namespace zav {
 
+class Object;
 class World;
 
 // In drawing order, without markup. Texts that are faded out, scrolled away or behind an opaque panel are
@@ -22,6 +24,7 @@ struct ClickPoint {
   Vec2 point;          // Pixels. For kScrolledAway, where to turn the wheel.
   Vec2 wheel;          // For kScrolledAway, a notch in the direction that brings it nearer.
   std::string name;    // Of the widget's object.
+  Ref<Object> object;  // The widget's.
   std::string reason;  // In words, unless it can be clicked.
 };
 
