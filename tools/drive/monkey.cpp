@@ -4,12 +4,10 @@
 
 #include "bike/ride/ride.h"
 #include "drive/command.h"
-#include "platform/assets/text.h"
 #include "platform/device/device.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
-#include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets/button.h"
 #include "shell/loading/load_un_load.h"
@@ -28,18 +26,14 @@ constexpr Key kKeys[] = {Key::kW,        Key::kA,    Key::kS,         Key::kD,  
                          Key::kF12,      Key::k1,    Key::kQ,         Key::kKeypadEnter, Key::kPageDown};
 constexpr const char* kTexts[] = {"a", "Zé", "12", " ", "ﾟ", "\"<&>", "x"};
 
-// Whether pressing it ends the application. The garage's own Quit only opens the goodbye screen.
+// Whether pressing it ends the application, in any language. The garage's own Quit only opens the goodbye
+// screen.
 bool Quits(const Ref<Object>& object) {
-  if (!object) return false;
-  const Ref<Button> button = object->Get<Button>();
+  const Ref<Button> button = object ? object->Get<Button>() : nullptr;
   if (!button) return false;
   const std::string actions = button->click.Print();
   if (actions.find("QuitApp") != actions.npos) return true;  // Also QuitApplication.
-  if (actions.find("QuitGame") != actions.npos) return false;
-  for (const Ref<Text>& text : object->GetAllInChildren<Text>()) {
-    if (EqualsIgnoringCase(Trim(text->PlainText()), "Quit")) return true;
-  }
-  return false;
+  return object->name().find("Quit") != std::string::npos && actions.find("QuitGame") == actions.npos;
 }
 
 bool Finite(Vec3 value) { return std::isfinite(value.x + value.y + value.z); }
@@ -247,10 +241,16 @@ class Monkey {
     return world().scenes().active().IsNamed(kGarageScene) && !world().Find("LoadUI") &&
            player_.CanClick("RideButton");
   }
+  // A screen that asks for a new start offers nothing else.
+  bool OnlyQuitting() {
+    const std::vector<ClickPoint> points = AllClickPoints(world());
+    return !points.empty() &&
+           std::ranges::all_of(points, [](const ClickPoint& point) { return Quits(point.object); });
+  }
   // Escape, and the way out of a ride, lead home from every screen.
   void GoBackToGarage() {
     const double end = world().clock().unscaled_time + kLeaveLimit;
-    while (!AtHome()) {
+    while (!AtHome() && !OnlyQuitting()) {
       if (world().clock().unscaled_time > end) {
         std::string shown;
         for (const std::string& text : VisibleTexts(world())) shown += " \"" + text + "\"";
