@@ -4,6 +4,7 @@
 
 #include "bike/ride/ride.h"
 #include "drive/command.h"
+#include "drive/first_screens.h"
 #include "platform/device/device.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scenes.h"
@@ -80,7 +81,7 @@ class Monkey {
   std::vector<Rect> QuittingAreas() {
     std::vector<Rect> areas;
     for (const ClickPoint& point : AllClickPoints(world())) {
-      if (Quits(point.object)) areas.push_back(Rect{point.point.x - 40, point.point.y - 40, 80, 80});
+      if (Quits(point.object)) areas.push_back(point.bounds);
     }
     return areas;
   }
@@ -250,6 +251,7 @@ class Monkey {
   // Escape, and the way out of a ride, lead home from every screen.
   void GoBackToGarage() {
     const double end = world().clock().unscaled_time + kLeaveLimit;
+    int tries = 0;
     while (!AtHome() && !OnlyQuitting()) {
       if (world().clock().unscaled_time > end) {
         std::string shown;
@@ -262,7 +264,11 @@ class Monkey {
       for (const char* way : {"MainMenuPanel/Garage", "Back to the garage", "LeaveReplay"}) {
         if (!clicked && player_.CanClick(way)) player_.Click(way), clicked = true;
       }
-      if (!clicked) {
+      if (!clicked && ++tries % 3 == 0) {
+        // A question that Escape does not answer, such as a consent: any answer will do.
+        AnswerWhatIsAsked(player_);
+        Click();
+      } else if (!clicked) {
         player_.Post(KeyEvent{Key::kEscape, true});
         player_.Post(KeyEvent{Key::kEscape, false});
       }

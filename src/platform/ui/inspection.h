@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math/shapes.h"
 #include "platform/math/vector.h"
 #include "platform/scene/ref.h"
 
@@ -25,6 +26,7 @@ struct ClickPoint {
   Vec2 wheel;          // For kScrolledAway, a notch in the direction that brings it nearer.
   std::string name;    // Of the widget's object.
   Ref<Object> object;  // The widget's.
+  Rect bounds;         // Pixels.
   std::string reason;  // In words, unless it can be clicked.
 };
 
