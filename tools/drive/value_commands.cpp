@@ -1,9 +1,6 @@
 // Commands that read and write values.
 #include <malloc.h>
 #include <unistd.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
 
 #include <cstdio>
 #include <map>
@@ -23,6 +20,10 @@ namespace {
 using Reader = std::function<std::string()>;
 
 std::map<std::string, std::string> notes;  // By name, for the rest of the launch.
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 double HeapMemory() {
 #if defined(__SANITIZE_ADDRESS__)
