@@ -151,6 +151,24 @@ void Note(Player& player, Arguments& arguments) {
   fmt::print("{}: {}\n", name, notes[name]);
 }
 
+// Every value that the preferences and the save file hold, made wrong in one way.
+void SpoilStored(Player& player, Arguments& arguments) {
+  const std::string how = arguments.TakeOneOf("largest smallest huge nan text");
+  for (KeyValueStore* store : std::initializer_list<KeyValueStore*>{&player.world().Use<Preferences>(),
+                                                                    &player.world().Use<LocalSave>()}) {
+    std::vector<std::string> keys;
+    for (const auto& entry : store->values()) keys.push_back(entry.first);
+    for (const std::string& key : keys) {
+      if (how == "largest") store->SetInt(key, std::numeric_limits<int>::max());
+      if (how == "smallest") store->SetInt(key, std::numeric_limits<int>::min());
+      if (how == "huge") store->SetFloat(key, 1e30f);
+      if (how == "nan") store->SetFloat(key, std::numeric_limits<float>::quiet_NaN());
+      if (how == "text") store->SetText(key, "\x01garbled");
+    }
+    store->Save();
+  }
+}
+
 void SetSetting(Player& player, Arguments& arguments) {
   const std::string name = arguments.Take();
   player.world().Use<Settings>().Set(name, arguments.Take());
@@ -168,6 +186,9 @@ void SetSetting(Player& player, Arguments& arguments) {
     {"wait-until WHAT OP VALUE [SECONDS]", "waits until it holds", WaitUntil},
     {"set-pref KEY int|float|text VALUE", "writes a preference", SetStored<Preferences>},
     {"set-save KEY int|float|text VALUE", "writes to the save file", SetStored<LocalSave>},
+    {"spoil-stored largest|smallest|huge|text|nan",
+     "sets every stored preference and saved value to the largest or smallest int, 1e30, a text or NaN",
+     SpoilStored},
     {"set-setting NAME VALUE", "overrides a setting until the next launch", SetSetting},
 });
 
