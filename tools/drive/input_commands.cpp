@@ -2,6 +2,7 @@
 #include "drive/command.h"
 #include "platform/assets/text.h"
 #include "platform/device/device.h"
+#include "platform/device/window.h"
 
 namespace zav::drive {
 namespace {
@@ -80,6 +81,13 @@ void UsePad(Player& player, Arguments& arguments) {
   }
 }
 
+void UseWindow(Player& player, Arguments& arguments) {
+  const std::string what = arguments.TakeOneOf("focus-lost focus-gained minimised restored");
+  if (what.starts_with("focus")) Window::TellFocus(player.world(), what == "focus-gained");
+  if (!what.starts_with("focus")) player.world().NotifyPause(what == "minimised");
+  player.RunFrames();
+}
+
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"click WIDGET", "clicks the widget with that text or object name",
      [](Player& player, Arguments& arguments) { player.Click(arguments.Take()); }},
@@ -91,6 +99,7 @@ void UsePad(Player& player, Arguments& arguments) {
     {"scroll PLACE NOTCHES", "turns the wheel; negative scrolls down", Scroll},
     {"touch tap PLACE | down FINGER PLACE | move FINGER DX DY | up FINGER", "uses the touch screen",
      UseTouch},
+    {"window focus-lost|focus-gained|minimised|restored", "as the window tells the game", UseWindow},
     {"pad down|up|press BUTTON | axis AXIS VALUE | plug | unplug",
      fmt::format("buttons: {}; axes: {}", EnumNames(PadButton()), EnumNames(PadAxis())), UsePad},
 });
