@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/locations.h"
@@ -17,12 +18,17 @@ constexpr int kSmallDeviceMb = 4096;
 
 int MachineMemoryMb() { return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20); }
 
+// Meshes, pictures and sounds come and go with every scene. Left to itself the allocator raises this
+// threshold as they are freed, and then keeps the next scene's in a heap that only grows.
+constexpr int kOwnMappingFrom = 256 << 10;  // Bytes.
+
 }  // namespace
 
 Game::Game(const Options& options)
     : options_(options),
       resources_(std::make_unique<Resources>(ContentFolders())),
       world_(std::make_unique<World>(*resources_, options.seed)) {
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
   world_->clock().launch_date = options.launch_date;
   world_->Install<DataFolder>(options.data_folder);
   world_->Use<Input>();

@@ -108,6 +108,17 @@ TEST_F(GarageTest, BuyingTakesTheWholePriceAndNoLess) {
   }
 }
 
+TEST(CashDigits, AnyStoredAmountIsShown) {
+  for (const auto& [amount, shown] : {std::pair(1234567.4, "1,234,567"),
+                                      {-1500.0, "-1,500"},
+                                      {0.0, "0"},
+                                      {1e30, "9,000,000,000,000,000"},
+                                      {-1e30, "-9,000,000,000,000,000"},
+                                      {std::nan(""), "0"}}) {
+    EXPECT_EQ(GroupedDigits(amount), shown) << amount;
+  }
+}
+
 TEST_F(GarageTest, ItemIdsAreUnique) {
   Enter();
   std::set<std::string> ids;

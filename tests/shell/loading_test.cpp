@@ -43,6 +43,15 @@ TEST_F(LoadingTest, FadesInLoadsAndUncoversTwoSecondsLater) {
   EXPECT_FALSE(Covered());
 }
 
+TEST_F(LoadingTest, APauseAsTheSceneArrivesDoesNotKeepItCovered) {
+  RunSeconds(3);
+  loader().Load("Desert_D_stage1", false);
+  for (int i = 0; i < 600 && ActiveScene() != "Desert_D_stage1"; ++i) RunFrames(1);
+  world().clock().scale = 0;
+  RunSeconds(4);
+  EXPECT_FALSE(Covered());
+}
+
 TEST_F(LoadingTest, ARestartUncoversWheneverItIsAskedForAndLeavesOneOverlay) {
   for (float moment : {0.0f, 1.0f, 2.0f, 2.1f, 3.0f}) {
     RunSeconds(moment);

@@ -2,6 +2,7 @@
 #include "drive/command.h"
 #include "platform/assets/text.h"
 #include "platform/device/device.h"
+#include "platform/device/window.h"
 
 namespace zav::drive {
 namespace {
@@ -17,11 +18,6 @@ Vec2 TakePlace(Player& player, Arguments& arguments) {
 }
 
 Vec2 TakeOffset(Arguments& arguments) { return Vec2{arguments.Take<float>(), arguments.Take<float>()}; }
-
-void Post(Player& player, InputEvent event) {
-  player.input().Post(std::move(event));
-  player.RunFrames();
-}
 
 // "down", "up", or "press" for both.
 void Switch(Player& player, const std::string& how, const std::function<void(bool down)>& post) {
@@ -43,16 +39,16 @@ void UseKey(Player& player, Arguments& arguments) {
 
 void Drag(Player& player, Arguments& arguments) {
   const Vec2 from = TakePlace(player, arguments), offset = TakeOffset(arguments);
-  Post(player, MouseMoveEvent{from});
-  Post(player, MouseButtonEvent{MouseButton::kLeft, true});
+  player.Post(MouseMoveEvent{from});
+  player.Post(MouseButtonEvent{MouseButton::kLeft, true});
   for (int i = 1; i <= kDragFrames; ++i)
-    Post(player, MouseMoveEvent{from + offset * (1.0f * i / kDragFrames)});
-  Post(player, MouseButtonEvent{MouseButton::kLeft, false});
+    player.Post(MouseMoveEvent{from + offset * (1.0f * i / kDragFrames)});
+  player.Post(MouseButtonEvent{MouseButton::kLeft, false});
 }
 
 void Scroll(Player& player, Arguments& arguments) {
-  Post(player, MouseMoveEvent{TakePlace(player, arguments)});
-  Post(player, WheelEvent{{0, arguments.Take<float>()}});
+  player.Post(MouseMoveEvent{TakePlace(player, arguments)});
+  player.Post(WheelEvent{{0, arguments.Take<float>()}});
 }
 
 void UseTouch(Player& player, Arguments& arguments) {
@@ -65,17 +61,17 @@ void UseTouch(Player& player, Arguments& arguments) {
   const auto touch = std::ranges::find(player.input().touches(), finger, &Touch::id);
   if (touch == player.input().touches().end()) throw Failure("that finger is not down");
   const Vec2 from = touch->position;
-  if (how == "up") return Post(player, TouchEvent{finger, from, false});
+  if (how == "up") return player.Post(TouchEvent{finger, from, false});
   const Vec2 offset = TakeOffset(arguments);
   for (int i = 1; i <= kDragFrames; ++i)
-    Post(player, TouchEvent{finger, from + offset * (1.0f * i / kDragFrames), true});
+    player.Post(TouchEvent{finger, from + offset * (1.0f * i / kDragFrames), true});
 }
 
 void UsePad(Player& player, Arguments& arguments) {
   const std::string how = arguments.TakeOneOf("down up press axis plug unplug");
   if (how == "plug" || how == "unplug") {
     player.pad_plugged = how == "plug";
-    Post(player, PadPlugEvent{0, player.pad_plugged, "Scripted gamepad"});
+    player.Post(PadPlugEvent{0, player.pad_plugged, "Scripted gamepad"});
   } else if (how == "axis") {
     player.PostPad(PadAxisEvent{0, arguments.Take<PadAxis>(), arguments.Take<float>()});
     player.RunFrames();
@@ -85,17 +81,25 @@ void UsePad(Player& player, Arguments& arguments) {
   }
 }
 
+void UseWindow(Player& player, Arguments& arguments) {
+  const std::string what = arguments.TakeOneOf("focus-lost focus-gained minimised restored");
+  if (what.starts_with("focus")) Window::TellFocus(player.world(), what == "focus-gained");
+  if (!what.starts_with("focus")) player.world().NotifyPause(what == "minimised");
+  player.RunFrames();
+}
+
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"click WIDGET", "clicks the widget with that text or object name",
      [](Player& player, Arguments& arguments) { player.Click(arguments.Take()); }},
     {"type TEXT", "types",
-     [](Player& player, Arguments& arguments) { Post(player, TextEvent{arguments.Take()}); }},
+     [](Player& player, Arguments& arguments) { player.Post(TextEvent{arguments.Take()}); }},
     {"key down|up|press NAME", "by SDL's key names", UseKey},
     {"drag PLACE DX DY", "drags the mouse by pixels; a PLACE is a widget, or x,y in shares of the screen",
      Drag},
     {"scroll PLACE NOTCHES", "turns the wheel; negative scrolls down", Scroll},
     {"touch tap PLACE | down FINGER PLACE | move FINGER DX DY | up FINGER", "uses the touch screen",
      UseTouch},
+    {"window focus-lost|focus-gained|minimised|restored", "as the window tells the game", UseWindow},
     {"pad down|up|press BUTTON | axis AXIS VALUE | plug | unplug",
      fmt::format("buttons: {}; axes: {}", EnumNames(PadButton()), EnumNames(PadAxis())), UsePad},
 });

@@ -75,7 +75,7 @@ int Run(int argc, char** argv) {
   command.add_flag("--developer", setup.game.developer, "Show the developer tools");
   command.footer("Commands, one a line; # begins a comment and texts stand in double quotes:\n" +
                  CommandHelp() +
-                 "  include FILE\n      runs another script\n"
+                 "  include FILE [TIMES]\n      runs another script, once or as often as asked\n"
                  "  relaunch\n      ends the game and starts it again on the same data folder\n"
                  "  developer\n      as the first line of a launch, the same as --developer");
   try {

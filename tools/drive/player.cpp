@@ -101,6 +101,11 @@ void Player::Click(const std::string& widget) {
   if (!world().Use<Device>().quitting()) RunFrames();
 }
 
+void Player::Post(InputEvent event) {
+  input().Post(std::move(event));
+  RunFrames();
+}
+
 void Player::PostPad(InputEvent event) {
   if (!std::exchange(pad_plugged, true)) input().Post(PadPlugEvent{0, true, "Scripted gamepad"});
   input().Post(std::move(event));

@@ -43,6 +43,8 @@ class Player {
   // Scrolls to the widget if need be, and gives the screen point to press.
   Vec2 Reach(const std::string& widget);
   void Click(const std::string& widget);
+  // Then runs a frame.
+  void Post(InputEvent event);
   // Plugs the first gamepad in if it is not.
   void PostPad(InputEvent event);
 

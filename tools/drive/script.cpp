@@ -48,9 +48,13 @@ void Append(const std::string& file, int depth, std::vector<Line>& lines) {
   for (std::string_view text : Split(*script, '\n')) {
     Line line{fmt::format("{}:{}", file, ++number), std::string(Trim(text))};
     line.words = SplitWords(text, line.where);
-    if (line.words.size() == 2 && line.words[0] == "include") {
+    if ((line.words.size() == 2 || line.words.size() == 3) && line.words[0] == "include") {
       const std::string folder = line.words[1].starts_with('/') ? "" : file.substr(0, file.rfind('/') + 1);
-      Append(folder + line.words[1], depth + 1, lines);
+      int times = 1;
+      if (line.words.size() == 3 && !ToNumber(line.words[2]))
+        throw std::runtime_error(line.where + ": not a count");
+      if (line.words.size() == 3) times = static_cast<int>(*ToNumber(line.words[2]));
+      for (int i = 0; i < times; ++i) Append(folder + line.words[1], depth + 1, lines);
     } else if (!line.words.empty()) {
       lines.push_back(std::move(line));
     }

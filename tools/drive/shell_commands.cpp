@@ -2,6 +2,7 @@
 #include <netinet/in.h>
 
 #include "drive/command.h"
+#include "drive/first_screens.h"
 #include "platform/assets/text.h"
 #include "platform/device/host.h"
 #include "platform/storage/settings.h"
@@ -31,6 +32,8 @@ void ReadTerms(Player& player) {
   player.RunFrames(2);
 }
 
+}  // namespace
+
 void AnswerWhatIsAsked(Player& player) {
   if (player.CanClick("ShowEN")) return PickLanguage(player);
   if (player.CanClick("AgeSlider")) {
@@ -43,6 +46,8 @@ void AnswerWhatIsAsked(Player& player) {
   }
   if (player.CanClick("TermsScroll")) ReadTerms(player);
 }
+
+namespace {
 
 void GoToGarage(Player& player, Arguments&) {
   const double deadline = player.world().clock().unscaled_time + kGarageLimit;

@@ -1,4 +1,10 @@
 // Commands that read and write values.
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+
 #include "account/save/local_save.h"
 #include "drive/command.h"
 #include "drive/objects.h"
@@ -12,6 +18,34 @@ namespace zav::drive {
 namespace {
 
 using Reader = std::function<std::string()>;
+
+std::map<std::string, std::string> notes;  // By name, for the rest of the launch.
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+double HeapMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes() / double(1 << 20);
+#else
+  return mallinfo2().uordblks / double(1 << 20);
+#endif
+}
+
+// Resident, in MiB. The address sanitizer holds freed memory back, so under it this is what is allocated.
+double ProcessMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+  return HeapMemory();
+#else
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+#endif
+}
 
 std::string Stored(const KeyValueStore& store, const std::string& key) {
   const auto found = store.values().find(key);
@@ -32,6 +66,14 @@ Reader TakeWhat(Player& player, Arguments& arguments) {
     if (subject == "file-exists") return Print(FileExists(world.Use<DataFolder>().PathOf(what)));
     if (subject == "clock" && what == "scale") return Print(world.clock().scale);
     if (subject == "clock" && what == "step") return Print(world.clock().step);
+    if (subject == "process" && what == "memory") return Print(ProcessMemory());
+    if (subject == "process" && what == "heap") return Print(HeapMemory());
+    if (subject == "world" && what == "objects") return Print(world.object_count());
+    if (subject == "note") {
+      const auto found = notes.find(what);
+      if (found == notes.end()) throw Failure("nothing is noted as " + what);
+      return found->second;
+    }
     const Ref<Object> object = FindObject(world, subject);
     if (!object && what == "Object.active") return "false";
     if (!object) throw Failure("there is no object \"" + subject + "\"");
@@ -49,8 +91,21 @@ struct Condition {
         op(arguments.TakeOneOf("== != < <= > >= has")),
         wanted(arguments.Take()) {}
 
+  // "note:NAME" stands for what was noted, and "note:NAME*1.05" for a share of it.
+  std::string Wanted() const {
+    if (!wanted.starts_with("note:")) return wanted;
+    const size_t times = wanted.find('*');
+    const std::string name = wanted.substr(5, times == wanted.npos ? wanted.npos : times - 5);
+    const auto found = notes.find(name);
+    if (found == notes.end()) throw Failure("nothing is noted as " + name);
+    if (times == wanted.npos) return found->second;
+    const std::optional<double> base = ToNumber(found->second), share = ToNumber(wanted.substr(times + 1));
+    if (!base || !share) throw Failure("that is not a number: " + wanted);
+    return Print(*base * *share);
+  }
+
   bool Holds() const {
-    const std::string value = read();
+    const std::string value = read(), wanted = Wanted();
     if (op == "has") return value.find(wanted) != value.npos;
     const std::optional<double> left = ToNumber(value), right = ToNumber(wanted);
     if (!left || !right) return op == "==" ? value == wanted : op == "!=" && value != wanted;
@@ -90,6 +145,30 @@ void SetStored(Player& player, Arguments& arguments) {
   store.Save();
 }
 
+void Note(Player& player, Arguments& arguments) {
+  const std::string name = arguments.Take();
+  notes[name] = TakeWhat(player, arguments)();
+  fmt::print("{}: {}\n", name, notes[name]);
+}
+
+// Every value that the preferences and the save file hold, made wrong in one way.
+void SpoilStored(Player& player, Arguments& arguments) {
+  const std::string how = arguments.TakeOneOf("largest smallest huge nan text");
+  for (KeyValueStore* store : std::initializer_list<KeyValueStore*>{&player.world().Use<Preferences>(),
+                                                                    &player.world().Use<LocalSave>()}) {
+    std::vector<std::string> keys;
+    for (const auto& entry : store->values()) keys.push_back(entry.first);
+    for (const std::string& key : keys) {
+      if (how == "largest") store->SetInt(key, std::numeric_limits<int>::max());
+      if (how == "smallest") store->SetInt(key, std::numeric_limits<int>::min());
+      if (how == "huge") store->SetFloat(key, 1e30f);
+      if (how == "nan") store->SetFloat(key, std::numeric_limits<float>::quiet_NaN());
+      if (how == "text") store->SetText(key, "\x01garbled");
+    }
+    store->Save();
+  }
+}
+
 void SetSetting(Player& player, Arguments& arguments) {
   const std::string name = arguments.Take();
   player.world().Use<Settings>().Set(name, arguments.Take());
@@ -98,12 +177,18 @@ void SetSetting(Player& player, Arguments& arguments) {
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"get WHAT",
      "prints OBJECT Component.field, pref KEY, save KEY, tagged TAG, file NAME, file-exists NAME, clock "
-     "scale|step or focus",
+     "scale|step, process memory|heap (resident, and allocated, in MiB), world objects, note NAME or focus",
      [](Player& player, Arguments& arguments) { fmt::print("{}\n", TakeWhat(player, arguments)()); }},
-    {"expect WHAT OP VALUE", "fails unless it holds; OP is one of == != < <= > >= has", Expect},
+    {"expect WHAT OP VALUE",
+     "fails unless it holds; OP is one of == != < <= > >= has; VALUE may be note:NAME or note:NAME*SHARE",
+     Expect},
+    {"note NAME WHAT", "keeps the value, and prints it", Note},
     {"wait-until WHAT OP VALUE [SECONDS]", "waits until it holds", WaitUntil},
     {"set-pref KEY int|float|text VALUE", "writes a preference", SetStored<Preferences>},
     {"set-save KEY int|float|text VALUE", "writes to the save file", SetStored<LocalSave>},
+    {"spoil-stored largest|smallest|huge|text|nan",
+     "sets every stored preference and saved value to the largest or smallest int, 1e30, a text or NaN",
+     SpoilStored},
     {"set-setting NAME VALUE", "overrides a setting until the next launch", SetSetting},
 });
 

@@ -34,7 +34,9 @@ ZAV_COMPONENT(MarketplaceScript) {
 }
 
 std::string GroupedDigits(double amount, const char* separator) {
-  const long long whole = std::llround(amount);
+  // A stored amount may be any number at all; beyond this a double has no whole numbers to show anyway.
+  constexpr double kLargest = 9e15;
+  const long long whole = std::llround(std::isfinite(amount) ? std::clamp(amount, -kLargest, kLargest) : 0);
   std::string digits = std::to_string(std::llabs(whole));
   for (int place = static_cast<int>(digits.size()) - 3; place > 0; place -= 3)
     digits.insert(place, separator);

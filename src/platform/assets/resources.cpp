@@ -1,5 +1,7 @@
 #include "platform/assets/resources.h"
 
+#include <malloc.h>
+
 #include <fmt/core.h>
 
 #include <filesystem>
@@ -58,6 +60,9 @@ void Resources::ReleaseUnused() {
   };
   while (std::erase_if(loaded_, unused) > 0) {
   }
+  // What was freed goes back to the system, rather than waiting in the heap for allocations that may
+  // never come.
+  malloc_trim(0);
 }
 
 std::optional<std::string> Resources::FindFile(std::string_view path, std::string_view extension) {

@@ -141,10 +141,14 @@ void Window::PumpEvents(World& world) {
   world.Use<Device>().screen_size = Size();
 }
 
+void Window::TellFocus(World& world, bool focused) {
+  if (!focused) world.Use<Input>().Post(ReleaseAllEvent{});
+  world.NotifyFocus(focused);
+}
+
 void Window::OnWindowEvent(int what, World& world) {
-  if (what == SDL_WINDOWEVENT_FOCUS_LOST) world.Use<Input>().Post(ReleaseAllEvent{});
   if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_FOCUS_GAINED) {
-    world.NotifyFocus(what == SDL_WINDOWEVENT_FOCUS_GAINED);
+    TellFocus(world, what == SDL_WINDOWEVENT_FOCUS_GAINED);
   }
   const bool minimised = SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED;
   if (std::exchange(minimised_, minimised) != minimised) world.NotifyPause(minimised);

@@ -32,6 +32,8 @@ class Window {
   void PumpEvents(World& world);
   void Present();
   bool minimised() const { return minimised_; }
+  // What the window does as it gains or loses the keyboard: what is held is let go, and the game is told.
+  static void TellFocus(World& world, bool focused);
   bool IsSoftwareRenderer() const;
   // Pixels.
   Vec2 Size() const;

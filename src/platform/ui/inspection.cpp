@@ -36,7 +36,8 @@ bool Matches(Object& object, std::string_view wanted) {
 
 ClickPoint Judge(const Screen& screen, int index) {
   const Screen::Node& node = screen.nodes[index];
-  ClickPoint result{.name = node.rect->object().name()};
+  ClickPoint result{
+      .name = node.rect->object().name(), .object = &node.rect->object(), .bounds = node.Bounds()};
   const auto with = [&](Clickable status, std::string reason) {
     result.status = status;
     result.reason = std::move(reason);

@@ -4,11 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math/shapes.h"
 #include "platform/math/vector.h"
+#include "platform/scene/ref.h"
 
 // What a player would see of the menus, for the scripted player and tests.
 namespace zav {
 
+class Object;
 class World;
 
 // In drawing order, without markup. Texts that are faded out, scrolled away or behind an opaque panel are
@@ -22,6 +25,8 @@ struct ClickPoint {
   Vec2 point;          // Pixels. For kScrolledAway, where to turn the wheel.
   Vec2 wheel;          // For kScrolledAway, a notch in the direction that brings it nearer.
   std::string name;    // Of the widget's object.
+  Ref<Object> object;  // The widget's.
+  Rect bounds;         // Pixels.
   std::string reason;  // In words, unless it can be clicked.
 };
 

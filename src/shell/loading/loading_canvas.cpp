@@ -32,7 +32,14 @@ bool LoadingCanvas::HasArrived() const {
   return LoadingLevel.empty() || !home_ || (&active != home_.get() && active.IsNamed(LoadingLevel));
 }
 
-void LoadingCanvas::OnStep() {
+void LoadingCanvas::OnStep() { FadeAway(dt()); }
+
+// With the game paused there are no steps, and the guard must not hold the pause menu for good.
+void LoadingCanvas::OnFrame() {
+  if (clock().scale == 0) FadeAway(clock().unscaled_delta);
+}
+
+void LoadingCanvas::FadeAway(float seconds) {
   if (!Loading) {
     if (!home_) object().Destroy();
     return;
@@ -42,7 +49,7 @@ void LoadingCanvas::OnStep() {
   object().Child(1).SetActive(true);
   object().Child(0).SetActive(true);
   float& alpha = object().Child(0).Get<FadeGroup>()->alpha;
-  Ease(alpha, 0, 4, dt());
+  Ease(alpha, 0, 4, seconds);
   if (alpha >= 0.2f) return;
   for (int i = 0; i < 3; ++i) object().Child(i).SetActive(false);
   Disarm();

@@ -19,9 +19,11 @@ class LoadingCanvas : public Component {
 
   void OnCreate() override;
   void OnStep() override;
+  void OnFrame() override;
 
  private:
   bool HasArrived() const;
+  void FadeAway(float seconds);
 
   Ref<Scene> home_;
 };

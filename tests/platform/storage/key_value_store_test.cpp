@@ -1,5 +1,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -90,6 +92,30 @@ TEST_F(StoreTest, AFailedOrInterruptedSaveKeepsTheOldFile) {
   Restart();
   EXPECT_EQ(save().GetFloat("Cash"), 70);
   SaveCash(90);
+}
+
+TEST_F(StoreTest, KilledWhileSavingItKeepsTheOldOrTheNewState) {
+  SaveCash(0);
+  Random random(7);
+  for (int round = 0; round < 200; ++round) {
+    const float before = save().GetFloat("Cash");
+    const pid_t child = fork();
+    if (child == 0) {
+      for (float cash = before + 1;; ++cash) {
+        save().SetFloat("Cash", cash);
+        save().SetText("Receipt", Print(cash));
+        save().Save();
+      }
+    }
+    usleep(random.Int(0, 4000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    Restart();
+    const float cash = save().GetFloat("Cash");
+    ASSERT_GE(cash, before) << round;
+    ASSERT_EQ(save().GetText("Receipt", Print(cash)), Print(cash)) << round;
+    ASSERT_THAT(Problems(), ElementsAre()) << round;
+  }
 }
 
 }  // namespace
