@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <fmt/core.h>
-
 #include "platform/assets/resources.h"
 #include "platform/assets/text.h"
 #include "platform/log/log.h"
@@ -39,12 +37,9 @@ DataFolder::DataFolder(const std::string& chosen)
     : path_(std::filesystem::absolute(
           chosen.empty() ? Variable("XDG_DATA_HOME", Home() + "/.local/share") + "/zav" : chosen)),
       pictures_(chosen.empty() ? UserPictures() : PathOf("Pictures")) {
-  if (!MakeFolders(path_) || access(path_.c_str(), R_OK | X_OK) != 0) {
-    throw std::runtime_error("cannot make or read the data folder " + path_);
+  if (!MakeFolders(path_) || access(path_.c_str(), W_OK | X_OK) != 0) {
+    throw std::runtime_error("cannot write to the data folder " + path_);
   }
-  // What is there can still be played with; each save that fails says so again.
-  if (access(path_.c_str(), W_OK) != 0)
-    ReportProblem(fmt::format("Nothing can be saved: {} cannot be written to.", path_));
 }
 
 void DataFolder::ReportProblem(const std::string& text) {

@@ -11,8 +11,7 @@ namespace zav {
 // Where the player's files are kept.
 class DataFolder : public System {
  public:
-  // `chosen` overrides the user's XDG data folder. Throws if the folder cannot be made or read; one that
-  // cannot be written is reported as a problem.
+  // `chosen` overrides the user's XDG data folder. Throws if the folder cannot be made or written.
   explicit DataFolder(const std::string& chosen);
 
   const std::string& path() const { return path_; }
