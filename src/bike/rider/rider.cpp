@@ -117,6 +117,7 @@ void Rider::SelectHelmet(int helmet, bool isgarage) {
     worn_->SetActive(false);
     worn_->Destroy();
   }
+  worn_helmet_ = helmet;
   worn_ = world().Instantiate(*HelmetMesh[HelmetModel(helmet)], {.parent = Helmet});
   worn_->SetLocalPose(Vec3(0), {});
   worn_->SetLocalScale(Vec3(1));
