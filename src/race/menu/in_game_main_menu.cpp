@@ -101,8 +101,14 @@ void InGame_MainMenu::Buttons(int id) {
 
 bool InGame_MainMenu::Racing() const { return RaceEngine && MotoRaceBeh::Race; }
 
+// Another scene's camera can still be about while this one loads; only the ride's camera will do.
 bool InGame_MainMenu::FindMainCamera() {
-  if (!MainCamera) MainCamera = world().FindWithTag("MainCamera");
+  if (!MainCamera || !MainCamera->Get<CameraRide>()) {
+    MainCamera = nullptr;
+    for (const Ref<Object>& camera : world().FindAllWithTag("MainCamera")) {
+      if (!MainCamera && camera->Get<CameraRide>()) MainCamera = camera;
+    }
+  }
   return static_cast<bool>(MainCamera);
 }
 
