@@ -3,6 +3,7 @@
 #include "platform/storage/preferences.h"
 #include "race/host/game_setup.h"
 #include "race/menu/in_game_main_menu.h"
+#include "race/replay/replay_system.h"
 #include "support/world_test.h"
 
 namespace zav {
@@ -65,7 +66,7 @@ TEST_F(RideHostTest, ARoomsModMustLieInTheDataFolder) {
 }
 
 // The scene that a ride leaves can still have its camera about while the ride begins.
-TEST_F(RideHostTest, ThePauseMenuTakesOnlyTheRidesCamera) {
+TEST_F(RideHostTest, ThePauseMenuAndTheReplayTakeOnlyTheRidesCamera) {
   Build("<Object tag='MainCamera'><Camera/></Object>").KeepAcrossLoads();
   LoadScene("Supermoto2");
   RunSeconds(1);
@@ -73,6 +74,9 @@ TEST_F(RideHostTest, ThePauseMenuTakesOnlyTheRidesCamera) {
   menu.Buttons(-1);
   RunSeconds(0.5f);
   EXPECT_EQ(world().clock().scale, 0);
+  menu.ReplaySystem_Script->InitUIPlayer();
+  RunSeconds(0.5f);
+  menu.ReplaySystem_Script->ExitReplay();
   menu.Buttons(0);
   RunSeconds(3);
   EXPECT_EQ(world().clock().scale, 1);
