@@ -207,7 +207,7 @@ TEST_P(HandlingTest, DoesNotRideThroughTheMarshal) {
       return false;
     });
     EXPECT_GT(nearest, 0.6) << kmh << " km/h";
-    if (kmh < 20) EXPECT_FALSE(rider().FallOf);
+    EXPECT_TRUE(kmh > 20 || !rider().FallOf) << "a nudge threw him";
     Post(PadAxisEvent{0, PadAxis::kRightTrigger, 0});
     bike().Destroy();
     Wait(0.1f);
