@@ -10,7 +10,6 @@ namespace zav {
 
 // What a routine can wait for with co_await, besides another Routine and a Pending.
 struct NextFrame {};
-struct NextStep {};  // Until the next physics step has run.
 struct EndOfFrame {};
 struct Seconds {  // Of scaled time.
   float length;
@@ -57,7 +56,6 @@ class [[nodiscard]] Routine {
     void unhandled_exception() { failure = std::current_exception(); }
 
     std::suspend_always await_transform(NextFrame);
-    std::suspend_always await_transform(NextStep);
     std::suspend_always await_transform(EndOfFrame);
     std::suspend_always await_transform(Seconds wait);
     std::suspend_always await_transform(RealSeconds wait);

@@ -9,7 +9,6 @@ using Wait = RoutineState::Wait;
 constexpr double kTimeSlack = 1e-5;
 
 bool IsDue(const RoutineState& state, Routines::Moment moment) {
-  if (moment == Routines::Moment::kAfterStep) return state.wait == Wait::kStep;
   if (moment == Routines::Moment::kEndOfFrame) return state.wait == Wait::kEndOfFrame;
   const Clock& clock = state.owner->clock();
   if (clock.frame == state.since_frame) return false;
@@ -62,7 +61,6 @@ void RoutineState::WaitFor(Wait what, float seconds) {
 
 using Promise = Routine::promise_type;
 std::suspend_always Promise::await_transform(NextFrame) { return Suspend(*state, Wait::kFrame); }
-std::suspend_always Promise::await_transform(NextStep) { return Suspend(*state, Wait::kStep); }
 std::suspend_always Promise::await_transform(EndOfFrame) { return Suspend(*state, Wait::kEndOfFrame); }
 std::suspend_always Promise::await_transform(Seconds wait) {
   return Suspend(*state, Wait::kGameTime, wait.length);
@@ -116,10 +114,6 @@ Task Routines::Schedule(Component& owner, float delay, float period, std::functi
 
 void Routines::StopRoutines(const Component& owner) {
   for (const auto& state : states_) state->stopped |= state->routine && state->owner.get() == &owner;
-}
-
-void Routines::CancelCalls(const Component& owner) {
-  for (const auto& state : states_) state->stopped |= state->call && state->owner.get() == &owner;
 }
 
 void Routines::Run(Moment moment) {
