@@ -21,18 +21,14 @@ bool IsDue(const RoutineState& state, Routines::Moment moment) {
   }
 }
 
-// Runs until something waits, going down into awaited routines and back up out of finished ones.
+// Runs until it waits for something or ends.
 void Resume(RoutineState& state) {
   state.wait = Wait::kNothing;
-  while (!state.stopped && state.wait == Wait::kNothing) {
-    const Routine::Handle running = state.innermost;
-    running.resume();
-    if (!running.done()) continue;
-    state.innermost = running.promise().outer;
-    if (state.innermost) continue;
-    state.stopped = true;
-    if (running.promise().failure) std::rethrow_exception(running.promise().failure);
-  }
+  const Routine::Handle running = state.routine->handle();
+  running.resume();
+  if (!running.done()) return;
+  state.stopped = true;
+  if (running.promise().failure) std::rethrow_exception(running.promise().failure);
 }
 
 void MakeCall(RoutineState& state) {
@@ -74,16 +70,6 @@ void Promise::WaitFor(std::shared_ptr<const bool> flag) {
   state->WaitFor(Wait::kFlag);
 }
 
-void Routine::Nested::await_suspend(Handle outer) const {
-  inner.promise().outer = outer;
-  inner.promise().state = outer.promise().state;
-  outer.promise().state->innermost = inner;
-}
-
-void Routine::Nested::await_resume() const {
-  if (inner.promise().failure) std::rethrow_exception(inner.promise().failure);
-}
-
 bool Task::running() const {
   const auto state = state_.lock();
   return state && !state->stopped && state->owner;
@@ -96,8 +82,7 @@ void Task::Stop() {
 Task Routines::Start(Component& owner, Routine routine) {
   const auto state = states_.emplace_back(std::make_shared<RoutineState>());
   state->owner = owner;
-  state->innermost = routine.handle();
-  state->innermost.promise().state = state.get();
+  routine.handle().promise().state = state.get();
   state->routine.emplace(std::move(routine));
   Advance(*state);
   return Task(state);

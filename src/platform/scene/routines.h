@@ -13,7 +13,6 @@ struct RoutineState {
 
   Ref<Component> owner;
   std::optional<Routine> routine;
-  Routine::Handle innermost;
   std::function<void()> call;
   float period = 0;  // Of a repeating call.
 
