@@ -193,7 +193,7 @@ float Ride::ByStep(float at_fine_step, float at_coarse_step) const {
 bool Ride::OnIntervalFrame() const { return clock().frame % std::max(RoundToInt(interval), 1) == 0; }
 
 float Ride::normalizedX() const {
-  const float pitch = object().euler().x;
+  const float pitch = object().rotation().Pitch();
   return pitch > 270 ? pitch - 360 : pitch;
 }
 

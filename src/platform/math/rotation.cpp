@@ -27,6 +27,8 @@ float PositiveDegrees(float radians) {
   return degrees < -1e-4f ? degrees + 360 : std::max(0.0f, degrees);
 }
 
+float PitchOf(Vec3 forward, float level) { return PositiveDegrees(std::atan2(-forward.y, level)); }
+
 }  // namespace
 
 Quat Quat::Euler(Vec3 degrees) {
@@ -59,11 +61,16 @@ Quat Quat::FromTo(Vec3 from, Vec3 to) {
   return Normalized(Quat{axis.x, axis.y, axis.z, 1 + cosine});
 }
 
+float Quat::Pitch() const {
+  const Vec3 forward = Normalized(*this) * kForward;
+  return PitchOf(forward, std::hypot(forward.x, forward.z));
+}
+
 Vec3 Quat::EulerAngles() const {
   const Quat q = Normalized(*this);
   const Vec3 right = q * kRight, up = q * kUp, forward = q * kForward;
   const float level = std::hypot(forward.x, forward.z);
-  const float pitch = PositiveDegrees(std::atan2(-forward.y, level));
+  const float pitch = PitchOf(forward, level);
   // Pointing straight up or down, yaw and roll are the same turn: call it yaw.
   if (level < 1e-4f) return {pitch, PositiveDegrees(std::atan2(-right.z, right.x)), 0};
   return {pitch, PositiveDegrees(std::atan2(forward.x, forward.z)),

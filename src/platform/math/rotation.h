@@ -21,6 +21,8 @@ struct Quat {
 
   // Each in 0..360.
   Vec3 EulerAngles() const;
+  // The first of those alone, for a third of the work.
+  float Pitch() const;
   Quat Inverse() const { return {-x, -y, -z, w}; }
   bool IsNone() const { return x == 0 && y == 0 && z == 0 && w == 0; }
   bool operator==(const Quat&) const = default;

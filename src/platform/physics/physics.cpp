@@ -37,7 +37,7 @@ void Physics::Cast(const Ray& ray, const RayFilter& filter, const Visit& visit) 
   };
 
   for (const Solid* terrain : space_->terrains()) test(*terrain);
-  space_->VisitScenery(passes, test);
+  space_->VisitScenery(passes, test, filter.triggers);
   const int ignored = filter.ignore ? filter.ignore->motion().family : -1;
   for (const Motion* body : space_->bodies()) {
     if (body->family == ignored || !passes(body->bounds)) continue;

@@ -15,7 +15,7 @@ Asset<Mesh> Mesh::Load(Resources& resources, const std::string& path) {
   if (!file) return nullptr;
   const auto mesh = MakeAsset<Mesh>();
   mesh->file_ = *file;
-  mesh->decoded_ = false;
+  mesh->decoded_ = mesh->measured_ = false;
   return mesh;
 }
 
@@ -25,16 +25,35 @@ const MeshData& Mesh::data() const {
 }
 
 const Bounds& Mesh::bounds() const {
-  if (!decoded_) Decode();
+  if (!measured_) Decode();
   return bounds_;
+}
+
+const std::vector<size_t>& Mesh::part_sizes() const {
+  if (!measured_) Decode();
+  return part_sizes_;
 }
 
 void Mesh::SetData(MeshData data) {
   data_ = std::move(data);
-  bounds_ = data_.ComputeBounds();
   decoded_ = true;
+  Measure();
   file_.clear();
+  source_ = nullptr;
   ++version_;
+}
+
+void Mesh::ForgetDecoded() const {
+  if (!source_ || !decoded_) return;
+  data_ = {};
+  decoded_ = false;
+}
+
+void Mesh::Measure() const {
+  bounds_ = data_.ComputeBounds();
+  part_sizes_.clear();
+  for (const std::vector<uint32_t>& part : data_.parts) part_sizes_.push_back(part.size());
+  measured_ = true;
 }
 
 Asset<Mesh> Mesh::Coarser(float tolerance, Detail keep) const {
@@ -55,12 +74,16 @@ Asset<Mesh> Mesh::Coarser(float tolerance, Detail keep) const {
 
 void Mesh::Decode() const {
   decoded_ = true;
-  try {
-    data_ = DecodeMesh(ReadWholeFile(file_).value_or(""));
-  } catch (const std::invalid_argument& error) {
-    throw ContentError(file_ + ": " + error.what());
+  if (source_) {
+    data_ = source_();
+  } else {
+    try {
+      data_ = DecodeMesh(ReadWholeFile(file_).value_or(""));
+    } catch (const std::invalid_argument& error) {
+      throw ContentError(file_ + ": " + error.what());
+    }
   }
-  bounds_ = data_.ComputeBounds();
+  if (!measured_) Measure();
 }
 
 }  // namespace zav

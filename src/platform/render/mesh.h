@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "platform/assets/mesh_data.h"
@@ -19,7 +20,14 @@ class Mesh : public Resource {
 
   const MeshData& data() const;
   const Bounds& bounds() const;
+  // The number of indices in each part, which drawing needs without the data.
+  const std::vector<size_t>& part_sizes() const;
   void SetData(MeshData data);
+  // For a mesh that only the renderer reads: `source` makes the same data again, so that it need not be kept
+  // once it has been uploaded.
+  void SetLastingSource(std::function<MeshData()> source) { source_ = std::move(source); }
+  // For the renderer, once it has its own copy.
+  void ForgetDecoded() const;
   // Moves on with every change.
   uint32_t version() const { return version_; }
 
@@ -31,12 +39,16 @@ class Mesh : public Resource {
   static constexpr int kLevels = 7;
 
   void Decode() const;
+  void Measure() const;
 
   std::string file_;
+  std::function<MeshData()> source_;
   uint32_t version_ = 0;
   mutable bool decoded_ = true;
+  mutable bool measured_ = true;  // The bounds and part sizes are known, even if the data is not kept.
   mutable MeshData data_;
   mutable Bounds bounds_;
+  mutable std::vector<size_t> part_sizes_;
   // Each half as fine as the last; by what they keep.
   mutable std::array<std::array<std::optional<Asset<Mesh>>, kLevels>, 2> levels_;
 };

@@ -22,10 +22,10 @@ void View::AddEffect(const Asset<Mesh>& mesh, const Asset<Material>& material) {
 }
 
 void View::AddParts(DrawItem item, const List<Asset<Material>>& materials) {
-  const auto& parts = item.mesh->data().parts;
+  const std::vector<size_t>& parts = item.mesh->part_sizes();
   for (item.part = 0; item.part < std::ssize(parts) && !materials.empty(); ++item.part) {
     item.material = materials[std::min(item.part, materials.Count() - 1)];
-    if (item.material && !parts[item.part].empty()) items.push_back(item);
+    if (item.material && parts[item.part] > 0) items.push_back(item);
   }
 }
 

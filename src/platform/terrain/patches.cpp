@@ -143,17 +143,24 @@ Vertex TerrainPatches::VertexAt(int x, int y, int step) const {
   return vertex;
 }
 
-void TerrainPatches::Build(const Place& place, Patch& patch) {
+MeshData TerrainPatches::Make(const Place& place) const {
   MeshData mesh;
   for (int i = 0; i < kSide * kSide; ++i) {
     const int step = place.step();
     mesh.vertices.push_back(
         VertexAt(place.left() + i % kSide * step, place.bottom() + i / kSide * step, step));
-    patch.on_lane |= mesh.vertices.back().color.a > 0;
   }
   AddGrid(mesh, 0, kSide, kSide);
-  AddSkirt(mesh, patch.error + data_.cell_size().x * place.step());
+  AddSkirt(mesh, At(place).error + data_.cell_size().x * place.step());
+  return mesh;
+}
+
+void TerrainPatches::Build(const Place& place, Patch& patch) {
+  MeshData mesh = Make(place);
+  patch.on_lane = std::ranges::any_of(mesh.vertices, [](const Vertex& vertex) { return vertex.color.a > 0; });
   patch.mesh = MakeAsset<Mesh>(std::move(mesh));
+  // Only the renderer reads it, and the ground under it stays as it was while the mesh lasts.
+  patch.mesh->SetLastingSource([this, place] { return Make(place); });
 }
 
 }  // namespace zav

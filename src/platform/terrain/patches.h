@@ -36,12 +36,16 @@ class TerrainPatches {
   };
 
   Patch& At(const Place& place) { return levels_[place.level][place.y * Across(place.level) + place.x]; }
+  const Patch& At(const Place& place) const {
+    return levels_[place.level][place.y * Across(place.level) + place.x];
+  }
   int Across(int level) const { return (data_.resolution() - 1) / TerrainData::kBlockCells >> level; }
   void ForgetChanged();
   void ForgetUnseen();
   Patch& Measured(const Place& place);
   void Visit(View& view, const DrawItem& model, float pixel_error, const Place& place);
   Vertex VertexAt(int x, int y, int step) const;
+  MeshData Make(const Place& place) const;
   void Build(const Place& place, Patch& patch);
 
   const TerrainData& data_;

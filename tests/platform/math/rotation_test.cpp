@@ -15,6 +15,7 @@ TEST(RotationTest, IsLeftHandedAndReadsBackInZeroTo360) {
        {Vec3(0), Vec3(350, 10, 200), Vec3(45, 270, 5), Vec3(90, 120, 0), Vec3(0, 180, 0)}) {
     const Quat q = Quat::Euler(angles);
     EXPECT_LT(Distance(q.EulerAngles(), angles), 0.05f);
+    EXPECT_EQ(q.Pitch(), q.EulerAngles().x);
     EXPECT_LT(Angle(Quat::Look(q * kForward, q * kUp), q), 0.01f);
     EXPECT_LT(Distance(TransformVector(Compose({}, q), Vec3(1, 2, 3)), q * Vec3(1, 2, 3)), 1e-4f);
   }
@@ -23,6 +24,7 @@ TEST(RotationTest, IsLeftHandedAndReadsBackInZeroTo360) {
 TEST(RotationTest, NoneAndZeroAxesChangeNothing) {
   const Quat q = Quat::Euler(10, 20, 30);
   EXPECT_EQ(Quat::None().EulerAngles(), Vec3());
+  EXPECT_EQ(Quat::None().Pitch(), 0);
   EXPECT_EQ(Slerp(q, Quat::None(), 1), q);
   EXPECT_EQ(RotateTowards(q, Quat::None(), 90), q);
   EXPECT_EQ(Quat::AngleAxis(40, {}), Quat());

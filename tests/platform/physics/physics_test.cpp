@@ -185,6 +185,22 @@ TEST_F(PhysicsTest, AChildColliderCarriesItsBodyWhereverItMovesAndWhateverItsSiz
   EXPECT_TRUE(stilt.Get<RigidBody>()->asleep()) << "and it may sleep again";
 }
 
+// A wheel's spheres change size in every step.
+TEST_F(PhysicsTest, ASphereThatChangesSizeIsMetAndSeenAtItsNewSize) {
+  AddFloor();
+  Object& ball =
+      Build(R"(<Object position="0 1 0"><RigidBody frozen_rotation="x y z"/><SphereCollider/></Object>)");
+  SphereCollider& sphere = *ball.Get<SphereCollider>();
+  for (const float radius : {0.5f, 1.5f, 0.25f, 1.0f}) {
+    sphere.SetRadius(radius);
+    RunSeconds(2);
+    EXPECT_NEAR(ball.position().y, radius, 0.03) << radius;
+    const auto hit = physics().Raycast({{3, ball.position().y, 0}, -kRight});
+    ASSERT_TRUE(hit) << radius;
+    EXPECT_NEAR(hit->distance, 3 - radius, 1e-3) << radius;
+  }
+}
+
 TEST_F(PhysicsTest, NothingFallsThroughTerrain) {
   AddTerrain([](int, int) { return 5.0f; });
   Object& pebble = Build(R"(<Object position="0 30 0"><RigidBody/><SphereCollider radius="0.1"/></Object>)");

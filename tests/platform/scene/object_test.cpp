@@ -142,6 +142,40 @@ TEST_F(ObjectTest, ReparentingKeepsTheWorldPose) {
   EXPECT_LT(Distance(child.position(), Vec3(1, 2, -1)), 1e-5f);
 }
 
+// Moving an object brings everything below it up to date, however the tree has changed since it was last
+// read.
+TEST_F(ObjectTest, EverythingBelowFollowsAMoveThroughReparentingReorderingAndDestruction) {
+  Object& a = Build(R"(<Object><Object name="Arm"><Object name="Hand" position="0 1 0"/></Object></Object>)");
+  Object& b = Build(R"(<Object position="10 0 0"/>)");
+  Object& arm = *a.FindChild("Arm");
+  Object& hand = *a.FindChild("Arm/Hand");
+  Object& finger = world().Create("Finger");
+  finger.SetParent(hand, Keep::kLocalPose);
+  const auto x = [](const Object& object) { return object.position().x; };
+  EXPECT_FLOAT_EQ(x(finger), 0);
+
+  a.SetPosition({1, 0, 0});
+  EXPECT_FLOAT_EQ(x(finger), 1) << "through a child that was read before";
+  arm.SetSiblingIndex(0);
+  a.SetPosition({2, 0, 0});
+  EXPECT_FLOAT_EQ(x(finger), 2) << "after reordering";
+
+  hand.SetParent(b, Keep::kLocalPose);
+  EXPECT_FLOAT_EQ(x(finger), 10);
+  a.SetPosition({3, 0, 0});
+  b.SetPosition({20, 0, 0});
+  EXPECT_FLOAT_EQ(x(finger), 20) << "it follows its new parent and not the old one";
+  hand.SetParent(arm, Keep::kLocalPose);
+  b.SetPosition({30, 0, 0});
+  a.SetPosition({4, 0, 0});
+  EXPECT_FLOAT_EQ(x(finger), 4) << "and back";
+
+  finger.Destroy();
+  RunFrames(1);
+  a.SetPosition({5, 0, 0});
+  EXPECT_FLOAT_EQ(x(hand), 5) << "a destroyed child is not marked";
+}
+
 TEST_F(ObjectTest, RoutinesWaitForGameTimeOtherRoutinesAndRequests) {
   Diarist& diarist = *Build(R"(<Object name="A"><Diarist/></Object>)").Get<Diarist>();
   TakeDiary();

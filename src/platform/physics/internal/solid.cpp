@@ -72,8 +72,8 @@ void Solid::Place() {
   }
 }
 
-void Solid::SetCorners(std::vector<Vec3> points, float radius) {
-  corners = std::move(points);
+void Solid::SetCorners(std::span<const Vec3> points, float radius) {
+  corners.assign(points.begin(), points.end());
   rounding = radius;
   local_bounds = {};
   for (Vec3 corner : corners) local_bounds.Include(corner);
@@ -87,14 +87,20 @@ void Solid::MakeBox(Vec3 center, Vec3 half_size) {
   std::vector<Vec3> points;
   for (int i = 0; i < 8; ++i)
     points.push_back(half_size * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
-  SetCorners(std::move(points), 0);
+  SetCorners(points, 0);
 }
 
 void Solid::MakeSphere(Vec3 center, float radius) {
   kind = Kind::kSphere;
   offset_ = center;
-  shape = std::make_unique<btSphereShape>(radius);
-  SetCorners({Vec3(0)}, radius);
+  // The spheres of a wheel change size in every step, so one is resized where it can be.
+  if (shape && shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    static_cast<btSphereShape&>(*shape).setUnscaledRadius(radius);
+  } else {
+    shape = std::make_unique<btSphereShape>(radius);
+  }
+  const Vec3 middle(0);
+  SetCorners({&middle, 1}, radius);
 }
 
 void Solid::MakeRoundedHull(std::vector<Vec3> points, float radius) {
@@ -102,7 +108,7 @@ void Solid::MakeRoundedHull(std::vector<Vec3> points, float radius) {
   shape =
       std::make_unique<btConvexHullShape>(&points.front().x, static_cast<int>(points.size()), sizeof(Vec3));
   shape->setMargin(radius);
-  SetCorners(std::move(points), radius);
+  SetCorners(points, radius);
 }
 
 void Solid::MakeHull(const Mesh& mesh, Vec3 mesh_scale) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/physics/collider.h"
 
 class btCollisionShape;
+struct btDbvt;
 struct btDbvtNode;
 
 namespace zav {
@@ -41,9 +43,10 @@ struct Solid final : MoveWatcher {
 
   Collider& collider;
   Space& space;
-  const uint32_t serial;   // Order of arrival, which is the order of contacts.
-  Motion* body = nullptr;  // Null for scenery.
-  btDbvtNode* leaf = nullptr;
+  const uint32_t serial;       // Order of arrival, which is the order of contacts.
+  Motion* body = nullptr;      // Null for scenery.
+  btDbvtNode* leaf = nullptr;  // In `tree`.
+  btDbvt* tree = nullptr;
   bool queued = false;    // It waits to be placed.
   bool misshapen = true;  // Its shape has to be built afresh.
 
@@ -61,7 +64,7 @@ struct Solid final : MoveWatcher {
   Bounds bounds;
 
  private:
-  void SetCorners(std::vector<Vec3> points, float radius);
+  void SetCorners(std::span<const Vec3> points, float radius);
   std::optional<RayHit> RaycastSphere(const Ray& local, float max_distance) const;
   std::optional<RayHit> RaycastHullOrMesh(const Ray& local, float max_distance) const;
 

@@ -26,7 +26,7 @@ void Space::Release(Solid& solid) {
 
 void Space::Unlist(Solid& solid) {
   WakeBodiesIn(solid.bounds);
-  if (solid.leaf) scenery_.remove(std::exchange(solid.leaf, nullptr));
+  if (solid.leaf) solid.tree->remove(std::exchange(solid.leaf, nullptr));
   std::erase(terrains_, &solid);
   if (Motion* body = std::exchange(solid.body, nullptr)) {
     std::erase(body->solids, &solid);
@@ -57,10 +57,12 @@ void Space::Refresh(bool triggers_too) {
     body->Wake();
   }
   changed_.clear();
-  // Scenery tends to arrive in rows, which grows the tree into a chain.
-  if (insertions_ > kFewLeaves && insertions_ > scenery_.m_leaves / 2) {
-    scenery_.optimizeTopDown(kFewLeaves);
-    insertions_ = 0;
+  // Scenery tends to arrive in rows, which grows a tree into a chain.
+  for (Tree* tree : {&solid_, &triggers_}) {
+    if (tree->insertions > kFewLeaves && tree->insertions > tree->dbvt.m_leaves / 2) {
+      tree->dbvt.optimizeTopDown(kFewLeaves);
+      tree->insertions = 0;
+    }
   }
 }
 
@@ -86,9 +88,11 @@ void Space::Update(Solid& solid) {
   if (solid.kind == Solid::Kind::kTerrain) {
     terrains_.push_back(&solid);
   } else if (!solid.bounds.empty()) {
-    ++insertions_;
-    solid.leaf =
-        scenery_.insert(btDbvtVolume::FromMM(ToBullet(solid.bounds.min), ToBullet(solid.bounds.max)), &solid);
+    Tree& tree = solid.collider.trigger ? triggers_ : solid_;
+    ++tree.insertions;
+    solid.tree = &tree.dbvt;
+    solid.leaf = tree.dbvt.insert(
+        btDbvtVolume::FromMM(ToBullet(solid.bounds.min), ToBullet(solid.bounds.max)), &solid);
   }
 }
 

@@ -12,8 +12,9 @@
 
 namespace zav {
 
-// Knows where every solid is. Scenery sits in a tree and costs nothing until its object moves; the solids of
-// a body are found through the body.
+// Knows where every solid is. Scenery sits in trees and costs nothing until its object moves; the solids of
+// a body are found through the body. Triggers have a tree of their own, since most rays pass through them
+// and a map has many.
 class Space {
  public:
   uint32_t NextSerial() { return ++serial_; }
@@ -28,13 +29,19 @@ class Space {
   const std::vector<Solid*>& terrains() const { return terrains_; }
   // The bodies that have solids which are felt.
   const std::vector<Motion*>& bodies() const { return bodies_; }
-  // Visits the scenery, terrains apart, whose bounds pass a test.
+  // Visits the scenery, terrains apart, whose bounds pass a test: the solid, then the triggers.
   template <class Test, class Visit>
-  void VisitScenery(const Test& test, const Visit& visit) const {
-    if (scenery_.m_root) Descend(*scenery_.m_root, test, visit);
+  void VisitScenery(const Test& test, const Visit& visit, bool triggers_too = true) const {
+    if (solid_.dbvt.m_root) Descend(*solid_.dbvt.m_root, test, visit);
+    if (triggers_too && triggers_.dbvt.m_root) Descend(*triggers_.dbvt.m_root, test, visit);
   }
 
  private:
+  struct Tree {
+    btDbvt dbvt;
+    int insertions = 0;  // Since it was last balanced.
+  };
+
   template <class Test, class Visit>
   static void Descend(const btDbvtNode& node, const Test& test, const Visit& visit) {
     if (!test(Bounds{FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())})) return;
@@ -48,14 +55,14 @@ class Space {
   void Measure(Motion& body);
   void WakeBodiesIn(const Bounds& bounds);
 
-  btDbvt scenery_;
+  Tree solid_;
+  Tree triggers_;
   std::vector<Solid*> terrains_;
   std::vector<Motion*> bodies_;
   std::vector<Solid*> queue_;
   std::vector<Solid*> trigger_queue_;  // Apart, since most rays have no use for them.
   std::vector<Motion*> changed_;
   std::vector<std::weak_ptr<TriangleTree>> trees_;
-  int insertions_ = 0;  // Into the tree, since it was last balanced.
   uint32_t serial_ = 0;
 };
 

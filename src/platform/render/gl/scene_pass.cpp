@@ -265,7 +265,7 @@ void ScenePass::SetSurface(const Program& program, const Surface& surface, unsig
 }
 
 void ScenePass::Submit(const Program& program, const DrawItem& item, const Asset<Mesh>& mesh) {
-  const auto& parts = mesh->data().parts;
+  const std::vector<size_t>& parts = mesh->part_sizes();
   if (item.part >= std::ssize(parts)) return;
   const Mat4 rows = glm::transpose(item.matrix);
   const ItemBlock block{{rows[0], rows[1], rows[2]}, Vec4(item.sunlight)};
@@ -277,7 +277,7 @@ void ScenePass::Submit(const Program& program, const DrawItem& item, const Asset
   const size_t offset = uploads_.Bind(mesh).part_offsets[item.part];
   if (!item.instances.empty()) FeedInstances(instances_, item.instances);
   const int copies = std::max<int>(item.instances.size(), 1);
-  const int indices = parts[item.part].size();
+  const int indices = static_cast<int>(parts[item.part]);
   glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset),
                           copies);
   ++statistics.draw_calls;

@@ -70,6 +70,7 @@ Uploads::Geometry& Uploads::Bind(const Asset<Mesh>& mesh) {
     entry.original = mesh.shared();
     entry.version = mesh->version();
     UploadMesh(mesh->data(), entry);
+    mesh->ForgetDecoded();
   }
   return entry;
 }
