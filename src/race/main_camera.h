@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bike/camera/camera_ride.h"
 #include "platform/scene/component.h"
 
 namespace zav {
@@ -9,6 +10,14 @@ template <class T>
 Ref<T> OnMainCamera(World& world) {
   const Ref<Object> camera = world.FindWithTag("MainCamera");
   return camera ? camera->Get<T>() : nullptr;
+}
+
+// The ride's own camera. The scene before can still have its camera about while a ride's scene arrives.
+inline Ref<Object> FindRideCamera(World& world) {
+  for (const Ref<Object>& camera : world.FindAllWithTag("MainCamera")) {
+    if (camera->Get<CameraRide>()) return camera;
+  }
+  return nullptr;
 }
 
 }  // namespace zav

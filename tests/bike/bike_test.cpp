@@ -26,7 +26,7 @@ void BikeTest::Begin(const std::string& extra, int model, std::string_view groun
   world().clock().step = step_length;
   LoadScene("Field");
   Sculpt({});
-  Post(PadPlugEvent{0, true, "Pad"});
+  Post(PadPlugEvent{0, true});
   Wait(0.5f);
   ride = FindLocalRide(world());
 }

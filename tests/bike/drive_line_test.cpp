@@ -170,6 +170,19 @@ TEST_F(BikeTest, ReversingOverCompressedSuspensionGivesNoKick) {
   }
 }
 
+TEST_F(BikeTest, ADeadEngineSavesTheTakeOffPushForWhenItCatches) {
+  Begin();
+  ride->Ride_Enabled = true;
+  ride->Automatic = ride->Engine_Switch = false;
+  bike().SetPosition({0, 200, 0});
+  RunFrames(10, 0.01f);
+  EXPECT_FALSE(ride->SpringJumpForce);
+  ride->Engine_Switch = true;
+  ride->EngineSwitchsound = false;  // The starter has done its work.
+  EXPECT_LT(WaitUntil([&] { return ride->SpringJumpForce; }, 1), 0.5f);
+  EXPECT_GT(ride->Engine_Rpm, 100);
+}
+
 TEST(ForceRecordTest, RemembersTheVelocityOfAMomentAgo) {
   ForceRecord record;
   for (int step = 0; step <= 300; ++step)

@@ -196,6 +196,25 @@ TEST_P(HandlingTest, FallsAtAWall) {
   ExpectAFallAndAReturn();
 }
 
+// He is solid: the bike stops against him or glances off, and never rides through. A nudge does not throw
+// the rider; riding into him at speed does, as into a wall.
+TEST_P(HandlingTest, DoesNotRideThroughTheMarshal) {
+  Build(R"(<Use template="Props/MissionCharacter" position="0 0 60"/>)");
+  for (const float kmh : {10, 30}) {
+    float nearest = 1e9f;
+    Cruise(kmh, 60 * 3.6f / kmh, [&] {
+      nearest = std::min(nearest, Length(Vec2(bike().position().x, bike().position().z - 60)));
+      return false;
+    });
+    EXPECT_GT(nearest, 0.6) << kmh << " km/h";
+    EXPECT_TRUE(kmh > 20 || !rider().FallOf) << "a nudge threw him";
+    Post(PadAxisEvent{0, PadAxis::kRightTrigger, 0});
+    bike().Destroy();
+    Wait(0.1f);
+    SpawnAgain();
+  }
+}
+
 AT_EVERY_RATE(HandlingTest);
 
 }  // namespace

@@ -32,5 +32,36 @@ TEST_F(ReplayTest, AReplayOfOneMomentOrOfNoneMovesNothing) {
   EXPECT_EQ(ReplaySystem::Replay_status, "Unset");
 }
 
+// A stretch with the recording off, such as a pause, is left out; and only the last stretch of a ride is
+// kept.
+TEST_F(ReplayTest, TheTimelineLeavesOutPausesAndKeepsTheLatestStretch) {
+  LoadScene("Supermoto2");
+  RunSeconds(3);
+  ReplaySystem& replay = *world().FindFirst<ReplaySystem>();
+  ASSERT_GT(replay.sample_count(), 0);
+  Object& bike = *world().FindWithTag("Bike");
+
+  replay.StopRecording();
+  RunSeconds(5);
+  replay.StartRecording();
+  RunSeconds(2);
+  replay.InitUIPlayer();
+  EXPECT_THAT(replay.replayDuration, testing::AllOf(testing::Gt(4.5f), testing::Lt(5.1f)))
+      << "of 10 s, 5 paused";
+  RunSeconds(1);
+  replay.ExitReplay();
+  const Vec3 moved = bike.position() + Vec3(0, 0, 10);
+  bike.SetPosition(moved);
+  replay.ExitReplay();
+  EXPECT_EQ(bike.position(), moved) << "the bike is put back once";
+
+  replay.recordingDuration = 1;
+  replay.StartRecording();
+  RunSeconds(2);
+  replay.InitUIPlayer();
+  EXPECT_NEAR(replay.replayDuration, 1, 0.05);
+  replay.ExitReplay();
+}
+
 }  // namespace
 }  // namespace zav

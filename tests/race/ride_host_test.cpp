@@ -2,6 +2,8 @@
 #include "platform/net/room_client.h"
 #include "platform/storage/preferences.h"
 #include "race/host/game_setup.h"
+#include "race/menu/in_game_main_menu.h"
+#include "race/replay/replay_system.h"
 #include "support/world_test.h"
 
 namespace zav {
@@ -61,6 +63,23 @@ TEST_F(RideHostTest, ARoomsModMustLieInTheDataFolder) {
   EXPECT_EQ(ExampleGame_LoadSave::LEVEL_FILE_NAME, "");
   JoinRoom("TrackEditor/a.zavadvmap", true);
   EXPECT_EQ(ExampleGame_LoadSave::LEVEL_FILE_NAME, "TrackEditor/a.zavadvmap");
+}
+
+// The scene that a ride leaves can still have its camera about while the ride begins.
+TEST_F(RideHostTest, ThePauseMenuAndTheReplayTakeOnlyTheRidesCamera) {
+  Build("<Object tag='MainCamera'><Camera/></Object>").KeepAcrossLoads();
+  LoadScene("Supermoto2");
+  RunSeconds(1);
+  InGame_MainMenu& menu = *InGame_MainMenu::Find(world());
+  menu.Buttons(-1);
+  RunSeconds(0.5f);
+  EXPECT_EQ(world().clock().scale, 0);
+  menu.ReplaySystem_Script->InitUIPlayer();
+  RunSeconds(0.5f);
+  menu.ReplaySystem_Script->ExitReplay();
+  menu.Buttons(0);
+  RunSeconds(3);
+  EXPECT_EQ(world().clock().scale, 1);
 }
 
 }  // namespace

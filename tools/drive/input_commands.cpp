@@ -71,7 +71,7 @@ void UsePad(Player& player, Arguments& arguments) {
   const std::string how = arguments.TakeOneOf("down up press axis plug unplug");
   if (how == "plug" || how == "unplug") {
     player.pad_plugged = how == "plug";
-    player.Post(PadPlugEvent{0, player.pad_plugged, "Scripted gamepad"});
+    player.Post(PadPlugEvent{0, player.pad_plugged});
   } else if (how == "axis") {
     player.PostPad(PadAxisEvent{0, arguments.Take<PadAxis>(), arguments.Take<float>()});
     player.RunFrames();

@@ -166,7 +166,7 @@ class Monkey {
     if (kind == 0) {
       player_.pad_plugged = !player_.pad_plugged;
       last_ = player_.pad_plugged ? "plugging the pad in" : "pulling the pad out";
-      return player_.Post(PadPlugEvent{0, player_.pad_plugged, "Monkey's gamepad"});
+      return player_.Post(PadPlugEvent{0, player_.pad_plugged});
     }
     if (kind < 8) {
       const auto axis = static_cast<PadAxis>(Pick(kPadAxisCount));

@@ -107,7 +107,7 @@ void Player::Post(InputEvent event) {
 }
 
 void Player::PostPad(InputEvent event) {
-  if (!std::exchange(pad_plugged, true)) input().Post(PadPlugEvent{0, true, "Scripted gamepad"});
+  if (!std::exchange(pad_plugged, true)) input().Post(PadPlugEvent{0, true});
   input().Post(std::move(event));
 }
 

@@ -1,5 +1,6 @@
 #include "bike/local_bike.h"
 #include "bike/ride/ride.h"
+#include "bike/rider/rider.h"
 #include "bike/tyres/tire_whear.h"
 #include "platform/audio/sound_source.h"
 #include "platform/input/input.h"
@@ -7,7 +8,6 @@
 #include "platform/render/material.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
-#include "platform/storage/preferences.h"
 
 namespace zav {
 
@@ -32,8 +32,6 @@ class ClimberBooster : public Component {
   float fire_emission_int = 0;
   Color BoostColor = kClear;
 
-  void OnCreate() override { Use<Preferences>().SetInt("Rider_Helmet", 5); }
-
   void OnFrame() override {
     const Input& input = Use<Input>();
     if (!input.Pressed(Key::kLeftShift) && !input.Released(Key::kLeftShift)) return;
@@ -45,6 +43,7 @@ class ClimberBooster : public Component {
 
   void OnStep() override {
     if (!Bike) return Fit();
+    WearClimbingHelmet();
     Boost ? Burn() : Recharge();
     Show();
   }
@@ -59,6 +58,15 @@ class ClimberBooster : public Component {
     rocket.SetLocalScale(Vec3(1));
     Booster_Fire = rocket.Child(0).Child(0);
     roar_ = rocket.Get<SoundSource>();
+  }
+
+  // The climber rides in a helmet of his own, whatever the rider put on when he came; the player's choice
+  // of helmet is left as it is.
+  void WearClimbingHelmet() {
+    const Ref<Ride> ride = Bike->Get<Ride>();
+    Rider& rider = *ride->Rider_Script;
+    if (rider.WornHelmet() >= 0 && rider.WornHelmet() != kClimbingHelmet)
+      rider.SelectHelmet(kClimbingHelmet, false);
   }
 
   void Burn() {
@@ -99,6 +107,8 @@ class ClimberBooster : public Component {
     roar_->volume = Boost ? scale_fire_raw : 0;
     roar_->pitch = scale_fire_raw;
   }
+
+  static constexpr int kClimbingHelmet = 5;
 
   Ref<SoundSource> roar_;
 };

@@ -16,9 +16,11 @@ void Ride::PushOffRamp() {
     SpringJumpForce = false;
     return;
   }
-  if (!Ride_Enabled || std::exchange(SpringJumpForce, true)) return;
+  if (!Ride_Enabled || SpringJumpForce) return;
   const float rising = physicsForces.Realtime_Force_Smooth.y;
+  // A dead engine gives no push, and leaves it for when the engine catches.
   if (std::isnan(rising) || Engine_Rpm <= 100) return;
+  SpringJumpForce = true;
   const float push = -rising * Engine_Rpm / Engine_limiter * ByStep(1, 0.25f);
   Body_Bike->AddForce(kUp * (300 * push));
   Body_Bike->AddLocalForce(kForward * (100 * push));

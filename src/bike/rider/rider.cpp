@@ -94,6 +94,7 @@ void Rider::FollowStream() {
                         follow(Final_Steering_Lean_Steering_LERP, Final_Steering_Lean_Steering));
   animator.SetParameter("HeadMotion_X", follow(Final_HeadMotion_X_LERP, Final_HeadMotion_X));
   animator.SetParameter("HeadMotion_Y", follow(Final_HeadMotion_Y_LERP, Final_HeadMotion_Y));
+  // What is streamed is the owner's play position itself, so the copy leans as its owner does.
   animator.PlayAt("Leaning", kLeanLayer, follow(Final_Leaning_Sync_LERP, Final_Leaning_Sync));
   animator.PlayAt("Steering", kUpperBodyLayer,
                   Clamp01(follow(Final_Steering_Up_Sync_LERP, Final_Steering_Up_Sync)));
@@ -116,6 +117,7 @@ void Rider::SelectHelmet(int helmet, bool isgarage) {
     worn_->SetActive(false);
     worn_->Destroy();
   }
+  worn_helmet_ = helmet;
   worn_ = world().Instantiate(*HelmetMesh[HelmetModel(helmet)], {.parent = Helmet});
   worn_->SetLocalPose(Vec3(0), {});
   worn_->SetLocalScale(Vec3(1));

@@ -45,6 +45,8 @@ class Rider : public Component,
 
   // Replaces the helmet; for the garage, all that hangs from the anchor.
   void SelectHelmet(int helmet, bool isgarage);
+  // The helmet that the last SelectHelmet chose, or -1 before it.
+  int WornHelmet() const { return worn_helmet_; }
   // Takes the pose tricks_Anim[trick_id].
   void GarageAnimationsTrigger(bool instant);
   void SetPlayerVisibilityForCockPit(bool isvisible);
@@ -127,6 +129,7 @@ class Rider : public Component,
   std::vector<Limb> limbs_;
   std::optional<ShadowMode> shadows_;  // As last set.
   Ref<Object> worn_;                   // The helmet.
+  int worn_helmet_ = -1;
   bool had_bike_ = false;
   Task settling_arms_;
 };

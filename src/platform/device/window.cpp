@@ -194,8 +194,7 @@ void Window::OnPadEvent(const SDL_Event& event, Input& input) {
     const auto free = std::ranges::find(pads_, nullptr);
     const bool known = PadNumber(SDL_JoystickGetDeviceInstanceID(event.cdevice.which)) >= 0;
     if (known || free == pads_.end() || !(*free = SDL_GameControllerOpen(event.cdevice.which))) return;
-    const char* name = SDL_GameControllerName(*free);
-    input.Post(PadPlugEvent{static_cast<int>(free - pads_.begin()), true, name ? name : "Gamepad"});
+    input.Post(PadPlugEvent{static_cast<int>(free - pads_.begin()), true});
   } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
     const int pad = PadNumber(event.cdevice.which);
     if (pad < 0) return;

@@ -110,14 +110,6 @@ float Input::Axis(PadAxis axis, int pad) const {
   return value;
 }
 
-std::vector<std::string> Input::PadNames() const {
-  std::vector<std::string> names;
-  for (const Pad& pad : pads_) {
-    if (pad.name) names.push_back(*pad.name);
-  }
-  return names;
-}
-
 void Input::BeginFrame() {
   StartFrame();
   const auto waiting =
@@ -161,7 +153,6 @@ bool Input::Apply(const InputEvent& event) {
                  [&](const WheelEvent& e) { wheel_ += e.notches; }, [&](const TouchEvent&) {},
                  [&](const PadPlugEvent& e) {
                    Pad& pad = pads_.at(e.pad);
-                   pad.name = e.plugged ? std::optional(e.name) : std::nullopt;
                    pad.buttons.ReleaseAll();
                    pad.axes = {};
                  },

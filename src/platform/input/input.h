@@ -49,7 +49,6 @@ struct TouchEvent {
 struct PadPlugEvent {
   int pad;
   bool plugged;
-  std::string name;
 };
 struct PadButtonEvent {
   int pad;
@@ -105,8 +104,6 @@ class Input : public System {
   bool Released(PadButton button, int pad = kAnyPad) const;
   // With the dead zone taken out. Sticks are positive right and up; triggers run 0..1.
   float Axis(PadAxis axis, int pad = kAnyPad) const;
-  // The names of the pads that are plugged in.
-  std::vector<std::string> PadNames() const;
 
   bool AnyKeyPressed() const { return keys_.pressed.any(); }
   bool AnyMouseButtonPressed() const { return mouse_.pressed.any(); }
@@ -123,7 +120,6 @@ class Input : public System {
     void StartFrame();
   };
   struct Pad {
-    std::optional<std::string> name;  // Set while it is plugged in.
     Buttons<kPadButtonCount> buttons;
     std::array<float, kPadAxisCount> axes{};
   };

@@ -62,15 +62,4 @@ inline void EaseAngle(float& degrees, float target, float rate, float dt) {
   degrees = LerpAngle(degrees, target, rate * dt);
 }
 
-// A critically damped spring that arrives in about `smooth_time` seconds; the caller keeps `velocity`.
-template <class T>
-T SmoothDamp(const T& value, const T& target, T& velocity, float smooth_time, float dt) {
-  const float omega = 2 / std::max(smooth_time, 1e-4f);
-  const float decay = std::exp(-omega * dt);
-  const T gap = value - target;
-  const T push = (velocity + gap * omega) * dt;
-  velocity = (velocity - push * omega) * decay;
-  return target + (gap + push) * decay;
-}
-
 }  // namespace zav

@@ -161,12 +161,6 @@ Http::Transfer& Http::Begin(const HttpRequest& request, const std::string& file)
 
 Pending<HttpReply> Http::Send(const HttpRequest& request) { return Begin(request, "").download->finished; }
 
-HttpReply Http::SendAndWait(const HttpRequest& request) {
-  const Transfer& transfer = Begin(request, "");
-  while (!transfer.over) Pump(10);
-  return transfer.reply;
-}
-
 std::shared_ptr<const HttpDownload> Http::Download(const HttpRequest& request, const std::string& file) {
   return Begin(request, file).download;
 }

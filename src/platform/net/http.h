@@ -42,7 +42,6 @@ class Http : public System {
   ~Http() override;
 
   Pending<HttpReply> Send(const HttpRequest& request);
-  HttpReply SendAndWait(const HttpRequest& request);
   // The file appears only once it is whole. A download that nobody holds any more is given up.
   std::shared_ptr<const HttpDownload> Download(const HttpRequest& request, const std::string& file);
 

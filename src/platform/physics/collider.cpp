@@ -31,18 +31,6 @@ Ref<RigidBody> Collider::body() const {
   return nullptr;
 }
 
-Bounds Collider::bounds() const {
-  if (!solid_) return {};
-  solid_->space.Refresh();
-  return solid_->bounds;
-}
-
-std::optional<RayHit> Collider::Raycast(const Ray& ray, float max_distance) const {
-  if (!solid_) return std::nullopt;
-  solid_->space.Refresh();
-  return solid_->Felt() ? solid_->Raycast(ray, max_distance) : std::nullopt;
-}
-
 void Collider::FindBodyAgain() {
   if (solid_) solid_->space.Release(*solid_);
 }

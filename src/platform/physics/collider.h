@@ -43,10 +43,6 @@ class Collider : public Component {
 
   // Unset for scenery.
   Ref<RigidBody> body() const;
-  // In the world; empty while it is not active.
-  Bounds bounds() const;
-  // Tests this collider alone.
-  std::optional<RayHit> Raycast(const Ray& ray, float max_distance = 1e9f) const;
   // Call it after writing a field that gives the shape.
   void Reshape();
 

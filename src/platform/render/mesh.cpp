@@ -37,19 +37,20 @@ void Mesh::SetData(MeshData data) {
   ++version_;
 }
 
-Asset<Mesh> Mesh::Coarser(float tolerance) const {
+Asset<Mesh> Mesh::Coarser(float tolerance, Detail keep) const {
   if (file_.empty() || CountTriangles(data()) < kWorthSimplifying) return nullptr;
   const Vec3 size = bounds_.size();
   const float finest = std::max({size.x, size.y, size.z}) / kFinestCells;
   if (!(tolerance >= finest && finest > 0)) return nullptr;
 
   const int level = std::min(std::ilogb(tolerance / finest), kLevels - 1);
-  if (!levels_[level]) {
-    MeshData simpler = Simplify(data_, std::ldexp(finest, level));
+  std::optional<Asset<Mesh>>& coarser = levels_[static_cast<int>(keep)][level];
+  if (!coarser) {
+    MeshData simpler = Simplify(data_, std::ldexp(finest, level), keep);
     const bool saves_much = CountTriangles(simpler) * 5 < CountTriangles(data_) * 4;
-    levels_[level] = saves_much ? MakeAsset<Mesh>(std::move(simpler)) : nullptr;
+    coarser = saves_much ? MakeAsset<Mesh>(std::move(simpler)) : nullptr;
   }
-  return *levels_[level];
+  return *coarser;
 }
 
 void Mesh::Decode() const {

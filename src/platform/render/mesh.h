@@ -5,6 +5,7 @@
 
 #include "platform/assets/mesh_data.h"
 #include "platform/assets/resources.h"
+#include "platform/render/simplify.h"
 
 namespace zav {
 
@@ -24,7 +25,7 @@ class Mesh : public Resource {
 
   // A version with fewer triangles that strays by about `tolerance` at most; unset if this one should be
   // used. Only meshes from files have them.
-  Asset<Mesh> Coarser(float tolerance) const;
+  Asset<Mesh> Coarser(float tolerance, Detail keep = Detail::kLooks) const;
 
  private:
   static constexpr int kLevels = 7;
@@ -36,7 +37,8 @@ class Mesh : public Resource {
   mutable bool decoded_ = true;
   mutable MeshData data_;
   mutable Bounds bounds_;
-  mutable std::array<std::optional<Asset<Mesh>>, kLevels> levels_;  // Each half as fine as the last.
+  // Each half as fine as the last; by what they keep.
+  mutable std::array<std::array<std::optional<Asset<Mesh>>, kLevels>, 2> levels_;
 };
 
 }  // namespace zav

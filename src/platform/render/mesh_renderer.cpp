@@ -78,8 +78,6 @@ void MeshRenderer::Collect(View& view) {
   }
   const Mat4& m = item.matrix;
   const float scale = std::max({Length(Vec3(m[0])), Length(Vec3(m[1])), Length(Vec3(m[2]))});
-  if (casts)
-    item.shadow_mesh = mesh->Coarser(std::max(view.shadow_lens->PixelSize(0), pixel) * kShadowStray / scale);
   if (distance > kAlwaysFine) {
     // Scenery has thin posts and tapes, which vanish before they look coarse.
     const float stray = kStray[ClampInt(view.quality_level, 0, 2)] * (baked ? 0.45f : 1);
@@ -87,7 +85,15 @@ void MeshRenderer::Collect(View& view) {
     if (coarser) item.mesh = coarser;
   }
   if (!baked) item.sunlight = SunlightAt(Use<Stage>(), view.sun, bounds.center());
+  const size_t first = view.items.size();
   view.AddParts(std::move(item), materials);
+  if (!casts) return;
+  // A shadow shows only the outline, unless a picture cuts holes in it.
+  const float shadow_stray = std::max(view.shadow_lens->PixelSize(0), pixel) * kShadowStray / scale;
+  for (size_t i = first; i < view.items.size(); ++i) {
+    const bool holed = view.items[i].material->surface().alpha_clip;
+    view.items[i].shadow_mesh = mesh->Coarser(shadow_stray, holed ? Detail::kLooks : Detail::kOutline);
+  }
 }
 
 void SkinnedMeshRenderer::FindBones() {

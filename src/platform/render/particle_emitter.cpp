@@ -10,7 +10,6 @@ ZAV_COMPONENT(ParticleEmitter) {
   ZAV_FIELDS(material, emitting, rate_over_time, rate_over_distance, max_particles, start_lifetime,
              start_speed, start_size, start_color, ground_tint, spread, box, variation, growth, gravity, drag,
              fade, particle_count);
-  ZAV_ACTIONS(Emit, Clear);
 }
 
 namespace {
@@ -43,10 +42,6 @@ void ParticleEmitter::OnLateFrame() {
   const int count = static_cast<int>(owed_);
   owed_ -= count;
   for (int i = 1; i <= count; ++i) EmitAt(Lerp(from, position, static_cast<float>(i) / count));
-}
-
-void ParticleEmitter::Emit(int count) {
-  for (int i = 0; i < count; ++i) EmitAt(object().position());
 }
 
 void ParticleEmitter::EmitAt(Vec3 position) {

@@ -31,8 +31,6 @@ class ParticleEmitter : public Drawable {
   float drag = 0;          // Share of its speed lost each second, as a rate.
   bool fade = true;        // Thins out toward the end of its life.
 
-  void Emit(int count);
-  void Clear() { particles_.clear(); }
   int particle_count() const { return static_cast<int>(particles_.size()); }
 
   void OnActivate() override;

@@ -1,5 +1,6 @@
 #include "platform/render/simplify.h"
 
+#include <set>
 #include <unordered_map>
 
 namespace zav {
@@ -24,10 +25,10 @@ bool LookAlike(const Vertex& a, const Vertex& b) {
   return Dot(a.normal, b.normal) > 0.6f && color_gap < 48 && Distance(a.uv, b.uv) < 0.06f;
 }
 
-uint32_t CopyInto(MeshData& result, Cluster& cluster, const MeshData& mesh, uint32_t index) {
+uint32_t CopyInto(MeshData& result, Cluster& cluster, const MeshData& mesh, uint32_t index, Detail keep) {
   Vertex vertex = mesh.vertices[index];
   for (uint32_t copy : cluster.copies) {
-    if (LookAlike(result.vertices[copy], vertex)) return copy;
+    if (keep == Detail::kOutline || LookAlike(result.vertices[copy], vertex)) return copy;
   }
   vertex.position = cluster.sum / static_cast<float>(cluster.count);
   cluster.copies.push_back(result.vertices.size());
@@ -36,9 +37,15 @@ uint32_t CopyInto(MeshData& result, Cluster& cluster, const MeshData& mesh, uint
   return cluster.copies.back();
 }
 
+// A triangle turned to begin at its lowest corner, so that each turn of it reads the same.
+std::array<uint32_t, 3> Turned(std::array<uint32_t, 3> corners) {
+  std::ranges::rotate(corners, std::ranges::min_element(corners));
+  return corners;
+}
+
 }  // namespace
 
-MeshData Simplify(const MeshData& mesh, float cell) {
+MeshData Simplify(const MeshData& mesh, float cell, Detail keep) {
   std::unordered_map<uint64_t, Cluster> clusters;
   std::vector<Cluster*> cluster_of;
   for (const Vertex& vertex : mesh.vertices) {
@@ -52,10 +59,13 @@ MeshData Simplify(const MeshData& mesh, float cell) {
   result.bones = mesh.bones;
   for (const std::vector<uint32_t>& part : mesh.parts) {
     std::vector<uint32_t> kept;
+    std::set<std::array<uint32_t, 3>> seen;
     for (size_t i = 0; i + 2 < part.size(); i += 3) {
       Cluster* corners[] = {cluster_of[part[i]], cluster_of[part[i + 1]], cluster_of[part[i + 2]]};
       if (corners[0] == corners[1] || corners[1] == corners[2] || corners[0] == corners[2]) continue;
-      for (int k = 0; k < 3; ++k) kept.push_back(CopyInto(result, *corners[k], mesh, part[i + k]));
+      std::array<uint32_t, 3> triangle;
+      for (int k = 0; k < 3; ++k) triangle[k] = CopyInto(result, *corners[k], mesh, part[i + k], keep);
+      if (seen.insert(Turned(triangle)).second) kept.insert(kept.end(), triangle.begin(), triangle.end());
     }
     result.parts.push_back(std::move(kept));
   }

@@ -108,14 +108,4 @@ Asset<Picture> Thumbnails::Of(const Object& object, const ThumbnailView& view) {
       world_, [model] { return model; }, view);
 }
 
-Asset<Picture> Thumbnails::Of(const Asset<Mesh>& mesh, const List<Asset<Material>>& materials,
-                              const ThumbnailView& view) {
-  return Photograph(
-      world_,
-      [=] {
-        return mesh ? Model{{mesh, materials}} : Model();
-      },
-      view);
-}
-
 }  // namespace zav

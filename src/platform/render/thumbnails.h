@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/render/material.h"
-#include "platform/render/mesh.h"
+#include "platform/render/picture.h"
 #include "platform/scene/component.h"
 
 namespace zav {
@@ -26,8 +25,6 @@ class Thumbnails : public System {
   Asset<Picture> Of(const Asset<Template>& original, const ThumbnailView& view = {});
   // An object, even a hidden one, with those below it that are switched on, as they are now.
   Asset<Picture> Of(const Object& object, const ThumbnailView& view = {});
-  Asset<Picture> Of(const Asset<Mesh>& mesh, const List<Asset<Material>>& materials,
-                    const ThumbnailView& view = {});
 
  private:
   struct Cached {

@@ -39,6 +39,8 @@ struct DrawItem {
   bool casts_shadow = false;
   Asset<Mesh> shadow_mesh;  // A coarser one to cast it with, if there is any.
   bool receives_shadow = true;
+  bool near_fade =
+      false;           // It dissolves where it comes near the eye, so that a camera among branches sees out.
   float sunlight = 1;  // What the baked shadows leave of the sun.
   int sort_order = 0;
 

@@ -42,6 +42,4 @@ Task Component::Every(float first_delay, float period, std::function<void()> cal
   return world().routines_->Schedule(*this, first_delay, period, std::move(call));
 }
 
-void Component::CancelCalls() { world().routines_->CancelCalls(*this); }
-
 }  // namespace zav

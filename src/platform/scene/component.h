@@ -78,7 +78,6 @@ class Component : public Tracked {
   // Calls in scaled time. They go on while the object is hidden, and end with the component.
   Task After(float seconds, std::function<void()> call);
   Task Every(float first_delay, float period, std::function<void()> call);
-  void CancelCalls();
 
  private:
   friend class Object;

@@ -7,8 +7,8 @@
 // A component type describes itself once, in its source file:
 //
 //   ZAV_COMPONENT(Spinner) {
-//     ZAV_FIELDS(speed, target);  // Public members, static ones too: loaded, copied and shown.
-//     ZAV_ACTIONS(Stop, SetSpeed);  // Public functions that content may bind.
+//     ZAV_FIELDS(speed);  // Public members, static ones too: loaded, copied and shown.
+//     ZAV_ACTIONS(Rest);  // Public functions that content may bind.
 //   }
 //
 // That serves loading from text, copying, binding buttons, inspecting and the scripted player.

@@ -8,9 +8,8 @@
 
 namespace zav {
 
-// What a routine can wait for with co_await, besides another Routine and a Pending.
+// What a routine can wait for with co_await, besides a Pending.
 struct NextFrame {};
-struct NextStep {};  // Until the next physics step has run.
 struct EndOfFrame {};
 struct Seconds {  // Of scaled time.
   float length;
@@ -24,19 +23,12 @@ template <class T>
 class Pending;
 
 // A step-wise routine: a member function that returns Routine and uses co_await. It does nothing until
-// Component::Start runs it or another routine awaits it. Take its parameters by value, and do not make
-// one from a lambda with captures.
+// Component::Start runs it. Take its parameters by value, and do not make one from a lambda with captures.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
 
-  struct Nested {
-    Handle inner;
-    bool await_ready() const { return false; }
-    void await_suspend(Handle outer) const;
-    void await_resume() const;
-  };
   template <class T>
   struct PendingWait {
     const Pending<T>& pending;
@@ -47,7 +39,6 @@ class [[nodiscard]] Routine {
 
   struct promise_type {
     RoutineState* state = nullptr;
-    Handle outer;
     std::exception_ptr failure;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -57,11 +48,9 @@ class [[nodiscard]] Routine {
     void unhandled_exception() { failure = std::current_exception(); }
 
     std::suspend_always await_transform(NextFrame);
-    std::suspend_always await_transform(NextStep);
     std::suspend_always await_transform(EndOfFrame);
     std::suspend_always await_transform(Seconds wait);
     std::suspend_always await_transform(RealSeconds wait);
-    Nested await_transform(const Routine& inner) { return {inner.handle_}; }
     template <class T>
     PendingWait<T> await_transform(const Pending<T>& pending) {
       return {pending};

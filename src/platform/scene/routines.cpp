@@ -9,7 +9,6 @@ using Wait = RoutineState::Wait;
 constexpr double kTimeSlack = 1e-5;
 
 bool IsDue(const RoutineState& state, Routines::Moment moment) {
-  if (moment == Routines::Moment::kAfterStep) return state.wait == Wait::kStep;
   if (moment == Routines::Moment::kEndOfFrame) return state.wait == Wait::kEndOfFrame;
   const Clock& clock = state.owner->clock();
   if (clock.frame == state.since_frame) return false;
@@ -22,18 +21,14 @@ bool IsDue(const RoutineState& state, Routines::Moment moment) {
   }
 }
 
-// Runs until something waits, going down into awaited routines and back up out of finished ones.
+// Runs until it waits for something or ends.
 void Resume(RoutineState& state) {
   state.wait = Wait::kNothing;
-  while (!state.stopped && state.wait == Wait::kNothing) {
-    const Routine::Handle running = state.innermost;
-    running.resume();
-    if (!running.done()) continue;
-    state.innermost = running.promise().outer;
-    if (state.innermost) continue;
-    state.stopped = true;
-    if (running.promise().failure) std::rethrow_exception(running.promise().failure);
-  }
+  const Routine::Handle running = state.routine->handle();
+  running.resume();
+  if (!running.done()) return;
+  state.stopped = true;
+  if (running.promise().failure) std::rethrow_exception(running.promise().failure);
 }
 
 void MakeCall(RoutineState& state) {
@@ -62,7 +57,6 @@ void RoutineState::WaitFor(Wait what, float seconds) {
 
 using Promise = Routine::promise_type;
 std::suspend_always Promise::await_transform(NextFrame) { return Suspend(*state, Wait::kFrame); }
-std::suspend_always Promise::await_transform(NextStep) { return Suspend(*state, Wait::kStep); }
 std::suspend_always Promise::await_transform(EndOfFrame) { return Suspend(*state, Wait::kEndOfFrame); }
 std::suspend_always Promise::await_transform(Seconds wait) {
   return Suspend(*state, Wait::kGameTime, wait.length);
@@ -74,16 +68,6 @@ std::suspend_always Promise::await_transform(RealSeconds wait) {
 void Promise::WaitFor(std::shared_ptr<const bool> flag) {
   state->flag = std::move(flag);
   state->WaitFor(Wait::kFlag);
-}
-
-void Routine::Nested::await_suspend(Handle outer) const {
-  inner.promise().outer = outer;
-  inner.promise().state = outer.promise().state;
-  outer.promise().state->innermost = inner;
-}
-
-void Routine::Nested::await_resume() const {
-  if (inner.promise().failure) std::rethrow_exception(inner.promise().failure);
 }
 
 bool Task::running() const {
@@ -98,8 +82,7 @@ void Task::Stop() {
 Task Routines::Start(Component& owner, Routine routine) {
   const auto state = states_.emplace_back(std::make_shared<RoutineState>());
   state->owner = owner;
-  state->innermost = routine.handle();
-  state->innermost.promise().state = state.get();
+  routine.handle().promise().state = state.get();
   state->routine.emplace(std::move(routine));
   Advance(*state);
   return Task(state);
@@ -116,10 +99,6 @@ Task Routines::Schedule(Component& owner, float delay, float period, std::functi
 
 void Routines::StopRoutines(const Component& owner) {
   for (const auto& state : states_) state->stopped |= state->routine && state->owner.get() == &owner;
-}
-
-void Routines::CancelCalls(const Component& owner) {
-  for (const auto& state : states_) state->stopped |= state->call && state->owner.get() == &owner;
 }
 
 void Routines::Run(Moment moment) {

@@ -9,11 +9,10 @@ namespace zav {
 
 // A running routine, or a delayed call.
 struct RoutineState {
-  enum class Wait { kNothing, kFrame, kGameTime, kRealTime, kFlag, kStep, kEndOfFrame };
+  enum class Wait { kNothing, kFrame, kGameTime, kRealTime, kFlag, kEndOfFrame };
 
   Ref<Component> owner;
   std::optional<Routine> routine;
-  Routine::Handle innermost;
   std::function<void()> call;
   float period = 0;  // Of a repeating call.
 
@@ -30,12 +29,11 @@ struct RoutineState {
 // Resumes a world's routines and makes its delayed calls, in the order they were started.
 class Routines {
  public:
-  enum class Moment { kAfterStep, kAfterFrame, kEndOfFrame };
+  enum class Moment { kAfterFrame, kEndOfFrame };
 
   Task Start(Component& owner, Routine routine);
   Task Schedule(Component& owner, float delay, float period, std::function<void()> call);
   void StopRoutines(const Component& owner);
-  void CancelCalls(const Component& owner);
 
   void Run(Moment moment);
   void Sweep();

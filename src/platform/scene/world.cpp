@@ -62,7 +62,6 @@ void World::RunSteps() {
     clock_.time = frame_time - step_debt_;
     callbacks_->Run(Callback::kStep);
     RunSystems(&System::Step);
-    routines_->Run(Routines::Moment::kAfterStep);
   }
   clock_.in_step = false;
   clock_.time = frame_time;

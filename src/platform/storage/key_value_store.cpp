@@ -51,21 +51,16 @@ void KeyValueStore::Set(std::string_view key, StoredValue value) {
   const auto [entry, is_new] = values_.try_emplace(std::string(key));
   if (!is_new && entry->second == value) return;
   entry->second = std::move(value);
-  Changed();
+  unsaved_ = true;
 }
 
 void KeyValueStore::Delete(std::string_view key) {
-  if (values_.erase(std::string(key))) Changed();
+  if (values_.erase(std::string(key))) unsaved_ = true;
 }
 
 void KeyValueStore::DeleteAll() {
   values_.clear();
-  Changed();
-}
-
-void KeyValueStore::Changed() {
   unsaved_ = true;
-  if (automatic_saving_) Save();
 }
 
 bool KeyValueStore::Save() {

@@ -36,14 +36,12 @@ class KeyValueStore : public System {
   bool Save();
   // Forgets what was not saved, and reads the file again.
   void Reload();
-  void SetAutomaticSaving(bool on) { automatic_saving_ = on; }
   const std::string& file() const { return file_; }
 
  private:
   template <class T>
   T Get(std::string_view key, T fallback) const;
   void Set(std::string_view key, StoredValue value);
-  void Changed();
   std::optional<StoredValues> Read(const std::string& file) const;
   void Recover();
   std::string Spare() const { return file_ + ".spare"; }
@@ -54,7 +52,6 @@ class KeyValueStore : public System {
   StoredValues values_;
   bool unsaved_ = false;
   bool stuck_ = false;  // A damaged file is still in the way.
-  bool automatic_saving_ = false;
 };
 
 }  // namespace zav

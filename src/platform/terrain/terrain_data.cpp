@@ -80,12 +80,6 @@ float TerrainData::HeightAt(float x, float z) const {
   return near + (between - near) * std::max(u, v) + (far - between) * std::min(u, v);
 }
 
-Vec3 TerrainData::NormalAt(float x, float z) const {
-  const Vec2 cell = cell_size();
-  return Normalized(Vec3((HeightAt(x - cell.x, z) - HeightAt(x + cell.x, z)) / cell.x, 2,
-                         (HeightAt(x, z - cell.y) - HeightAt(x, z + cell.y)) / cell.y));
-}
-
 SampleBlock TerrainData::GetHeights(const SampleArea& area) const {
   SampleBlock block(area.rows, area.columns);
   const int last = resolution_ - 1;

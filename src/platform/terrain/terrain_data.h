@@ -58,7 +58,6 @@ class TerrainData : public Resource {
   }
   // At a point of its own space, in units.
   float HeightAt(float x, float z) const;
-  Vec3 NormalAt(float x, float z) const;
   // What lies off the map reads as the nearest edge and is not written. Heights are clamped to 0..1.
   SampleBlock GetHeights(const SampleArea& area) const;
   void SetHeights(int x, int y, const SampleBlock& block);

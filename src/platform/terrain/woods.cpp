@@ -5,6 +5,7 @@ namespace {
 
 constexpr int kSquaresAcross = 16;
 constexpr float kSmallestShown = 9;  // Pixels high.
+constexpr float kFadeReach = 3;      // Trees that come this near the eye dissolve there.
 
 void Include(DrawItem& item, const Instance& instance, const Bounds& bounds) {
   item.instances.push_back(instance);
@@ -57,7 +58,7 @@ std::vector<Woods::Sighting> Woods::NearestFirst(const View& view, const Vegetat
 }
 
 void Woods::Collect(View& view, const VegetationLimits& limits) const {
-  enum Group { kNear, kFar, kDistant, kShadow, kGroups };
+  enum Group { kNear, kFar, kDistant, kShadow, kFaded, kGroups };
   std::vector<std::array<DrawItem, kGroups>> kinds(terrain_.tree_kinds.size());
   int near_count = 0;
   for (const auto& [distance, tree] : NearestFirst(view, limits)) {
@@ -72,20 +73,24 @@ void Woods::Collect(View& view, const VegetationLimits& limits) const {
         distance < terrain_.far_tree_start + terrain_.tree_fade_length * (2 * tree->chance - 1) &&
         near_count++ < terrain_.max_near_trees;
     const bool distant = distance > terrain_.distant_tree_start * (0.8f + 0.4f * tree->chance);
-    Include(groups[near ? kNear : distant ? kDistant : kFar], tree->instance, tree->bounds);
+    const Vec3 eye = view.lens.eye();
+    const bool faded =
+        near && Distance(eye, glm::clamp(eye, tree->bounds.min, tree->bounds.max)) < kFadeReach;
+    Include(groups[faded ? kFaded : near ? kNear : distant ? kDistant : kFar], tree->instance, tree->bounds);
   }
 
   for (int index = 0; index < terrain_.tree_kinds.Count(); ++index) {
     const TreeKind& kind = terrain_.tree_kinds[index];
-    for (const Group group : {kNear, kFar, kDistant, kShadow}) {
+    for (const Group group : {kNear, kFar, kDistant, kShadow, kFaded}) {
       DrawItem& item = kinds[index][group];
       if (item.instances.empty() || kind.materials.empty()) continue;
-      const int level = group == kShadow ? kNear : group;
+      const int level = group == kShadow || group == kFaded ? kNear : group;
       item.mesh = kind.meshes[std::min(level, kind.meshes.Count() - 1)];
       item.material = kind.materials[std::min(level, kind.materials.Count() - 1)];
       item.casts_shadow = group == kShadow;
       item.visible = !item.casts_shadow;
       item.receives_shadow = false;
+      item.near_fade = group == kFaded;
       view.items.push_back(std::move(item));
     }
   }

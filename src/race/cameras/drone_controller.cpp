@@ -8,6 +8,7 @@
 #include "platform/scene/describe.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widgets/joystick.h"
+#include "race/main_camera.h"
 #include "race/menu/in_game_main_menu.h"
 
 namespace zav {
@@ -40,7 +41,7 @@ void DroneController::SetDroneMode(const std::string& mode) {
 }
 
 void DroneController::AttachCamera() {
-  if (drone_mode != "player" || !(cam = world().FindWithTag("MainCamera"))) return;
+  if (drone_mode != "player" || !(cam = FindRideCamera(world()))) return;
   cam->SetParent(nullptr);
   cam->Get<CameraRide>()->SetEnabled(false);
   CarryCamera();

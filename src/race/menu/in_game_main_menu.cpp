@@ -15,6 +15,7 @@
 #include "race/gate_race/moto_race_beh.h"
 #include "race/host/game_setup.h"
 #include "race/host/ride_engine.h"
+#include "race/main_camera.h"
 #include "race/menu/ip_manager.h"
 #include "race/player_bike.h"
 #include "race/replay/replay_system.h"
@@ -102,7 +103,7 @@ void InGame_MainMenu::Buttons(int id) {
 bool InGame_MainMenu::Racing() const { return RaceEngine && MotoRaceBeh::Race; }
 
 bool InGame_MainMenu::FindMainCamera() {
-  if (!MainCamera) MainCamera = world().FindWithTag("MainCamera");
+  if (!MainCamera || !MainCamera->Get<CameraRide>()) MainCamera = FindRideCamera(world());
   return static_cast<bool>(MainCamera);
 }
 

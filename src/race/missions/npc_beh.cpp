@@ -11,6 +11,13 @@
 #include "shell/language/ui_language_ref.h"
 
 namespace zav {
+namespace {
+
+// From this far off the bubble has its full size; nearer, it shrinks to keep the size that it has on the
+// screen from here, so that a rider who stops at his feet still sees past it.
+constexpr float kBubbleFullSizeDistance = 12;
+
+}  // namespace
 
 ZAV_COMPONENT(NPC_Beh) {
   ZAV_FIELDS(MissionNPC, MissionType, CheckPointBeh, Head_Bubble, Bubble_Text, Main_Bone, FarWelcome_Aud,
@@ -38,6 +45,14 @@ void NPC_Beh::OnStep() {
     object().SetEuler({0, facing.EulerAngles().y, 0});
   }
   Main_Bone->LookAt(Rider->position());
+}
+
+void NPC_Beh::OnLateFrame() {
+  if (!Head_Bubble->active()) return;
+  const Ref<Object> eye = world().FindWithTag("MainCamera");
+  if (!eye) return;
+  const float distance = Distance(eye->position(), Head_Bubble->position());
+  Head_Bubble->SetLocalScale(Vec3(Clamp(distance / kBubbleFullSizeDistance, 0.25f, 1)));
 }
 
 void NPC_Beh::OnTriggerEnter(Collider& other) {

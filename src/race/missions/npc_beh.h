@@ -34,6 +34,7 @@ class NPC_Beh : public Component {
 
   void OnActivate() override;
   void OnStep() override;
+  void OnLateFrame() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 

@@ -1,6 +1,8 @@
 // Recording, and turning the bike into a copy and back.
 #include "race/replay/replay_system.h"
 
+#include "race/main_camera.h"
+
 #include "bike/camera/camera_ride.h"
 #include "bike/local_bike.h"
 #include "bike/ride/ride.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/slider.h"
 #include "race/cameras/video_making_camera.h"
+#include "race/main_camera.h"
 #include "race/photo/photomode.h"
 #include "race/player_bike.h"
 #include "shell/settings/audio_configuration.h"
@@ -37,7 +40,7 @@ ZAV_COMPONENT(ReplaySystem) {
 
 void ReplaySystem::OnFirstFrame() {
   if (!RaceCheckpointUI) RaceCheckpointUI = world().Find("CompleteSetMission");
-  if (!MainCamera) MainCamera = world().FindWithTag("MainCamera");
+  if (!MainCamera) MainCamera = FindRideCamera(world());
 }
 
 void ReplaySystem::OnDestroy() {

@@ -11,6 +11,7 @@
 #include "platform/device/device.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/scenes.h"
+#include "race/main_camera.h"
 #include "race/menu/in_game_main_menu.h"
 #include "race/missions/missions_beh.h"
 #include "race/player_bike.h"
@@ -66,7 +67,7 @@ void CheckPointTime::EnterCountDown() {
   BeginRun();
   if (first_init) UpdateUI();  // Takes the last run's result down.
   CountDownAnimationCameraObject->SetActive(true);
-  camera_ = world().FindWithTag("MainCamera");
+  camera_ = FindRideCamera(world());
   camera_->Get<CameraRide>()->CameraIsAnimated = true;
   camera_->SetParent(CountDownAnimationCameraObject);
   camera_->SetLocalPose({}, {});
@@ -127,7 +128,7 @@ void CheckPointTime::RidersStart() {
 }
 
 void CheckPointTime::PointArrow() {
-  const Ref<Object> camera = world().FindWithTag("MainCamera");
+  const Ref<Object> camera = FindRideCamera(world());
   if (camera && Nav_Arrow->parent() != camera) {
     Nav_Arrow->SetParent(camera, Keep::kLocalPose);
     Nav_Arrow->SetLocalPose({0, 0.27f, 0.51f}, {});

@@ -13,18 +13,6 @@
 // From the first scene to the splash screen.
 namespace zav {
 
-List<std::string> SceneOrder(Resources& resources) {
-  List<std::string> names;
-  for (const Markup& row : resources.FindSource("Tables/SceneOrder")->children)
-    names.push_back(row.Get("name"));
-  return names;
-}
-
-std::string SceneAfter(Resources& resources, const std::string& scene) {
-  const List<std::string> order = SceneOrder(resources);
-  return order[std::ranges::find(order, scene) - order.begin() + 1];
-}
-
 // Gives the remote settings a moment to arrive, and leads past the language picker once that has been used.
 class Launcher : public Component {
  public:

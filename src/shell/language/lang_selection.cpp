@@ -1,5 +1,3 @@
-#include "platform/assets/text.h"
-#include "platform/device/host.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
@@ -8,24 +6,6 @@
 #include "shell/language/languages.h"
 
 namespace zav {
-namespace {
-
-const Language* FindLanguage(std::string_view code) {
-  for (const Language& language : kLanguages) {
-    if (EqualsIgnoringCase(language.code, code)) return &language;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-std::string InterfaceCulture(World& world) {
-  const std::string device = world.Use<Host>().Culture();
-  const Language* picked = FindLanguage(world.Use<Preferences>().GetText(kLanguageKey));
-  // Whoever does not find their language in the picker takes English, which says nothing of their wishes.
-  const bool makeshift = picked == &kLanguages[0] && !FindLanguage(device.substr(0, 2));
-  return picked && !makeshift ? picked->culture : device;
-}
 
 // The language picker.
 class LangSelection : public Component {

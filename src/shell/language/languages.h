@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zav {
 
@@ -17,6 +18,8 @@ inline constexpr const char* kLanguageKey = "Language";
 inline constexpr Language kLanguages[] = {
     {"EN", "en-US", 3}, {"DE", "de-DE", 2}, {"EL", "el-GR", 0}, {"IT", "it-IT", -1}, {"RU", "ru-RU", 1}};
 
+// The language of that code, ignoring case, or null.
+const Language* FindLanguage(std::string_view code);
 // The culture whose texts are shown: that of the language which the player picked, or else the device's.
 std::string InterfaceCulture(World& world);
 

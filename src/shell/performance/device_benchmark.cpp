@@ -6,6 +6,7 @@
 #include "platform/ui/text.h"
 #include "shell/settings/graphics_keys.h"
 #include "shell/settings/preference_codec.h"
+#include "shell/settings/resolution.h"
 
 namespace zav {
 

@@ -12,6 +12,7 @@
 #include "shell/settings/graphics_keys.h"
 #include "shell/settings/inner_resolution.h"
 #include "shell/settings/preference_codec.h"
+#include "shell/settings/resolution.h"
 #include "shell/terrain/terrain_lod_enabler.h"
 
 namespace zav {

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "platform/math/vector.h"
-
 namespace zav {
-
-class World;
 
 // The preferences that hold the graphics settings.
 namespace graphics_keys {
@@ -22,10 +18,4 @@ inline constexpr const char* kDetailedTrees = "Graphic_Config_DetailedTrees";
 inline constexpr const char* kDynamic = "Graphic_Config_Dynamic";
 inline constexpr const char* kColorEnhancement = "Graphic_Config_ColorENH";
 }  // namespace graphics_keys
-
-// The base of the resolution levels, in pixels. The first call takes it from the screen and stores it.
-Vec2 DefaultResolution(World& world);
-// Level 2 is the default resolution, level 1 two thirds of it, and level 0 it divided by `lowest_divisor`.
-void SetResolutionLevel(World& world, int level, int lowest_divisor);
-
 }  // namespace zav

@@ -1,3 +1,4 @@
+#include "shell/settings/resolution.h"
 #include "platform/device/device.h"
 #include "platform/render/graphics_settings.h"
 #include "platform/scene/describe.h"

@@ -26,7 +26,7 @@ TEST_F(InputTest, AnAxisFollowsKeysAndPadAndLetsGoWithThem) {
   EXPECT_TRUE(input().Released(Key::kS));
   EXPECT_EQ(input().Axis("Go"), 0);
 
-  Frame({PadPlugEvent{0, true, "pad"}, PadAxisEvent{0, PadAxis::kRightTrigger, 1},
+  Frame({PadPlugEvent{0, true}, PadAxisEvent{0, PadAxis::kRightTrigger, 1},
          PadAxisEvent{0, PadAxis::kLeftX, 0.1f}});
   EXPECT_EQ(input().Axis("Go"), 1);
   EXPECT_EQ(input().Axis(PadAxis::kLeftX), 0);

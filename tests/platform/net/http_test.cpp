@@ -63,7 +63,7 @@ TEST_F(HttpTest, PostsFormsAndReadsHeaders) {
 TEST_F(HttpTest, FailsForErrorsStallsAndOtherProtocols) {
   for (const std::string& url :
        {address_ + "/lost", address_ + "/stall", address_ + "/local", std::string("file:///etc/passwd")}) {
-    const HttpReply reply = http().SendAndWait({.url = url, .timeout = 0.3f});
+    const HttpReply reply = Await(http().Send({.url = url, .timeout = 0.3f}));
     EXPECT_FALSE(reply.ok()) << url;
     EXPECT_EQ(reply.body, "") << url;
   }
@@ -135,7 +135,7 @@ class SelfSignedServer {
 
 TEST_F(HttpTest, RefusesACertificateThatNoAuthoritySigned) {
   const SelfSignedServer server;
-  const HttpReply reply = http().SendAndWait({.url = server.url(), .timeout = 5});
+  const HttpReply reply = Await(http().Send({.url = server.url(), .timeout = 5}));
   EXPECT_FALSE(reply.ok());
   EXPECT_THAT(reply.error, ::testing::HasSubstr("certificate"));
   EXPECT_EQ(reply.status, 0);

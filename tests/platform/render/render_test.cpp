@@ -210,6 +210,23 @@ TEST_F(RenderTest, ParticlesAndTrailsFollowMovementButNotTeleports) {
   EXPECT_EQ(dust->particle_count(), 0);
 }
 
+// The parts share the middle column of vertices, and the second part's come first.
+TEST_F(RenderTest, EachPartOfAMeshShowsWhereverItsVerticesLie) {
+  AddCamera();
+  MeshData data;
+  for (const float x : {0.9f, 0.0f, -0.9f}) {
+    for (const float y : {-0.9f, 0.9f}) data.vertices.push_back({Vec3(x, y, 0)});
+  }
+  data.parts = {{4, 5, 3, 4, 3, 2}, {2, 3, 1, 2, 1, 0}};
+  Object& halves =
+      Build("<Object position='0 0 1'><MeshRenderer materials='Paints/Green, Paints/Red'/></Object>");
+  halves.Get<MeshRenderer>()->mesh = MakeAsset<Mesh>(std::move(data));
+  const Image image = renderer().Capture();
+  EXPECT_THAT(image.At(16, 32), Shows(0x00ff00));
+  EXPECT_THAT(image.At(48, 32), Shows(0xff0000));
+  EXPECT_THAT(image.At(32, 62), Shows(0x000000));
+}
+
 TEST_F(RenderTest, ACoarserMeshKeepsItsShapeWithFewerTriangles) {
   const auto sphere = world().resources().Load<Mesh>("Meshes/Sphere");
   EXPECT_FALSE(sphere->Coarser(0.001f));

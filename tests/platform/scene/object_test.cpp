@@ -31,7 +31,8 @@ class Diarist : public Component {
     Note("waited");
   }
   Routine Errand(Pending<int> reply) {
-    co_await Count(0.1f);
+    co_await Seconds{0.1f};
+    Note("waited");
     Note(Print(co_await reply));
   }
 

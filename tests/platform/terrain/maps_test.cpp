@@ -1,3 +1,4 @@
+#include "app/locations.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/template.h"
 #include "support/world_test.h"
@@ -5,7 +6,17 @@
 namespace zav {
 namespace {
 
-class MapTest : public WorldTest, public testing::WithParamInterface<const char*> {
+// The maps of the garage's ride menu, so that a new one is tested as soon as it has a tile.
+std::vector<std::string> RiddenMaps() {
+  const std::string file = ContentFolders().front() + "/Tables/Maps.xml";
+  std::vector<std::string> scenes;
+  for (const Markup& row : ParseMarkup(ReadWholeFile(file).value_or(""), file).children) {
+    scenes.push_back(row.Get<std::string>("scene"));
+  }
+  return scenes;
+}
+
+class MapTest : public WorldTest, public testing::WithParamInterface<std::string> {
  protected:
   std::vector<Markup> Rows(const std::string& table) {
     return world().resources().FindMarkup(std::string("Maps/") + GetParam() + "/" + table)->children;
@@ -39,10 +50,7 @@ TEST_P(MapTest, TheCourseIsClearAndNobodyCanLeaveTheWorld) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, MapTest,
-                         testing::Values("KMotocross1", "Motocross2", "Motocross_3", "Supermoto2",
-                                         "supermototrackkestrin1", "SnowCross", "Desert_D_stage1",
-                                         "Desert_D_stage2", "Dovrel", "Game"));
+INSTANTIATE_TEST_SUITE_P(All, MapTest, testing::ValuesIn(RiddenMaps()));
 
 }  // namespace
 }  // namespace zav

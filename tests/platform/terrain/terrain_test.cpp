@@ -2,6 +2,7 @@
 
 #include "platform/physics/physics.h"
 #include "platform/physics/terrain_collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/stage.h"
 #include "support/world_test.h"
 
@@ -79,6 +80,29 @@ TEST_P(TerrainTest, AnEditRebuildsOnlyThePatchThatItTouches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TerrainTest, testing::Values(1025, 2049));
+
+// A camera among the branches sees out through them; further trees are drawn whole.
+TEST_F(WorldTest, TreesDissolveOnlyNearTheEye) {
+  TerrainFile file{.size = {64, 10, 64}, .resolution = 17, .heights = std::vector<uint16_t>(17 * 17)};
+  file.paint = {.layers = {{}}, .weight_resolution = 16, .weights = std::vector<uint8_t>(16 * 16, 255)};
+  for (const float across : {0.5f, 0.9f}) file.paint.trees.push_back({.position = {across, 0, 0.5f}});
+  Terrain& terrain = world().Create("Ground").Add<Terrain>();
+  terrain.data = MakeAsset<TerrainData>(std::move(file));
+  terrain.tree_kinds.push_back(
+      {.meshes = {world().resources().Load<Mesh>("Meshes/Sphere")}, .materials = {MakeAsset<Material>()}});
+  Object& eye = Build("<Object name='Eye' rotation='0 90 0'><Camera/></Object>");
+  const auto faded = [&](Vec3 at) {
+    eye.SetPosition(at);
+    std::vector<float> dissolving;
+    for (const DrawItem& item : world().Use<Stage>().Observe(*eye.Get<Camera>(), {1280, 720}).items) {
+      if (!item.near_fade) continue;
+      for (const Instance& tree : item.instances) dissolving.push_back(tree.position.x);
+    }
+    return dissolving;
+  };
+  EXPECT_THAT(faded({31, 0.5f, 32}), testing::ElementsAre(32));
+  EXPECT_THAT(faded({20, 0.5f, 32}), testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace zav

@@ -24,7 +24,7 @@ class OnScreenKeyboardTest : public MenuTest {
            masked="true" max_length="3" submitted="Sent:Text.SetText($)"/>
     </Use></Template>)xml");
     world().Instantiate(*world().resources().Load<Template>("Menus/Form"));
-    Send(PadPlugEvent{0, true, "Pad"});
+    Send(PadPlugEvent{0, true});
   }
   void Tap(std::string_view name) {
     const ClickPoint target = FindClickPoint(world(), name);

@@ -84,11 +84,6 @@ void Canvas::Fill(const Figure& figure, const Brush& brush, const Rect& clip, bo
   }
 }
 
-void Canvas::Fill(const Figure& figure, const Color& color) {
-  Fill(
-      figure, [&](Vec2) { return color; }, area());
-}
-
 Image Canvas::ToImage() const {
   Image image(width_, height_);
   std::ranges::transform(pixels_, image.pixels.begin(), ToPixel);

@@ -18,7 +18,6 @@ class Canvas {
 
   // Paints only inside `clip`. With `erase`, the brush's alpha is taken away.
   void Fill(const Figure& figure, const Brush& brush, const Rect& clip, bool erase = false);
-  void Fill(const Figure& figure, const Color& color);
   Rect area() const { return {0, 0, static_cast<float>(width_), static_cast<float>(height_)}; }
 
   Image ToImage() const;

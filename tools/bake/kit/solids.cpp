@@ -230,10 +230,4 @@ Shape Sweep(const std::vector<Station>& stations, int sides, bool caps, Vec3 acr
   return Loft(rings, caps);
 }
 
-Shape Tube(const std::vector<Vec3>& path, float radius, int sides) {
-  std::vector<Station> stations;
-  for (Vec3 point : path) stations.push_back({point, Vec2(2 * radius)});
-  return Sweep(stations, sides);
-}
-
 }  // namespace zav::bake

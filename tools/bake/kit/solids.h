@@ -36,6 +36,5 @@ struct Station {
 // With `parallel`, all of them stand square to the line from the first to the last.
 Shape Sweep(const std::vector<Station>& stations, int sides, bool caps = true, Vec3 across = kRight,
             bool parallel = false);
-Shape Tube(const std::vector<Vec3>& path, float radius, int sides);
 
 }  // namespace zav::bake

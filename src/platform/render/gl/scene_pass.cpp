@@ -195,7 +195,7 @@ bool ScenePass::NearCaster(const View& view, const Bounds& bounds) const {
 
 ScenePass::Call ScenePass::Plan(const View& view, const DrawItem& item) const {
   const Surface& surface = item.material->surface();
-  Call call{&item, ShapeFeatures(item) | SurfaceFeatures(view, item)};
+  Call call{&item, ShapeFeatures(item) | SurfaceFeatures(view, item) | (item.near_fade ? kNearFade : 0u)};
   if (call.features & kLit) {
     if (item.receives_shadow && NearCaster(view, item.bounds)) call.features |= kShadowed;
     call.features |= ChooseLamps(view, item.bounds, call.lamps);

@@ -6,7 +6,7 @@ namespace zav::gl {
 // so all that a surface does not need is compiled out.
 const ShaderText kSceneShader{
     "SKINNED INSTANCED LIT SKY TERRAIN DEPTH_ONLY PICTURE CLIP SHADOWED GLOSS DIRT BUMPS GRAIN LANE LIGHTMAP "
-    "ONE_LAMP TWO_LAMPS FOUR_LAMPS",
+    "ONE_LAMP TWO_LAMPS FOUR_LAMPS NEAR_FADE",
     R"glsl(
 uniform vec4 u_pass[14];
 #define TO_CLIP mat4(u_pass[0], u_pass[1], u_pass[2], u_pass[3])
@@ -274,6 +274,11 @@ void main() {
   vec4 paint = Paint();
 #ifdef CLIP
   if (paint.a <= CUTOFF) discard;
+#endif
+#ifdef NEAR_FADE
+  // A fine dither that thins out towards the eye, which stays still on the screen.
+  float dither = fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
+  if (distance(v_position, EYE) < mix(1.0, 3.0, dither)) discard;
 #endif
 #if defined(DEPTH_ONLY)
   o_color = vec4(1.0);

@@ -26,6 +26,7 @@ enum SceneFeature : unsigned {
   kOneLamp = 1 << 15,
   kTwoLamps = 1 << 16,
   kFourLamps = 1 << 17,
+  kNearFade = 1 << 18,
 };
 
 enum SceneTexture { kPictureUnit, kShadowUnit, kDetailUnit, kLaneUnit, kLightColorUnit, kLightDirectionUnit };
