@@ -8,11 +8,11 @@
 namespace zav::gl {
 namespace {
 
-// Solid things go first, roughly nearest first, and the ground after them: it is few triangles and many
-// pixels, and what stands on it covers much of it, so it is shaded in half as many pixels. The picture is not
-// flushed on the way, as each flush makes a software renderer go over every tile of it once more and costs
-// more than it wins. The sky fills what is left.
-constexpr int kOpaqueQueue = 2000, kTerrainQueue = 2100, kDecalQueue = 2200, kSkyQueue = 2500;
+// The ground goes first: it is few triangles and many pixels, so a software renderer's other cores can shade
+// it while this one works through the many small triangles of all the rest. Drawn after the solid things it
+// would be shaded in half as many pixels, a tenth of the frame's work, but the other cores would wait for
+// them and the picture would come later. The sky fills what is left.
+constexpr int kTerrainQueue = 1900, kOpaqueQueue = 2000, kDecalQueue = 2200, kSkyQueue = 2500;
 constexpr int kBlendedQueue = 3000;
 
 Vec4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
@@ -219,6 +219,8 @@ void ScenePass::Run(const View& view, const Lens& lens, std::vector<Call>& calls
   Program* program = nullptr;
   for (const Call* call : sorted) {
     const DrawItem& item = *call->item;
+    // Only there: each flush makes a software renderer go over every tile of the picture once more.
+    if (last && last->features & kTerrain && !(call->features & kTerrain)) glFlush();
     const bool new_program = !last || last->features != call->features;
     if (new_program) {
       program = &programs_.Get(kSceneShader, call->features);
