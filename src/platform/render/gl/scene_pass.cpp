@@ -9,7 +9,9 @@ namespace zav::gl {
 namespace {
 
 // The ground goes first: it is few triangles and many pixels, so a software renderer's other cores can shade
-// it while this one works through the many small triangles of all the rest. The sky fills what is left.
+// it while this one works through the many small triangles of all the rest. Drawn after the solid things it
+// would be shaded in half as many pixels, a tenth of the frame's work, but the other cores would wait for
+// them and the picture would come later. The sky fills what is left.
 constexpr int kTerrainQueue = 1900, kOpaqueQueue = 2000, kDecalQueue = 2200, kSkyQueue = 2500;
 constexpr int kBlendedQueue = 3000;
 
