@@ -310,8 +310,9 @@ void RunMonkey(Player& player, Arguments& arguments) {
 
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"monkey COUNT [SEED]",
-     "presses at random on controls, keys, the gamepad and the touch screen, never quitting; fails on a "
-     "number that is not one, and then on a screen from which Escape and the ride's way out lead not home",
+     "presses at random on controls, keys, the gamepad and the touch screen, never quitting; one that starts "
+     "in a ride rides that map again whenever it lands in the garage; fails on a number that is not one, and "
+     "then on a screen from which Escape and the ride's way out lead not home",
      RunMonkey},
 });
 
