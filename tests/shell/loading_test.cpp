@@ -12,6 +12,7 @@ class LoadingTest : public MenuTest {
   void SetUp() override {
     AddScene("Here", true);
     AddScene("Desert_D_stage1", true);
+    AddScene("Motocross2", true);
     AddScene("Ride", false);
     AddFile("Scenes/Faulty.xml", "<Scene><Object><NoSuchThing/></Object></Scene>");
     LoadScene("Here");
@@ -41,6 +42,13 @@ TEST_F(LoadingTest, FadesInLoadsAndUncoversTwoSecondsLater) {
   EXPECT_TRUE(Covered());
   RunSeconds(1);
   EXPECT_FALSE(Covered());
+}
+
+TEST_F(LoadingTest, AMapIsAnnouncedByTheNameOnItsTile) {
+  RunSeconds(3);
+  loader().Load("Motocross2", false);
+  RunFrames(13);
+  EXPECT_TRUE(Shows("THE NATIONAL"));
 }
 
 TEST_F(LoadingTest, APauseAsTheSceneArrivesDoesNotKeepItCovered) {

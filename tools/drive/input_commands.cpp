@@ -82,7 +82,9 @@ void UsePad(Player& player, Arguments& arguments) {
 }
 
 void UseWindow(Player& player, Arguments& arguments) {
-  const std::string what = arguments.TakeOneOf("focus-lost focus-gained minimised restored");
+  const std::string what = arguments.TakeOneOf("focus-lost focus-gained minimised restored closed");
+  // Closed, the game ends where the frame ends, and no more frames run.
+  if (what == "closed") return player.world().Use<Device>().Quit();
   if (what.starts_with("focus")) Window::TellFocus(player.world(), what == "focus-gained");
   if (!what.starts_with("focus")) player.world().NotifyPause(what == "minimised");
   player.RunFrames();
@@ -99,7 +101,7 @@ void UseWindow(Player& player, Arguments& arguments) {
     {"scroll PLACE NOTCHES", "turns the wheel; negative scrolls down", Scroll},
     {"touch tap PLACE | down FINGER PLACE | move FINGER DX DY | up FINGER", "uses the touch screen",
      UseTouch},
-    {"window focus-lost|focus-gained|minimised|restored", "as the window tells the game", UseWindow},
+    {"window focus-lost|focus-gained|minimised|restored|closed", "as the window tells the game", UseWindow},
     {"pad down|up|press BUTTON | axis AXIS VALUE | plug | unplug",
      fmt::format("buttons: {}; axes: {}", EnumNames(PadButton()), EnumNames(PadAxis())), UsePad},
 });

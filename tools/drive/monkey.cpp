@@ -1,6 +1,7 @@
 // The monkey: random presses on whatever the game offers, by seed, that never quit.
 #include <cmath>
 #include <deque>
+#include <map>
 
 #include "bike/ride/ride.h"
 #include "drive/command.h"
@@ -44,16 +45,23 @@ class Monkey {
   Monkey(Player& player, uint64_t seed) : player_(player), random_(seed * 2 + 1) {}
 
   void Play(int count) {
+    const std::string start = world().scenes().active().name();
+    const bool from_ride = !world().scenes().active().IsNamed(kGarageScene);
     for (done_ = 0; done_ < count; ++done_) {
       try {
         Act();
         CheckNumbers();
+        if (from_ride && AtHome()) ReturnTo(start);
       } catch (const Failure& failure) {
         throw Failure(fmt::format("{}, at step {} in {}; the steps before:\n{}", failure.what(), done_ + 1,
                                   world().scenes().active().name(), History()));
       }
       Remember();
+      ++steps_in_[world().scenes().active().name()];
     }
+    std::string tally;
+    for (const auto& [scene, steps] : steps_in_) tally += fmt::format(" {} {}", scene, steps);
+    fmt::print("monkey: {} steps from {}, by scene:{}; {} returns to it\n", count, start, tally, returns_);
     LetGo();
     try {
       GoBackToGarage();
@@ -238,6 +246,15 @@ class Monkey {
     player_.RunFrames(2);
   }
 
+  // A run that began in a ride spends its time there: back in the garage, it rides the same map again, as a
+  // player would, so the garage's own controls are still pressed on the way.
+  void ReturnTo(const std::string& scene) {
+    LetGo();
+    last_ = "riding " + scene + " again";
+    RunCommand(player_, {"start-ride", scene});
+    ++returns_;
+  }
+
   bool AtHome() {
     return world().scenes().active().IsNamed(kGarageScene) && !world().Find("LoadUI") &&
            player_.CanClick("RideButton");
@@ -282,6 +299,8 @@ class Monkey {
   std::string last_;
   std::set<Key> held_keys_;
   std::deque<std::string> history_;
+  std::map<std::string, int> steps_in_;
+  int returns_ = 0;
 };
 
 void RunMonkey(Player& player, Arguments& arguments) {
@@ -291,8 +310,9 @@ void RunMonkey(Player& player, Arguments& arguments) {
 
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"monkey COUNT [SEED]",
-     "presses at random on controls, keys, the gamepad and the touch screen, never quitting; fails on a "
-     "number that is not one, and then on a screen from which Escape and the ride's way out lead not home",
+     "presses at random on controls, keys, the gamepad and the touch screen, never quitting; one that starts "
+     "in a ride rides that map again whenever it lands in the garage; fails on a number that is not one, and "
+     "then on a screen from which Escape and the ride's way out lead not home",
      RunMonkey},
 });
 

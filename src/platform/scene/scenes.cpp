@@ -94,7 +94,10 @@ void Scenes::Advance() {
     if (possible) Remove({scene.get()});
     result.Complete(possible);
   }
-  // What the new scenes ask for while they wake waits for the next frame.
+  // What the new scenes ask for while they wake waits for the next frame. All are built side by side, but
+  // each takes effect only after those asked for before it, so that a scene joins the ones it was asked
+  // beside.
+  bool earlier_waits = false;
   for (size_t i = 0, count = requests_.size(); i < count; ++i) {
     Request& request = *requests_[i];
     const bool abandoned = !request.load->allow_activation && request.load.use_count() == 1;
@@ -102,9 +105,10 @@ void Scenes::Advance() {
       request.over = true;
       if (request.scene) world_.DestroyNow(std::vector(request.scene->roots_));
       request.load->finished.Complete(nullptr);
-    } else if (request.slices_done == request.slices && request.load->allow_activation) {
+    } else if (!earlier_waits && request.slices_done == request.slices && request.load->allow_activation) {
       Activate(request);
     }
+    earlier_waits = earlier_waits || !request.over;
   }
   std::erase_if(requests_, [](const auto& request) { return request->over; });
 }

@@ -43,6 +43,14 @@ void RideEngine::OnCreate() {
   });
   room.on_joined_room.Listen(*this, [this] { OnJoinedRoom(); });
   room.on_left_room.Listen(*this, [this] { isPlayerInstantiated = false; });
+  // A race scene asked for a map that is replaced before it arrives would land in the next scene.
+  world().scenes().on_active_changed.Listen(*this, [this](Scene&) { DropRaceLoad(); });
+}
+
+void RideEngine::DropRaceLoad() {
+  if (!race_load_) return;
+  if (!race_load_->finished.done()) race_load_->allow_activation = false;
+  race_load_ = nullptr;
 }
 
 // Every map brings a host for the rides that arrive without one. The garage always starts with its own.
@@ -92,7 +100,7 @@ void RideEngine::WaitForConnection() {
 
 void RideEngine::AddRaceScene() {
   LogInfo("Disabling Audio Listener");
-  world().scenes().LoadInBackground(kRaceScene, LoadMode::kAdditive);
+  race_load_ = world().scenes().LoadInBackground(kRaceScene, LoadMode::kAdditive);
   sceneloaded = true;
   if (const Ref<InGame_MainMenu> menu = InGame_MainMenu::Find(world())) menu->Inital();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/component.h"
 
 namespace zav {
@@ -7,6 +9,7 @@ namespace zav {
 class GameSetup;
 class LoadingCanvas;
 class Scene;
+struct SceneLoad;
 
 // Marks a scene as one to ride in.
 class RidingScene : public Component {};
@@ -38,13 +41,15 @@ class RideEngine : public Component {
   void BeginScene();
   void WaitForConnection();
   void AddRaceScene();
+  void DropRaceLoad();
   void OnJoinedRoom();
   void LoadModMap(const std::string& published_path);
   void LoadRoomScene(const std::string& published_name);
   bool InGarage() const;
   GameSetup& Setup() const;
 
-  Ref<Scene> scene_;  // The one that the flags speak of.
+  Ref<Scene> scene_;                      // The one that the flags speak of.
+  std::shared_ptr<SceneLoad> race_load_;  // Of the race scene for scene_, until it is there.
   bool riding_ = false;
   float waited_ = 0;  // Seconds without a connection.
 };

@@ -2,6 +2,7 @@
 
 #include "bike/local_bike.h"
 #include "bike/ride/ride.h"
+#include "platform/assets/resources.h"
 #include "platform/assets/text.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics_settings.h"
@@ -18,12 +19,18 @@ namespace {
 constexpr float kFadeSpeed = 4;     // Alpha a second.
 constexpr float kSettlingTime = 2;  // Seconds for which a new scene stays covered.
 
-std::string DisplayTitle(const std::string& level) {
+std::string DisplayTitle(Resources& resources, const std::string& level) {
   if (level == "LE_ExampleEditor") return "Map Editor";
   if (level == "Desert_D_stage1") return "RALLY STAGE 1";
   if (level == "Desert_D_stage2") return "RALLY STAGE 2";
   if (level == "game_Android") return "Tuning garage";
   if (level == "SlotPicker") return "Your bikes";
+  // A map of the ride menu goes by the name on its tile.
+  if (const Markup* maps = resources.FindSource("Tables/Maps")) {
+    for (const Markup& row : maps->children) {
+      if (EqualsIgnoringCase(row.Get("scene", std::string()), level)) return row.Get("title", level);
+    }
+  }
   return level;
 }
 
@@ -89,13 +96,13 @@ Routine LoadUnLoad::FadeOut() {
 void LoadUnLoad::Load(const std::string& level, bool sanitize) {
   LevelToLoad = level;
   sanitize_scene = sanitize;
-  Announce(DisplayTitle(level));
+  Announce(DisplayTitle(resources(), level));
 }
 
 void LoadUnLoad::Load_Without_Engine(const std::string& level) {
   LevelToLoad = level;
   if (Engine && TargetExists() && !ShowsRaceResult()) Engine->Destroy();
-  Announce(level == "LE_ExampleGame" ? "Level Editor Map" : DisplayTitle(level));
+  Announce(level == "LE_ExampleGame" ? "Level Editor Map" : DisplayTitle(resources(), level));
 }
 
 void LoadUnLoad::OnSanitizedSceneReady(const std::string& level, Ref<Scene> scene) {

@@ -252,6 +252,21 @@ TEST_F(SceneLoadTest, AdditiveRepeatsMergeAndInertScenesSleep) {
   EXPECT_THAT(diary, ElementsAre("One create", "One on", "Two off", "Two destroy"));
 }
 
+// A quick load asked for after a slow one waits for it, so the slow one joins the scenes it was asked beside
+// and goes with them, rather than landing in the new one.
+TEST_F(SceneLoadTest, LoadsTakeEffectInTheOrderAskedFor) {
+  const auto beside = scenes().LoadInBackground("Two", LoadMode::kAdditive);
+  const auto after = scenes().Load("One");
+  RunFrames(1);
+  EXPECT_THAT(diary, IsEmpty());
+  RunSeconds(1);
+  EXPECT_TRUE(beside->finished.done() && after->finished.done());
+  EXPECT_THAT(diary, ElementsAre("Two create", "Two on", "One off", "One destroy", "Two off", "Two destroy",
+                                 "One create", "One on"));
+  EXPECT_EQ(scenes().Loaded().Count(), 1);
+  EXPECT_FALSE(scenes().Find("Two"));
+}
+
 TEST_F(SceneLoadTest, AFaultyOrUnknownSceneLeavesTheOldOneRunning) {
   const auto faulty = scenes().Load("Bad"), unknown = scenes().Load("Nowhere");
   RunFrames(1);
