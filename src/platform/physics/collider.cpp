@@ -24,6 +24,9 @@ void Collider::OnActivate() { solid_ = std::make_unique<Solid>(*this, *Use<Physi
 void Collider::OnDeactivate() { solid_.reset(); }
 
 Ref<RigidBody> Collider::body() const {
+  if (solid_ && solid_->body_found_at == Object::relinks()) {
+    return solid_->body ? Ref<RigidBody>(solid_->body->body) : nullptr;
+  }
   if (solid_ && solid_->body && object().IsUnder(solid_->body->body.object())) return solid_->body->body;
   for (const Object* above = &object(); above; above = above->parent().get()) {
     if (const Ref<RigidBody> found = above->Get<RigidBody>(); found && found->motion().listed) return found;

@@ -133,6 +133,7 @@ void Object::SetSiblingIndex(int index) {
 
 void Object::Link(Scene& scene, Object* parent) {
   parent_ = parent;
+  relinks_.fetch_add(1, std::memory_order_relaxed);
   for (std::vector<Object*> moving{this}; !moving.empty() && moving.back()->scene_ != &scene;) {
     Object* object = moving.back();
     moving.pop_back();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,6 +72,9 @@ class Object final : public Tracked {
   Ref<Object> FindDescendant(std::string_view name) const;
   // True for itself too.
   bool IsUnder(const Object& ancestor) const;
+  // Moves on whenever any object anywhere comes to hang somewhere else, so that what has found an
+  // object's ancestors knows when it must look again.
+  static uint64_t relinks() { return relinks_.load(std::memory_order_relaxed); }
   // An unset parent makes it a root of its scene.
   void SetParent(Ref<Object> parent, Keep keep = Keep::kWorldPose);
   int SiblingIndex() const;
@@ -205,6 +210,8 @@ class Object final : public Tracked {
   void Unlink();
   void RefreshActive();
   void MarkActive(bool above_active, std::vector<Ref<Component>>& affected);
+
+  static inline std::atomic<uint64_t> relinks_ = 0;  // Scenes are also built on other threads.
 
   World& world_;
   const uint64_t serial_;  // Order of making, which is the order of look-ups.

@@ -185,6 +185,34 @@ TEST_F(PhysicsTest, AChildColliderCarriesItsBodyWhereverItMovesAndWhateverItsSiz
   EXPECT_TRUE(stilt.Get<RigidBody>()->asleep()) << "and it may sleep again";
 }
 
+TEST_F(PhysicsTest, AColliderHungElsewhereBelongsToItsNewBody) {
+  Object& first = Build(R"(<Object position="0 5 0"><RigidBody kinematic="true"/></Object>)");
+  Object& second = Build(R"(<Object position="20 5 0"><RigidBody kinematic="true"/></Object>)");
+  Object& plank = Build(R"(<Object name="Plank"><BoxCollider/></Object>)");
+  const auto body_hit_from_above = [&](float x) -> const RigidBody* {
+    const std::optional<RayHit> hit = physics().Raycast({{x, 10, 0}, -kUp});
+    return hit ? hit->collider->body().get() : nullptr;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    plank.SetParent(first, Keep::kLocalPose);
+    RunSeconds(0.1f);
+    EXPECT_EQ(body_hit_from_above(0), first.Get<RigidBody>().get());
+    plank.SetParent(second, Keep::kLocalPose);
+    RunSeconds(0.1f);
+    EXPECT_EQ(body_hit_from_above(20), second.Get<RigidBody>().get());
+    EXPECT_FALSE(physics().Raycast({{0, 10, 0}, -kUp}));
+    plank.SetParent(nullptr, Keep::kLocalPose);
+    RunSeconds(0.1f);
+    EXPECT_EQ(plank.Get<BoxCollider>()->body(), nullptr);
+    EXPECT_TRUE(physics().Raycast({{0, 10, 0}, -kUp}));
+  }
+  // A body that comes to be above a loose collider takes it on.
+  plank.Add<RigidBody>();
+  RunSeconds(0.1f);
+  EXPECT_EQ(plank.Get<BoxCollider>()->body(), plank.Get<RigidBody>());
+}
+
 // A wheel's spheres change size in every step.
 TEST_F(PhysicsTest, ASphereThatChangesSizeIsMetAndSeenAtItsNewSize) {
   AddFloor();

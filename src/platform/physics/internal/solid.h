@@ -49,6 +49,9 @@ struct Solid final : MoveWatcher {
   btDbvt* tree = nullptr;
   bool queued = false;    // It waits to be placed.
   bool misshapen = true;  // Its shape has to be built afresh.
+  // While no object anywhere has been hung elsewhere since, `body` is what a fresh search would find.
+  static constexpr uint64_t kNotFound = ~uint64_t{0};
+  uint64_t body_found_at = kNotFound;
 
   Kind kind = Kind::kNothing;
   std::shared_ptr<TriangleTree> triangles;

@@ -25,6 +25,7 @@ void Space::Release(Solid& solid) {
 }
 
 void Space::Unlist(Solid& solid) {
+  solid.body_found_at = Solid::kNotFound;
   WakeBodiesIn(solid.bounds);
   if (solid.leaf) solid.tree->remove(std::exchange(solid.leaf, nullptr));
   std::erase(terrains_, &solid);
@@ -67,13 +68,16 @@ void Space::Refresh(bool triggers_too) {
 }
 
 void Space::Update(Solid& solid) {
-  if (!solid.body || !solid.collider.object().IsUnder(solid.body->body.object())) {
+  const uint64_t relinks = Object::relinks();
+  const bool known = solid.body_found_at == relinks;
+  if (!solid.body || (!known && !solid.collider.object().IsUnder(solid.body->body.object()))) {
     Unlist(solid);
-    if (const Ref<RigidBody> body = solid.collider.body()) {
+    if (const Ref<RigidBody> body = known ? nullptr : solid.collider.body()) {
       solid.body = &body->motion();
       solid.body->solids.push_back(&solid);
     }
   }
+  solid.body_found_at = relinks;
   if (solid.Felt()) {
     solid.Place();
   } else {
