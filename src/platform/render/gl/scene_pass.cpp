@@ -14,6 +14,9 @@ namespace {
 // them and the picture would come later. The sky fills what is left.
 constexpr int kTerrainQueue = 1900, kOpaqueQueue = 2000, kDecalQueue = 2200, kSkyQueue = 2500;
 constexpr int kBlendedQueue = 3000;
+// The rest is sent in batches, each shaded by the other cores while this one works through the next. Every
+// batch makes them go over each tile of the picture once more, so a batch is large.
+constexpr size_t kTrianglesABatch = 40000;
 
 Vec4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
@@ -217,10 +220,14 @@ void ScenePass::Run(const View& view, const Lens& lens, std::vector<Call>& calls
   ++pass_count_;
   const Call* last = nullptr;
   Program* program = nullptr;
+  size_t batch_start = statistics.triangles;
   for (const Call* call : sorted) {
     const DrawItem& item = *call->item;
-    // Only there: each flush makes a software renderer go over every tile of the picture once more.
-    if (last && last->features & kTerrain && !(call->features & kTerrain)) glFlush();
+    const bool ground_done = last && last->features & kTerrain && !(call->features & kTerrain);
+    if (ground_done || statistics.triangles - batch_start >= kTrianglesABatch) {
+      glFlush();
+      batch_start = statistics.triangles;
+    }
     const bool new_program = !last || last->features != call->features;
     if (new_program) {
       program = &programs_.Get(kSceneShader, call->features);
