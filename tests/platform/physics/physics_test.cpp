@@ -150,6 +150,24 @@ TEST_F(PhysicsTest, BodiesStackSleepAndFallWhenTheirSupportGoes) {
               ::testing::IsSupersetOf({"hit Shelf", "part Shelf", "hit Floor"}));
 }
 
+// A body keeps the scenery around it from step to step; whatever comes into that space must still be met.
+TEST_F(PhysicsTest, SceneryMovedOrMadeInFrontOfABodyStopsIt) {
+  for (const bool made : {false, true}) {
+    const float x = made ? 10 : 0;
+    Object& ball = Build(R"(<Object><RigidBody gravity="false"/><SphereCollider/></Object>)");
+    ball.SetPosition({x, 9, 0});
+    ball.Get<RigidBody>()->SetVelocity({0, -1, 0});
+    Object* shelf =
+        made ? nullptr : &Build(R"(<Object position="60 0 0"><BoxCollider size="4 1 4"/></Object>)");
+    RunSeconds(0.5f);
+    const float middle = ball.position().y - 1.2f;
+    if (made) shelf = &Build(R"(<Object><BoxCollider size="4 1 4"/></Object>)");
+    shelf->SetPosition({x, middle, 0});
+    RunSeconds(2);
+    EXPECT_NEAR(ball.position().y, middle + 1, 0.05) << (made ? "made" : "moved");
+  }
+}
+
 TEST_F(PhysicsTest, ATurnedAndScaledMeshCarriesBodiesAndTripsTriggers) {
   const MeshData wall{.vertices = {{{0, -9, -9}}, {{0, 9, 0}}, {{0, -9, 9}}}, .parts = {{0, 1, 2}}};
   Build(R"(<Object name="Deck" position="100 5 0" rotation="0 0 90" scale="1 3 3"/>)")

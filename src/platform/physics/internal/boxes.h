@@ -13,6 +13,11 @@ inline bool Overlap(const Bounds& a, const Bounds& b) {
 
 inline Bounds Grown(const Bounds& box, float margin) { return {box.min - margin, box.max + margin}; }
 
+inline bool Encloses(const Bounds& outer, const Bounds& inner) {
+  return glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
+         glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
 // The stretch of a ray that lies inside a box.
 struct Passage {
   float enter = 0;

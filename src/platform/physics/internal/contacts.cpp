@@ -57,10 +57,7 @@ void Contacts::MeetScenery(Motion& body) {
       if (solid->convex() && !solid->bounds.empty()) Meet(*solid, *terrain);
     }
   }
-  const auto near = [reach = Grown(body.bounds, kTouchGap)](const Bounds& box) {
-    return Overlap(box, reach);
-  };
-  space_.VisitScenery(near, [&](Solid& scenery) {
+  space_.VisitSceneryNear(Grown(body.bounds, kTouchGap), body.surroundings, [&](Solid& scenery) {
     for (Solid* solid : body.solids) {
       if (Overlap(Grown(solid->bounds, kTouchGap), scenery.bounds)) Meet(*solid, scenery);
     }

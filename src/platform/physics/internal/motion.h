@@ -13,6 +13,14 @@ namespace zav {
 
 struct Solid;
 
+// The scenery around a body, as the scenery stood at `version`: all that overlaps `around`, in the order in
+// which the scenery's trees give it.
+struct Surroundings {
+  Bounds around;
+  uint64_t version = 0;
+  std::vector<Solid*> solids;
+};
+
 // The moving state of a rigid body. Most steps need only this; Bullet's solver gets a stand-in for the steps
 // in which the body touches something or hangs on a joint.
 struct Motion {
@@ -49,6 +57,7 @@ struct Motion {
   bool skipped = false;  // It was asleep when this step looked for contacts.
   std::vector<Solid*> solids;
   Bounds bounds;  // Around those of its solids that are felt.
+  Surroundings surroundings;
 
   Vec3 center;  // Of mass, in the world.
   Quat rotation;

@@ -1,5 +1,7 @@
 #include "platform/physics/internal/space.h"
 
+#include <atomic>
+
 #include "platform/physics/internal/triangle_tree.h"
 
 namespace zav {
@@ -8,6 +10,12 @@ namespace {
 constexpr int kFewLeaves = 8;
 
 }  // namespace
+
+void Space::Changed() {
+  // Counted across all spaces, so that a body can never take another space's scenery for its own.
+  static std::atomic<uint64_t> changes = 0;
+  version_ = ++changes;
+}
 
 void Space::Queue(Solid& solid) {
   if (!std::exchange(solid.queued, true))
@@ -27,7 +35,10 @@ void Space::Release(Solid& solid) {
 void Space::Unlist(Solid& solid) {
   solid.body_found_at = Solid::kNotFound;
   WakeBodiesIn(solid.bounds);
-  if (solid.leaf) solid.tree->remove(std::exchange(solid.leaf, nullptr));
+  if (solid.leaf) {
+    solid.tree->remove(std::exchange(solid.leaf, nullptr));
+    Changed();
+  }
   std::erase(terrains_, &solid);
   if (Motion* body = std::exchange(solid.body, nullptr)) {
     std::erase(body->solids, &solid);
@@ -63,6 +74,7 @@ void Space::Refresh(bool triggers_too) {
     if (tree->insertions > kFewLeaves && tree->insertions > tree->dbvt.m_leaves / 2) {
       tree->dbvt.optimizeTopDown(kFewLeaves);
       tree->insertions = 0;
+      Changed();
     }
   }
 }
@@ -94,6 +106,7 @@ void Space::Update(Solid& solid) {
   } else if (!solid.bounds.empty()) {
     Tree& tree = solid.collider.trigger ? triggers_ : solid_;
     ++tree.insertions;
+    Changed();
     solid.tree = &tree.dbvt;
     solid.leaf = tree.dbvt.insert(
         btDbvtVolume::FromMM(ToBullet(solid.bounds.min), ToBullet(solid.bounds.max)), &solid);

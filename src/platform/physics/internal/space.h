@@ -35,8 +35,26 @@ class Space {
     if (solid_.dbvt.m_root) Descend(*solid_.dbvt.m_root, test, visit);
     if (triggers_too && triggers_.dbvt.m_root) Descend(*triggers_.dbvt.m_root, test, visit);
   }
+  // Visits what VisitScenery would for an overlap with `reach`, in the same order. A body asks every step
+  // about much the same place, so what lies a little further out is kept in `near` until the scenery changes
+  // or the body leaves it.
+  template <class Visit>
+  void VisitSceneryNear(const Bounds& reach, Surroundings& near, const Visit& visit) const {
+    if (near.version != version_ || !Encloses(near.around, reach)) {
+      near.around = Grown(reach, kSurroundingsMargin);
+      near.version = version_;
+      near.solids.clear();
+      VisitScenery([&](const Bounds& box) { return Overlap(box, near.around); },
+                   [&](Solid& solid) { near.solids.push_back(&solid); });
+    }
+    for (Solid* solid : near.solids) {
+      if (Overlap(solid->bounds, reach)) visit(*solid);
+    }
+  }
 
  private:
+  static constexpr float kSurroundingsMargin = 3;  // About five steps of a bike at full speed.
+
   struct Tree {
     btDbvt dbvt;
     int insertions = 0;  // Since it was last balanced.
@@ -50,6 +68,7 @@ class Space {
     Descend(*node.childs[1], test, visit);
   }
 
+  void Changed();
   void Update(Solid& solid);
   void Unlist(Solid& solid);
   void Measure(Motion& body);
@@ -64,6 +83,7 @@ class Space {
   std::vector<Motion*> changed_;
   std::vector<std::weak_ptr<TriangleTree>> trees_;
   uint32_t serial_ = 0;
+  uint64_t version_ = 0;  // Of the scenery's trees; it changes with every leaf added or removed.
 };
 
 }  // namespace zav
