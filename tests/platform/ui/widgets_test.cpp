@@ -46,6 +46,30 @@ TEST_F(WidgetsTest, ADragOnAnEntryScrollsAndIsNoClick) {
   EXPECT_TRUE(Shows("Chose 8"));
 }
 
+// On a slow machine the last move of a drag and its end arrive in the same frame.
+TEST_F(WidgetsTest, ADragThatEndsAsItMovesStillMovesTheSlider) {
+  Click("Open");
+  const Slider& slider = The<Slider>("SliderRow");
+  const Rect track = UiRect::Of(*slider.handle->object().parent()).ScreenRect();
+  const Vec2 handle = slider.handle->ScreenRect().center();
+  const Vec2 right_end(track.max().x, handle.y), left_end(track.min().x, handle.y);
+  Input& input = world().Use<Input>();
+  for (InputEvent event : {InputEvent{MouseMoveEvent{handle}},
+                           {MouseButtonEvent{MouseButton::kLeft, true}},
+                           {MouseMoveEvent{right_end}},
+                           {MouseButtonEvent{MouseButton::kLeft, false}}})
+    input.Post(event);
+  RunFrames(3);
+  EXPECT_EQ(slider.value, 10);
+
+  for (InputEvent event : {InputEvent{TouchEvent{0, right_end, true}},
+                           {TouchEvent{0, left_end, true}},
+                           {TouchEvent{0, left_end, false}}})
+    input.Post(event);
+  RunFrames(3);
+  EXPECT_EQ(slider.value, 0);
+}
+
 TEST_F(WidgetsTest, KeysStayOutOfADisplayAndInsideADialog) {
   Press(Key::kReturn);
   EXPECT_EQ(FocusedName(world()), "");

@@ -36,13 +36,16 @@ bool Pointers::Update(const Input& input) {
   const bool moved = input.mouse_delta() != Vec2(0);
   const bool pressed = input.Pressed(MouseButton::kLeft);
   if (moved || pressed) Hover(HitAt(mouse).target);
+  // A pointer may move and let go within one frame, and the move still counts.
   if (pressed) Begin(Pointer::kMouse, mouse);
-  input.Held(MouseButton::kLeft) ? Move(Pointer::kMouse, mouse) : End(Pointer::kMouse, mouse);
+  Move(Pointer::kMouse, mouse);
+  if (!input.Held(MouseButton::kLeft)) End(Pointer::kMouse, mouse);
   if (input.wheel() != Vec2(0)) Wheel(mouse, input.wheel());
 
   for (const Touch& touch : input.touches()) {
     if (touch.phase == TouchPhase::kBegan) Begin(touch.id, touch.position);
-    touch.phase == TouchPhase::kEnded ? End(touch.id, touch.position) : Move(touch.id, touch.position);
+    Move(touch.id, touch.position);
+    if (touch.phase == TouchPhase::kEnded) End(touch.id, touch.position);
   }
   return moved || pressed || !input.touches().empty();
 }
