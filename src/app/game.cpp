@@ -43,7 +43,14 @@ Game::Game(const Options& options)
   device.memory_mb = device.software_renderer ? kSmallDeviceMb : MachineMemoryMb();
   device.memory_mb = world_->Use<Settings>().GetInt("memory_mb", device.memory_mb);
 
-  world_->Use<Renderer>().ensure_context = [this] { window(); };
+  world_->Use<Renderer>().open_screen = [this] {
+    Window& window = this->window();
+    Renderer::Screen screen{.show = [&window] { window.Present(); }};
+    if (window.has_showing_context()) {
+      screen.hold_showing_context = [&window](bool hold) { window.HoldShowingContext(hold); };
+    }
+    return screen;
+  };
 }
 
 Game::~Game() {

@@ -25,7 +25,7 @@ void RunPicture(Game& game, float seconds) {
   for (int i = 1; i < frames; ++i) game.world().RunFrame(seconds / frames);
   game.world().RunFrame(seconds / frames, [&] {
     game.world().Use<Renderer>().Draw();
-    game.window().Present();
+    game.world().Use<Renderer>().Present();
   });
 }
 

@@ -1,6 +1,5 @@
 #include "bench/figures.h"
 
-#include <GLES3/gl3.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -69,8 +68,14 @@ class Session : public drive::Player {
   void DrawFrame() {
     RunFrame([this] {
       world().Use<Renderer>().Draw();
-      glFinish();
+      world().Use<Renderer>().Present();
     });
+  }
+
+  // Returns when the picture is on the screen.
+  void ShowFrame() {
+    DrawFrame();
+    world().Use<Renderer>().Finish();
   }
 
   // The wall time of each of a run of frames, after some to warm up.
@@ -116,7 +121,7 @@ double Hitch(const Trial& trial) {
 
 double FirstFrame(const Trial& trial) {
   Session session(trial, kLow);
-  session.DrawFrame();
+  session.ShowFrame();
   return Now() - trial.launched_at;
 }
 
@@ -132,7 +137,7 @@ double MapLoad(const Trial& trial) {
                          session.Load(maps->children[i].Get("scene"));
                          session.WaitFor("bike", 5,
                                          [&] { return static_cast<bool>(FindLocalBike(session.world())); });
-                         session.DrawFrame();
+                         session.ShowFrame();
                        }));
     session.Load("MotocrossGarage");
   }

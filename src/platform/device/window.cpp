@@ -92,10 +92,34 @@ Window::Window(const Options& options) {
   PinGraphicsDriver();
   SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
   SDL_GL_SetSwapInterval(IsSoftwareRenderer() ? 0 : 1);
+  if (IsSoftwareRenderer()) OpenDrawingWindow();
+}
+
+// Without a second context the pictures are shown from the thread that draws them, as on a graphics card.
+void Window::OpenDrawingWindow() {
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  drawing_window_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  void* drawing = drawing_window_ ? SDL_GL_CreateContext(drawing_window_) : nullptr;
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  if (drawing) {
+    showing_context_ = std::exchange(context_, drawing);
+    return;
+  }
+  if (drawing_window_) SDL_DestroyWindow(std::exchange(drawing_window_, nullptr));
+  SDL_GL_MakeCurrent(window_, context_);
+  SDL_ClearError();
+}
+
+void Window::HoldShowingContext(bool hold) {
+  SDL_GL_MakeCurrent(hold ? window_ : nullptr, hold ? showing_context_ : nullptr);
+  // SDL keeps what is current in storage of the thread's own, which it frees by itself only for its threads.
+  if (!hold) SDL_TLSCleanup();
 }
 
 Window::~Window() {
   SDL_GL_DeleteContext(context_);
+  if (showing_context_) SDL_GL_DeleteContext(showing_context_);
+  if (drawing_window_) SDL_DestroyWindow(drawing_window_);
   SDL_DestroyWindow(window_);
   SDL_Quit();
 }

@@ -51,6 +51,14 @@ void Renderer::Draw() {
       std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
 
+void Renderer::Present() {
+  if (painter_) painter_->Present();
+}
+
+void Renderer::Finish() {
+  if (painter_) painter_->Finish();
+}
+
 Image Renderer::Capture() {
   const Vec2 screen = world_.Use<Device>().screen_size;
   Draw();
@@ -84,9 +92,8 @@ void Renderer::AfterLateFrame() {
 }
 
 bool Renderer::Ready() {
-  if (!painter_ && ensure_context) {
-    ensure_context();
-    painter_ = std::make_unique<Painter>(world_.Use<Device>().software_renderer);
+  if (!painter_ && open_screen) {
+    painter_ = std::make_unique<Painter>(world_.Use<Device>().software_renderer, open_screen());
   }
   return painter_ != nullptr;
 }

@@ -23,13 +23,26 @@ class Renderer : public System {
   explicit Renderer(World& world);
   ~Renderer() override;
 
-  // Makes a context current; called before the first use of OpenGL. While it is unset nothing is drawn.
-  std::function<void()> ensure_context;
+  // How pictures reach the window.
+  struct Screen {
+    std::function<void()> show;  // Shows the default framebuffer of the context that is current.
+    // Set where a second context, sharing the first's textures, can show the pictures from a thread of its
+    // own: it makes that context current on the calling thread, or lets it go, and `show` is called there.
+    std::function<void(bool)> hold_showing_context;
+  };
+
+  // Makes a context current, and says how pictures are shown; called before the first use of OpenGL. While
+  // it is unset nothing is drawn.
+  std::function<Screen()> open_screen;
   // Fills in the menus, once for each Draw.
   std::function<void(Overlay&)> build_overlay;
 
-  // All cameras, then the overlay, into the default framebuffer at Device::screen_size.
+  // All cameras, then the overlay, into a picture of Device::screen_size.
   void Draw();
+  // Shows what Draw drew. With a second context it is shown once it is finished, while the next is drawn.
+  void Present();
+  // Returns when all that Present was given is on the screen.
+  void Finish();
   // Draws, and reads the screen back.
   Image Capture();
   // Of the last Draw.

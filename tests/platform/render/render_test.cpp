@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "platform/device/device.h"
 #include "platform/device/window.h"
 #include "platform/render/camera.h"
@@ -39,8 +41,13 @@ class RenderTest : public WorldTest {
       <Object name="Off" active="false" scale="50"><MeshRenderer mesh="Meshes/Box" material="Paints/Red"/></Object>
     </Object></Template>)");
     world().Use<Device>().screen_size = Vec2(kSide);
-    renderer().ensure_context = [this] {
+    renderer().open_screen = [this] {
       window_ = std::make_unique<Window>(Window::Options{.width = kSide, .height = kSide, .offscreen = true});
+      Renderer::Screen screen{.show = [this] { window_->Present(); }};
+      if (window_->has_showing_context()) {
+        screen.hold_showing_context = [this](bool hold) { window_->HoldShowingContext(hold); };
+      }
+      return screen;
     };
   }
   void TearDown() override {
@@ -100,6 +107,35 @@ TEST_F(RenderTest, CamerasShareTheScreenInOrderUnderTheOverlay) {
 
   picture->Paste(Image(2, 2, Color::Hex(0xff0000)), 3, 3);
   EXPECT_THAT(renderer().Capture().At(48, 4), Shows(0xff0000));
+}
+
+TEST_F(RenderTest, PicturesReachTheScreenInTheOrderTheyWereDrawn) {
+  std::vector<Pixel> shown;  // In the middle of the screen.
+  renderer().open_screen = [this, &shown, open = renderer().open_screen] {
+    Renderer::Screen screen = open();
+    screen.show = [this, &shown] {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+      glReadPixels(kSide / 2, kSide / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &shown.emplace_back());
+      window_->Present();
+    };
+    return screen;
+  };
+  Camera& camera = AddCamera();
+  const std::vector<uint32_t> colors = {0xff0000, 0x00ff00, 0x0000ff, 0xffffff, 0x000000, 0xffff00};
+  for (const uint32_t color : colors) {
+    camera.background = Color::Hex(color);
+    renderer().Draw();
+    renderer().Present();
+  }
+  renderer().Finish();
+  ASSERT_EQ(shown.size(), colors.size());
+  for (size_t i = 0; i < colors.size(); ++i) EXPECT_THAT(shown[i], Shows(colors[i])) << "picture " << i;
+
+  // What is read back is the picture just drawn, not one on its way to the screen.
+  camera.background = Color::Hex(0x00ffff);
+  renderer().Draw();
+  renderer().Present();
+  EXPECT_THAT(renderer().Capture().At(kSide / 2, kSide / 2), Shows(0x00ffff));
 }
 
 TEST_F(RenderTest, ARenderWaitsForItsFirstLookAndShowsHowThingsWere) {

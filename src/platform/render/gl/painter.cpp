@@ -3,11 +3,6 @@
 namespace zav {
 namespace {
 
-void BindScreen(Vec2 size) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, size.x, size.y);
-}
-
 void ClearToBlack() {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
@@ -15,6 +10,14 @@ void ClearToBlack() {
 }
 
 }  // namespace
+
+Painter::Painter(bool software_renderer, Renderer::Screen screen)
+    : uploads_(software_renderer), show_(std::move(screen.show)) {
+  if (screen.hold_showing_context) {
+    presenter_ = std::make_unique<gl::Presenter>(gl::Presenter::Screen{screen.hold_showing_context, show_});
+    scene_.may_send = [this](size_t held) { return presenter_->MaySend(held); };
+  }
+}
 
 void Painter::BeginFrame() {
   uploads_.FreeGone();
@@ -73,6 +76,22 @@ Image Painter::ReadScreen(Vec2 screen) {
   Image image = gl::ReadPixels(screen);
   for (Pixel& pixel : image.pixels) pixel.a = 255;
   return image;
+}
+
+void Painter::Present() {
+  if (presenter_) {
+    presenter_->Show();
+  } else if (show_) {
+    show_();
+  }
+}
+
+void Painter::Finish() { presenter_ ? presenter_->Drain() : glFinish(); }
+
+void Painter::BindScreen(Vec2 size) {
+  if (presenter_) return presenter_->BindNext(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, size.x, size.y);
 }
 
 void Painter::Prepare(const View& view) {

@@ -4,6 +4,7 @@
 
 #include "platform/render/gl/overlay_pass.h"
 #include "platform/render/gl/post_pass.h"
+#include "platform/render/gl/presenter.h"
 #include "platform/render/gl/scene_pass.h"
 
 namespace zav {
@@ -17,7 +18,7 @@ class Painter {
     Vec2 corner;  // Pixels.
   };
 
-  explicit Painter(bool software_renderer) : uploads_(software_renderer) {}
+  Painter(bool software_renderer, Renderer::Screen screen);
 
   void BeginFrame();
   // Draws the layers into a picture of `scene` pixels, stretches that over the screen with the first
@@ -26,9 +27,12 @@ class Painter {
   void DrawInto(const Asset<Picture>& picture, const View& view);
   Image Paint(const View& view);
   Image ReadScreen(Vec2 screen);
+  void Present();
+  void Finish();
   Renderer::Statistics statistics() const { return scene_.statistics; }
 
  private:
+  void BindScreen(Vec2 size);
   void Prepare(const View& view);
   void DrawOffScreen(gl::Target& target, const View& view);
 
@@ -38,6 +42,8 @@ class Painter {
   gl::PostPass post_{uploads_, programs_};
   gl::OverlayPass overlay_{uploads_, programs_};
   gl::Target stretched_{gl::Target::kBoth};  // The scene, when it cannot be drawn straight to the screen.
+  std::function<void()> show_;
+  std::unique_ptr<gl::Presenter> presenter_;  // If it is set, the screen is its next picture.
 };
 
 }  // namespace zav

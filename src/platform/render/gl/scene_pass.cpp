@@ -221,12 +221,15 @@ void ScenePass::Run(const View& view, const Lens& lens, std::vector<Call>& calls
   const Call* last = nullptr;
   Program* program = nullptr;
   size_t batch_start = statistics.triangles;
+  bool batch_due = false;
   for (const Call* call : sorted) {
     const DrawItem& item = *call->item;
     const bool ground_done = last && last->features & kTerrain && !(call->features & kTerrain);
-    if (ground_done || statistics.triangles - batch_start >= kTrianglesABatch) {
+    batch_due = batch_due || ground_done || statistics.triangles - batch_start >= kTrianglesABatch;
+    if (batch_due && may_send(statistics.triangles - batch_start)) {
       glFlush();
       batch_start = statistics.triangles;
+      batch_due = false;
     }
     const bool new_program = !last || last->features != call->features;
     if (new_program) {

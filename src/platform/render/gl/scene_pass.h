@@ -20,6 +20,9 @@ class ScenePass {
   void Draw(const View& view);
 
   Renderer::Statistics statistics;
+  // Whether what is drawn may be sent to be shaded now, given how many triangles are held back already. If it
+  // says no, they are held until it says yes.
+  std::function<bool(size_t held)> may_send = [](size_t) { return true; };
 
  private:
   static constexpr int kShadowCells = 32;

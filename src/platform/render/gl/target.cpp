@@ -1,7 +1,6 @@
 #include "platform/render/gl/target.h"
 
 namespace zav::gl {
-namespace {
 
 void Attach(GLenum attachment, Texture& texture, GLenum format, Vec2 size) {
   texture = {};
@@ -10,15 +9,13 @@ void Attach(GLenum attachment, Texture& texture, GLenum format, Vec2 size) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
 }
 
-}  // namespace
-
 void Target::Bind(Vec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, size.x, size.y);
   if (size == size_) return;
   size_ = size;
-  if (planes_ & kColor) Attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size);
-  if (planes_ & kDepth) Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT32F, size);
+  if (planes_ & kColor) Attach(GL_COLOR_ATTACHMENT0, color, kColorFormat, size);
+  if (planes_ & kDepth) Attach(GL_DEPTH_ATTACHMENT, depth, kDepthFormat, size);
 }
 
 Image ReadPixels(Vec2 size) {

@@ -6,6 +6,9 @@
 
 namespace zav::gl {
 
+inline constexpr GLenum kColorFormat = GL_RGBA8;
+inline constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT32F;
+
 // An off-screen framebuffer whose colour and depth can be sampled.
 class Target {
  public:
@@ -24,6 +27,9 @@ class Target {
   Vec2 size_;
   Framebuffer framebuffer_;
 };
+
+// Gives the bound framebuffer a new texture of that format and size.
+void Attach(GLenum attachment, Texture& texture, GLenum format, Vec2 size);
 
 // From the bound framebuffer.
 Image ReadPixels(Vec2 size);
