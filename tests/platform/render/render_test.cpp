@@ -136,6 +136,7 @@ TEST_F(RenderTest, PicturesReachTheScreenInTheOrderTheyWereDrawn) {
   renderer().Draw();
   renderer().Present();
   EXPECT_THAT(renderer().Capture().At(kSide / 2, kSide / 2), Shows(0x00ffff));
+  renderer().Finish();  // The showing thread writes into `shown` until then.
 }
 
 TEST_F(RenderTest, ARenderWaitsForItsFirstLookAndShowsHowThingsWere) {
