@@ -8,13 +8,10 @@
 namespace zav::gl {
 namespace {
 
-// The ground goes first: it is few triangles and many pixels, so a software renderer's other cores can shade
-// it while this one works through the many small triangles of all the rest. Drawn after the solid things it
-// would be shaded in half as many pixels, a tenth of the frame's work, but the other cores would wait for
-// them and the picture would come later. The sky fills what is left.
-constexpr int kTerrainQueue = 1900, kOpaqueQueue = 2000, kDecalQueue = 2200, kSkyQueue = 2500;
+// The ground is drawn among the solid things, and the sky fills what is left.
+constexpr int kOpaqueQueue = 2000, kDecalQueue = 2200, kSkyQueue = 2500;
 constexpr int kBlendedQueue = 3000;
-// The rest is sent in batches, each shaded by the other cores while this one works through the next. Every
+// The scene is sent in batches, each shaded by the other cores while this one works through the next. Every
 // batch makes them go over each tile of the picture once more, so a batch is large.
 constexpr size_t kTrianglesABatch = 40000;
 
@@ -23,7 +20,6 @@ Vec4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a};
 int QueueOf(const Surface& surface) {
   if (surface.queue != 0) return surface.queue;
   if (surface.shader == Shader::kSky) return kSkyQueue;
-  if (surface.shader == Shader::kTerrain) return kTerrainQueue;
   if (surface.decal) return kDecalQueue;
   return surface.blend == Blend::kOpaque ? kOpaqueQueue : kBlendedQueue;
 }
@@ -203,11 +199,12 @@ ScenePass::Call ScenePass::Plan(const View& view, const DrawItem& item) const {
     if (item.receives_shadow && NearCaster(view, item.bounds)) call.features |= kShadowed;
     call.features |= ChooseLamps(view, item.bounds, call.lamps);
   }
-  // Solid things are sorted only roughly by distance, so that those of one material stay together.
+  // Solid things, the ground among them, are drawn nearest first: a software renderer then shades little of
+  // what is hidden in the end, which costs it more than changing from one material to the next.
   const float distance = Distance(view.lens.eye(), item.bounds.center());
   const bool solid = surface.blend == Blend::kOpaque;
-  call.order = {QueueOf(surface), solid ? 0 : item.sort_order,
-                solid ? std::floor(std::log2(distance + 12)) : -distance, call.features, item.material.get()};
+  call.order = {QueueOf(surface), solid ? 0 : item.sort_order, solid ? distance : -distance, call.features,
+                item.material.get()};
   return call;
 }
 
@@ -224,8 +221,7 @@ void ScenePass::Run(const View& view, const Lens& lens, std::vector<Call>& calls
   bool batch_due = false;
   for (const Call* call : sorted) {
     const DrawItem& item = *call->item;
-    const bool ground_done = last && last->features & kTerrain && !(call->features & kTerrain);
-    batch_due = batch_due || ground_done || statistics.triangles - batch_start >= kTrianglesABatch;
+    batch_due = batch_due || statistics.triangles - batch_start >= kTrianglesABatch;
     if (batch_due && may_send(statistics.triangles - batch_start)) {
       glFlush();
       batch_start = statistics.triangles;
