@@ -199,12 +199,13 @@ ScenePass::Call ScenePass::Plan(const View& view, const DrawItem& item) const {
     if (item.receives_shadow && NearCaster(view, item.bounds)) call.features |= kShadowed;
     call.features |= ChooseLamps(view, item.bounds, call.lamps);
   }
-  // Solid things, the ground among them, are drawn nearest first: a software renderer then shades little of
-  // what is hidden in the end, which costs it more than changing from one material to the next.
+  // Solid things, the ground among them, are drawn roughly nearest first, so that a software renderer shades
+  // little of what ends up hidden. Only roughly, so that those of one material stay together: in a room full
+  // of small things, changing from one to the next would cost more than the shading saved.
   const float distance = Distance(view.lens.eye(), item.bounds.center());
   const bool solid = surface.blend == Blend::kOpaque;
-  call.order = {QueueOf(surface), solid ? 0 : item.sort_order, solid ? distance : -distance, call.features,
-                item.material.get()};
+  call.order = {QueueOf(surface), solid ? 0 : item.sort_order,
+                solid ? std::floor(std::log2(distance + 12)) : -distance, call.features, item.material.get()};
   return call;
 }
 
