@@ -1,11 +1,19 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "bike/ride/ride.h"
 #include "garage/scenery/camera_transform_script.h"
 #include "garage/tuning/colorize_material.h"
 #include "garage/tuning/game_store_manager.h"
+#include "garage/tuning/money_xp_ui.h"
 #include "garage/tuning/price_lists.h"
 #include "garage/tuning/save_manager.h"
+#include "garage/tuning/store_buy_man.h"
 #include "garage/tuning/tune_performance.h"
 #include "garage/tuning/tuning_menu_handler.h"
+#include "platform/math/random.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/slider.h"
@@ -179,6 +187,41 @@ TEST_F(TuningTest, TheDealerFillsTheFirstEmptySlotAndChargesNothingWhenThereIsNo
   EXPECT_EQ(StoredCash(), 0);
   EXPECT_EQ(SaveManager::TypeIn(world(), 6), 1);
   EXPECT_EQ(preferences().GetInt("LastSlot"), 6);
+}
+
+TEST_F(TuningTest, ADealerStoppedAtAnyMomentKeepsEitherTheCashOrTheBike) {
+  const int last = SaveManager::kSlotCount - 1;
+  for (int slot = 0; slot < last; ++slot) SaveManager::PutBikeIn(world(), slot, 0);
+  Enter("Dealer");
+  Click("NextBike");
+  StoreBuyMan& dealer = The<StoreBuyMan>("Main Camera");
+  MoneyXpUI& wallet = The<MoneyXpUI>("Main Camera");
+  Random random(11);
+  int bought = 0;
+  for (int round = 0; round < 200; ++round) {
+    SetCash(3000);
+    SaveManager::ClearRecord(world(), last);
+    dealer.loadslots();
+    wallet.LoadInfo();
+    const pid_t child = fork();
+    if (child == 0) {
+      dealer.BuyButton();
+      _exit(0);
+    }
+    usleep(random.Int(0, 3000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    preferences().Reload();
+    const bool has_bike = SaveManager::TypeIn(world(), last) == 1;
+    ASSERT_EQ(StoredCash(), has_bike ? 0 : 3000) << round;
+    if (has_bike) {
+      ASSERT_EQ(preferences().GetInt("LastSlot"), last) << round;
+    }
+    bought += has_bike;
+  }
+  // Some were stopped before the purchase and some after it.
+  EXPECT_GT(bought, 0);
+  EXPECT_LT(bought, 200);
 }
 
 }  // namespace

@@ -21,18 +21,17 @@ void MoneyXpUI::LoadInfo() {
   UIXpFill->amount = Store::LevelProgress(Experience);
 }
 
-void MoneyXpUI::SaveStuff() {
+void MoneyXpUI::WriteWallet() {
   auto& preferences = Use<Preferences>();
   preferences.SetFloat(kTuningCashKey, cash);
   preferences.SetInt(kExperienceKey, Experience);
-  preferences.Save();
 }
 
 bool MoneyXpUI::Charge(int amount) {
   const float price = Store::ConvertMoneyValue(amount);
   if (cash < price) return false;
   cash -= price;
-  SaveStuff();
+  WriteWallet();
   LoadInfo();
   return true;
 }

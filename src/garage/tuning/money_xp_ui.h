@@ -17,8 +17,10 @@ class MoneyXpUI : public Component {
 
   void OnFirstFrame() override { LoadInfo(); }
   void LoadInfo();
-  void SaveStuff();
-  // `amount` is in displayed units. Gives whether there was enough.
+  // Puts the wallet into the preferences, unsaved.
+  void WriteWallet();
+  // `amount` is in displayed units. Gives whether there was enough. The caller saves, with what was bought,
+  // so that the price and the purchase reach the file in one write.
   bool Charge(int amount);
 };
 

@@ -1,3 +1,5 @@
+#include "garage/tuning/store_buy_man.h"
+
 #include <algorithm>
 
 #include "garage/choices.h"
@@ -11,82 +13,73 @@
 
 namespace zav {
 
-// The dealer, beside a MoneyXpUI. A bike that is bought goes into the first empty slot.
-class StoreBuyMan : public Component {
- public:
-  List<int> slots;  // The bike type in each.
-  List<Ref<Text>> SlotTextUI;
-  int Bike = 0;  // The type on show.
-  List<Ref<Object>> BikesModels;
-  List<std::string> Bike_title, short_titles;
-  List<float> Price_Bike;
-  Ref<Text> Bike_title_UI, Price_UI;
-
-  void OnCreate() override {
-    if (const Ref<Object> ridden = world().FindWithTag("Bike")) ridden->Destroy();
-  }
-
-  void OnFirstFrame() override {
-    loadslots();
-    SetSlotsToUI();
-    SelecteBike(Bike);
-  }
-
-  void loadslots() {
-    slots.clear();
-    for (int slot = 0; slot < SlotTextUI.Count(); ++slot) slots.push_back(SaveManager::TypeIn(world(), slot));
-  }
-
-  void SetSlotsToUI() {
-    for (int slot = 0; slot < slots.Count(); ++slot) {
-      const bool empty = slots[slot] == SaveManager::kEmpty;
-      SlotTextUI[slot]->text = empty ? "" : short_titles[ValidChoice(short_titles, slots[slot])];
-    }
-  }
-
-  void updateInfo() {
-    Bike_title_UI->text = Bike_title[Bike];
-    Price_UI->text = fmt::format("{}$", Price_Bike[Bike]);
-  }
-
-  void ChangeBike(int id) { ShowOnly(BikesModels, id); }
-  void changeBikeButton(bool forward) { SelecteBike(Neighbour(Bike, forward, BikesModels.Count())); }
-
-  void SelecteBike(int id) {
-    Bike = ValidChoice(BikesModels, id);
-    updateInfo();
-    ChangeBike(Bike);
-  }
-
-  void BuyButton() {
-    const auto empty = std::ranges::find(slots, SaveManager::kEmpty);
-    if (empty == slots.end() || !Get<MoneyXpUI>()->Charge(RoundToInt(Price_Bike[Bike]))) return;
-    const int slot = static_cast<int>(empty - slots.begin());
-    *empty = Bike;
-    SaveManager::PutBikeIn(world(), slot, Bike);
-    SaveManager::Choose(world(), slot);
-    SetSlotsToUI();
-    LoadScene("Game");
-  }
-
-  void LoadScene(const std::string& scene) {
-    TuningMenuHandler::Place = "Home";
-    LoadUnLoad::Main(world())->Load(scene, false);
-  }
-
-  // These two are for developers.
-  void ClearSlot(int id) { SaveManager::ClearRecord(world(), id); }
-  void ChangeSlot(int slot, int type) {
-    SaveManager::PutBikeIn(world(), slot, type);
-    Use<Preferences>().Save();
-  }
-};
-
 ZAV_COMPONENT(StoreBuyMan) {
   ZAV_FIELDS(slots, SlotTextUI, Bike, BikesModels, Bike_title, short_titles, Price_Bike, Bike_title_UI,
              Price_UI);
   ZAV_ACTIONS(changeBikeButton, SelecteBike, BuyButton, LoadScene, ClearSlot, ChangeSlot, loadslots,
               SetSlotsToUI);
+}
+
+void StoreBuyMan::OnCreate() {
+  if (const Ref<Object> ridden = world().FindWithTag("Bike")) ridden->Destroy();
+}
+
+void StoreBuyMan::OnFirstFrame() {
+  loadslots();
+  SetSlotsToUI();
+  SelecteBike(Bike);
+}
+
+void StoreBuyMan::loadslots() {
+  slots.clear();
+  for (int slot = 0; slot < SlotTextUI.Count(); ++slot) slots.push_back(SaveManager::TypeIn(world(), slot));
+}
+
+void StoreBuyMan::SetSlotsToUI() {
+  for (int slot = 0; slot < slots.Count(); ++slot) {
+    const bool empty = slots[slot] == SaveManager::kEmpty;
+    SlotTextUI[slot]->text = empty ? "" : short_titles[ValidChoice(short_titles, slots[slot])];
+  }
+}
+
+void StoreBuyMan::updateInfo() {
+  Bike_title_UI->text = Bike_title[Bike];
+  Price_UI->text = fmt::format("{}$", Price_Bike[Bike]);
+}
+
+void StoreBuyMan::ChangeBike(int id) { ShowOnly(BikesModels, id); }
+
+void StoreBuyMan::changeBikeButton(bool forward) {
+  SelecteBike(Neighbour(Bike, forward, BikesModels.Count()));
+}
+
+void StoreBuyMan::SelecteBike(int id) {
+  Bike = ValidChoice(BikesModels, id);
+  updateInfo();
+  ChangeBike(Bike);
+}
+
+void StoreBuyMan::BuyButton() {
+  const auto empty = std::ranges::find(slots, SaveManager::kEmpty);
+  if (empty == slots.end() || !Get<MoneyXpUI>()->Charge(RoundToInt(Price_Bike[Bike]))) return;
+  const int slot = static_cast<int>(empty - slots.begin());
+  *empty = Bike;
+  SaveManager::PutBikeIn(world(), slot, Bike);
+  SaveManager::Choose(world(), slot);  // Saves the bike and its price together.
+  SetSlotsToUI();
+  LoadScene("Game");
+}
+
+void StoreBuyMan::LoadScene(const std::string& scene) {
+  TuningMenuHandler::Place = "Home";
+  LoadUnLoad::Main(world())->Load(scene, false);
+}
+
+void StoreBuyMan::ClearSlot(int id) { SaveManager::ClearRecord(world(), id); }
+
+void StoreBuyMan::ChangeSlot(int slot, int type) {
+  SaveManager::PutBikeIn(world(), slot, type);
+  Use<Preferences>().Save();
 }
 
 }  // namespace zav
