@@ -224,5 +224,36 @@ TEST_F(TuningTest, ADealerStoppedAtAnyMomentKeepsEitherTheCashOrTheBike) {
   EXPECT_LT(bought, 200);
 }
 
+TEST_F(TuningTest, APartStoppedAtAnyMomentWhileBoughtIsEitherUnpaidOrPaidOwnedAndFitted) {
+  Enter();
+  Open(kFrontWheelPage);
+  Click("Five-spoke");
+  Random random(12);
+  int bought = 0;
+  for (int round = 0; round < 200; ++round) {
+    SetCash(5000);
+    preferences().Delete("Store_RimFrontPrices_0");
+    preferences().SetInt("PartManager_slot_00", 0);
+    ASSERT_TRUE(preferences().Save());
+    const pid_t child = fork();
+    if (child == 0) {
+      store().Buying(true);
+      _exit(0);
+    }
+    usleep(random.Int(0, 3000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    preferences().Reload();
+    const bool paid = StoredCash() == 4700;
+    ASSERT_TRUE(paid || StoredCash() == 5000) << round;
+    const std::vector<float> prices = PreferenceCodec::GetFloats(preferences(), "Store_RimFrontPrices_0");
+    ASSERT_EQ(prices.size() > 1 && prices[1] == Store::kOwned, paid) << round;
+    ASSERT_EQ(preferences().GetInt("PartManager_slot_00"), paid ? 1 : 0) << round;
+    bought += paid;
+  }
+  EXPECT_GT(bought, 0);
+  EXPECT_LT(bought, 200);
+}
+
 }  // namespace
 }  // namespace zav

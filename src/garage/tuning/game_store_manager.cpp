@@ -8,6 +8,7 @@
 #include "garage/tuning/tuning_menu_handler.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/describe.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 
@@ -99,16 +100,15 @@ void GameStoreManager::Buying(bool accept) {
   BuyingDialog(false);
 }
 
-// What was bought and what it cost reach the file in one write.
+// What was bought, what it cost and, for a part, that it is fitted reach the file in one write.
 void GameStoreManager::Charge() {
   Cash -= ConvertMoneyValue(finalPrice);
-  if (TuningMenuT > 0) {
-    WriteWallet();
-    return Get<TunePerformance>()->ApplyPendingUpgrade();
-  }
+  WriteWallet();
+  if (TuningMenuT > 0) return Get<TunePerformance>()->ApplyPendingUpgrade();
   *TriedPrice() = kOwned;
-  SaveStuff();
+  WriteOwnedParts();
   Get<SaveManager>()->SaveCurrentSlot();
+  Use<Preferences>().Save();  // In case the slot's record could not be written.
 }
 
 void GameStoreManager::Refuse() {

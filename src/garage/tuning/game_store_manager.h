@@ -66,7 +66,6 @@ class GameStoreManager : public Component {
   void OnFrame() override;
 
   void LoadOwnedParts();
-  void SaveOwnedParts();
   void LoadStuff();
   void SaveStuff();
   // `list` is the name of a price list.
@@ -84,6 +83,7 @@ class GameStoreManager : public Component {
   // Null unless the list has that variant.
   float* PriceOf(std::string_view list, int variant);
   void WriteWallet();
+  void WriteOwnedParts();
   void Quote();
   // The entry of the variant on show; null on a page without prices.
   float* TriedPrice();

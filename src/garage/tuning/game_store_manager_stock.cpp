@@ -43,7 +43,8 @@ void GameStoreManager::WriteWallet() {
 
 void GameStoreManager::SaveStuff() {
   WriteWallet();
-  SaveOwnedParts();
+  WriteOwnedParts();
+  Use<Preferences>().Save();
 }
 
 // Variants that a stored list is too short for keep the scene's prices.
@@ -56,11 +57,10 @@ void GameStoreManager::LoadOwnedParts() {
   }
 }
 
-void GameStoreManager::SaveOwnedParts() {
+void GameStoreManager::WriteOwnedParts() {
   for (Prices& list : price_lists) {
     PreferenceCodec::SetFloats(Use<Preferences>(), PricesKey(list, slot), list.prices);
   }
-  Use<Preferences>().Save();
 }
 
 float* GameStoreManager::PriceOf(std::string_view list, int variant) {
