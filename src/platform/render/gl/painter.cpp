@@ -1,5 +1,7 @@
 #include "platform/render/gl/painter.h"
 
+#include <malloc.h>
+
 namespace zav {
 namespace {
 
@@ -13,6 +15,11 @@ void ClearToBlack() {
 
 Painter::Painter(bool software_renderer, Renderer::Screen screen)
     : uploads_(software_renderer), show_(std::move(screen.show)) {
+  if (software_renderer) {
+    // A software driver frees and takes back megabytes for each picture. The C library would return them to
+    // the system each time, and the drawing thread, which sets the pace, would fault them in again.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  }
   if (screen.hold_showing_context) {
     presenter_ = std::make_unique<gl::Presenter>(gl::Presenter::Screen{screen.hold_showing_context, show_});
     scene_.may_send = [this](size_t held) { return presenter_->MaySend(held); };
