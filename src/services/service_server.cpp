@@ -10,6 +10,7 @@
 #include "platform/assets/resources.h"
 #include "platform/assets/text.h"
 #include "services/database.h"
+#include "services/mods/mod_shop.h"
 
 namespace zav {
 namespace {
@@ -52,7 +53,9 @@ std::optional<std::string> ReadInLanguage(const std::string& folder, const httpl
 
 }  // namespace
 
-void MountServices(httplib::Server&, Database&, const ServiceServer::Options&) {}
+void MountServices(httplib::Server& server, Database& database, const ServiceServer::Options& options) {
+  MountModShop(server, database, options);
+}
 
 struct ServiceServer::Running {
   std::unique_ptr<Database> database;

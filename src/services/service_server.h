@@ -25,6 +25,9 @@ class ServiceServer {
     // Where the services keep what lasts: the database "services.db" and the files beside it. Without one,
     // only the folder's files are served.
     std::string data_folder;
+    // The game that the mod service serves, and the key its requests must carry.
+    std::string mod_game_id;
+    std::string mod_api_key;
   };
 
   // Throws if it cannot listen.

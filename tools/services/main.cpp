@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "app/locations.h"
+#include "mods/mod_settings.h"
+#include "operator_desk.h"
 #include "platform/assets/resources.h"
 #include "services/service_server.h"
 
@@ -19,7 +21,13 @@ int main(int argc, char** argv) {
   command_line.add_option("--port", options.port, "0 for any that is free")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
+  zav::OperatorCommand chosen;
+  zav::AddModCommands(command_line, chosen);
+  zav::AddFeaturedCommands(command_line, chosen);
+  zav::AddMapCommands(command_line, chosen);
+  zav::AddRequestsCommand(command_line, chosen);
   CLI11_PARSE(command_line, argc, argv);
+  if (chosen) return chosen(options.data_folder);
 
   // Blocked before the server's threads start, so that they all leave these to the wait below.
   sigset_t endings;
@@ -30,6 +38,7 @@ int main(int argc, char** argv) {
   try {
     zav::Resources content(zav::ContentFolders());
     if (options.folder.empty()) options.folder = zav::ServedFolder(content);
+    zav::ReadModSettings(content, options);
     const zav::ServiceServer server(options);
     std::cout << "Serving " << options.folder << " at " << server.address() << std::endl;
     int signal = 0;

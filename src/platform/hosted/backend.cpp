@@ -23,7 +23,9 @@ std::string Backend::Base() {
     own_ = std::make_unique<ServiceServer>(
         ServiceServer::Options{.folder = folder.empty() ? ServedFolder(world_.resources()) : folder,
                                .version = world_.Use<Device>().version,
-                               .data_folder = world_.Use<DataFolder>().PathOf("services")});
+                               .data_folder = world_.Use<DataFolder>().PathOf("services"),
+                               .mod_game_id = settings.Get("mod_game_id"),
+                               .mod_api_key = settings.Get("mod_api_key")});
   }
   return own_->address();
 }
