@@ -13,6 +13,11 @@ class ModManager : public Component {
 
   // `mod` is the mod's folder and its bundle file, joined by ",".
   void LoadMapBundleScene(const std::string& mod);
+
+  std::string InstallRoot() const;
+  bool CheckIfModExists(const std::string& mod_id) const;
+  void DeleteMod(const std::string& mod_id, const std::string& name);
+  void ReloadModsFinal_Submit() {}
 };
 
 }  // namespace zav

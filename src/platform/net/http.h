@@ -42,6 +42,8 @@ class Http : public System {
   ~Http() override;
 
   Pending<HttpReply> Send(const HttpRequest& request);
+  // Holds the calling thread until the reply has arrived, as the requests that the design makes block do.
+  HttpReply SendAndWait(const HttpRequest& request);
   // The file appears only once it is whole. A download that nobody holds any more is given up.
   std::shared_ptr<const HttpDownload> Download(const HttpRequest& request, const std::string& file);
 

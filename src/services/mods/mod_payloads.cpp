@@ -88,18 +88,29 @@ const ModKindInfo& InfoOf(ModKind kind) {
 }
 
 std::string MapBundle(const std::string& scene, bool scripted, bool canvas) {
+  // A flat field with a few ramps, in the content's own form.
   std::string markup =
-      "<Scene>\n  <Object name=\"Ground\" position=\"0 0 0\"/>\n  <Object name=\"SpawnPoint\" "
-      "tag=\"SpawnPoint\" position=\"0 1 0\"/>\n";
-  if (scripted) markup += "  <Object name=\"Trap\"><Spinner speed=\"0 90 0\"/></Object>\n";
+      "<Scene>\n"
+      "  <Object name=\"Sun\" rotation=\"50 30 0\"><Light intensity=\"1.1\"/></Object>\n"
+      "  <Object name=\"Field\" tag=\"Dirt_surface\" position=\"0 -0.5 0\" scale=\"400 1 400\">\n"
+      "    <BoxCollider/><MeshRenderer mesh=\"Meshes/Box\" material=\"Materials/Maps/Plain\"/>\n"
+      "  </Object>\n";
+  for (int ramp = 0; ramp < 4; ++ramp) {
+    markup += "  <Object name=\"Ramp\" position=\"" + std::to_string(ramp * 12 - 18) + " 0 " +
+              std::to_string(30 + ramp * 25) + "\" rotation=\"-12 0 0\" scale=\"6 1 8\">\n" +
+              "    <BoxCollider/><MeshRenderer mesh=\"Meshes/Box\" material=\"Materials/Maps/Plain\"/>\n  "
+              "</Object>\n";
+  }
+  markup += "  <Object name=\"Start\" tag=\"SpawnPoint\" position=\"0 1 0\"/>\n";
+  if (scripted) markup += "  <Object name=\"Trap\" position=\"0 1 20\"><Mud/></Object>\n";
   if (canvas) markup += "  <Object name=\"Board\"><Canvas/></Object>\n";
   markup += "</Scene>\n";
   const std::string folder = ScratchFolder();
   const std::string file = folder + "/bundle.zavlevel";
   const std::string failed =
-      WriteZip(file, {{"manifest.xml", "<Bundle>\n  <Scene name=\"" + scene + "\" path=\"Scenes/" + scene +
-                                           ".xml\"/>\n</Bundle>\n"},
-                      {"Scenes/" + scene + ".xml", markup}});
+      WriteZip(file, {{"bundle.xml", "<Bundle name=\"" + scene + "\">\n  <Scene file=\"scenes/" + scene +
+                                         ".xml\"/>\n</Bundle>\n"},
+                      {"scenes/" + scene + ".xml", markup}});
   std::string bytes = failed.empty() ? ReadWholeFile(file).value_or("") : "";
   RemoveStored(folder);
   return bytes;
