@@ -27,9 +27,9 @@ ZAV_COMPONENT(ModBrowser) {
              Download_Progress_Prafab, Notifications, modmanager, Terms_Window, Browser_List_View_UI,
              Mod_UI_item_Prefab, CatEntry_Title_Text_UI, Search_InputField, Search_InputField_2, currentPage,
              Mod_Window, Cache, KestrinAPI_Featured_Mods_android_JSON, JsonUrl, Featured_UI_Buttons);
-  ZAV_ACTIONS(initallmods, UpdateMod, AcceptTerms, LoadFirstPage, LoadCurrentPage, NextPage, PreviousPage,
-              UpdateSorting, SetSortByPopular, SetTag, RemoveTag, SearchSubmit, SearchSubmit2, Search,
-              SetCatEntryTitle, InitPopularModsUI, InitFeaturedModsUI);
+  ZAV_ACTIONS(initallmods, UpdateMod, GetTerms, AcceptTerms, LoadFirstPage, LoadCurrentPage, NextPage,
+              PreviousPage, UpdateSorting, SetSortByPopular, SetTag, RemoveTag, SearchSubmit, SearchSubmit2,
+              Search, SetCatEntryTitle, InitPopularModsUI, InitFeaturedModsUI);
 }
 
 void ModBrowser::OnCreate() {

@@ -137,8 +137,8 @@ void ModWindowUI::DeleteButton() {
 void ModWindowUI::ReportButton() {
   if (!ModInfo || !modBrowser) return;
   if (ReportModHelpUI) ReportModHelpUI->SetActive(true);
+  // The help's own button opens the outside-link window, which gets the page now.
   if (!RedirectWindow) return;
-  RedirectWindow->SetActive(true);
   if (const auto window = RedirectWindow->Get<zav::RedirectWindow>())
     window->RedirectTo(modBrowser->ModPageAddress(*ModInfo));
 }

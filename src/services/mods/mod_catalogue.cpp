@@ -18,6 +18,8 @@ constexpr const char* kSecondWords[] = {"Ridge",  "Valley",  "Rider", "Track", "
                                         "Canyon", "Circuit", "Trail", "Pass",  "Works",  "Line",  "Bowl"};
 constexpr const char* kAuthors[] = {"Bmxer",     "ridgeline", "KTMfan",     "mudlark", "Petra_V", "holeshot",
                                     "twostroke", "Jonas",     "scrub_king", "Lena.M",  "whoops",  "Ozzy77"};
+constexpr const char* kFeaturedTitles[] = {"Ride of the week", "Fresh gear", "Sunday map", "Made by a friend",
+                                           "Try this one"};
 constexpr const char* kSummaries[] = {
     "Made over many evenings.", "A quick one for the weekend.", "",
     "Tested with every bike in the garage, and with a few friends riding together on a Sunday afternoon.",
@@ -53,6 +55,7 @@ ModRecord MakeRecord(int64_t id, int index, ModKind kind, std::mt19937& random, 
       mod.summary.empty() ? "" : mod.summary + "\n\nEnjoy the ride, and tell me what to change.";
   mod.date_added = now - 400 * 86400 + static_cast<int64_t>(random() % (300 * 86400));
   mod.date_updated = mod.date_added + static_cast<int64_t>(random() % (90 * 86400));
+  if (index == 0) mod.date_updated = now - 3600;  // The first is among the newest, for players to find.
   mod.tags = InfoOf(kind).tags;
   if (index % 37 == 5) mod.tags.clear();
   if (index % 11 == 3) mod.tags.push_back("BMX");
@@ -104,7 +107,7 @@ std::string GenerateCatalogue(ModStore& store, int count, uint32_t seed, int64_t
   if (store.Featured().empty()) {
     std::vector<FeaturedEntry> featured;
     for (int64_t id = first; id < first + std::min(count, 5); ++id)
-      featured.push_back({id, "Pick " + std::to_string(id - first + 1), id == first ? "original" : ""});
+      featured.push_back({id, kFeaturedTitles[id - first], id == first ? "original" : ""});
     store.SetFeatured(featured);
   }
   return "";
