@@ -3,16 +3,20 @@
 #include <filesystem>
 
 #include "editor/menu_track_editor_to_ui.h"
+#include "garage/catalogue/motocross_garage.h"
+#include "garage/store/marketplace_script.h"
 #include "mods/installed/mod_files.h"
 #include "mods/installed/mod_kind.h"
 #include "platform/assets/bundle.h"
 #include "platform/assets/image.h"
 #include "platform/assets/resources.h"
+#include "platform/assets/text.h"
 #include "platform/render/picture.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
@@ -39,9 +43,9 @@ std::unique_ptr<Bundle> ModManager::mBundle;
 
 ZAV_COMPONENT(ModManager) {
   ZAV_FIELDS(targetDirectory, pathMod, Mod_Path, Mod_PathSnapshot, Mods, ModIds, file, MapMods, MapModsIds,
-             Previews, FirstLoad, ReloadRequired, suit_children_count, delete_mod_id, Mods_UI, Mods_Button,
-             Maps_Button, Box_Button, Suit_UI, Helmet_UI, Levels_UI, NoImage, DeleteUI, Delete_Description,
-             LegacyModsResolverWindow, LegacyModsResolverCompleteWindow);
+             Previews, FirstLoad, ReloadRequired, suit_children_count, helmet_children_count, delete_mod_id,
+             Mods_UI, Mods_Button, Maps_Button, Box_Button, Suit_UI, Helmet_UI, Levels_UI, NoImage, DeleteUI,
+             Delete_Description, LegacyModsResolverWindow, LegacyModsResolverCompleteWindow);
   ZAV_ACTIONS(LoadMapBundleScene, GetModsButton, DeleteInstantModBrButtons, ReloadModsFinal_Submit,
               ReloadMods_ReturnButton, ReloadRequiredMessage, InitDelete, CheckLegacyMods, ResolveLegacyMods);
 }
@@ -51,6 +55,7 @@ void ModManager::OnCreate() {
     targetDirectory = fmt::format("{}/{}/mods", kModServiceFolder, Use<Settings>().Get("mod_game_id"));
   }
   if (Suit_UI) suit_children_count = Suit_UI->ChildCount();
+  if (Helmet_UI) helmet_children_count = Helmet_UI->ChildCount();
   GetMods();
 }
 
@@ -94,19 +99,84 @@ void ModManager::ScanOne(size_t i) {
   Object& button = MakeButton(mod);
   Object& controls = button.Child(3);
   controls.SetActive(false);
+  ReapplyChoices(mod);
   switch (mod.what.kind) {
     case ModKind::kMap: MakeMapTile(mod); break;
     case ModKind::kEditorMap: ImportEditorMap(mod); break;
     case ModKind::kTrack: CopyTrack(mod); break;
+    case ModKind::kSound: MakeSoundControls(mod, button); break;
+    case ModKind::kSuit:
+    case ModKind::kHelmet:
+    case ModKind::kPicture: MakeGearEntry(mod, button); break;
     default: break;
   }
+}
+
+// The choices made at an earlier visit.
+void ModManager::ReapplyChoices(const Mod& mod) {
+  const Preferences& preferences = Use<Preferences>();
+  const std::string p = GearPath(mod);
+  if (mod.what.kind == ModKind::kSound && preferences.Has(ToUpper(mod.name) + "_modpath")) {
+    SoundMod(ToUpper(mod.name), mod.content, nullptr, nullptr);
+  } else if (mod.what.kind == ModKind::kSuit && preferences.GetText("Mod_Suit_Path") == p &&
+             preferences.GetInt("Rider_Suit") == MotocrossGarage::kModPick) {
+    LoadSkin(p);
+  } else if (mod.what.kind == ModKind::kHelmet && preferences.GetText("Mod_Helmet_Path") == p &&
+             preferences.GetInt("Rider_Helmet") == MotocrossGarage::kModPick) {
+    LoadHelmet(p);
+  }
+}
+
+std::string ModManager::GearPath(const Mod& mod) {
+  return mod.id + "/" + mod.name + "/" + fs::path(mod.what.payload).stem().string();
+}
+
+void ModManager::MakeSoundControls(const Mod& mod, Object& button) {
+  Object& controls = button.Child(3);
+  controls.SetActive(true);
+  const Ref<Object> apply = controls.Child(0), remove = controls.Child(1);
+  const std::string bike = ToUpper(mod.name);
+  const bool applied = Use<Preferences>().Has(bike + "_modpath");
+  apply->SetActive(!applied);
+  remove->SetActive(applied);
+  ButtonOf(*apply)->on_click.Listen(*this, [=, this] { SoundMod(bike, mod.content, apply, remove); });
+  ButtonOf(*remove)->on_click.Listen(*this, [=, this] { RemoveSoundMod(bike, mod.content, apply, remove); });
+}
+
+// A suit or helmet is also chosen among the garage's own; a skin only here.
+void ModManager::MakeGearEntry(const Mod& mod, Object& button) {
+  const std::string p = GearPath(mod);
+  const auto wear = [this, p, kind = mod.what.kind] {
+    kind == ModKind::kSuit ? LoadSkin(p) : kind == ModKind::kHelmet ? LoadHelmet(p) : LoadBikeSkin(p);
+  };
+  Object& controls = button.Child(3);
+  controls.SetActive(true);
+  controls.Child(1).SetActive(false);
+  ButtonOf(controls.Child(0))->on_click.Listen(*this, wear);
+  const Ref<Object> picker = mod.what.kind == ModKind::kSuit     ? Suit_UI
+                             : mod.what.kind == ModKind::kHelmet ? Helmet_UI
+                                                                 : nullptr;
+  if (!picker) return;
+  Object& entry = world().Instantiate(*Box_Button);
+  entry.SetParent(picker, Keep::kLocalPose);
+  entry.SetLocalScale(Vec3(1));
+  entry.SetName(mod.name);
+  SetText(entry.Child(1), mod.name);
+  entry.Child(2).SetActive(true);
+  const bool has_icon = FileExists(mod.content + "/icon.jpg");
+  entry.Child(0).GetInChildren<Sprite>(Search::kHiddenToo)->picture =
+      has_icon ? Screenshot(mod.content + "/icon", 128, 128) : Screenshot(mod.content + "/preview", 150, 84);
+  ButtonOf(entry)->on_click.Listen(*this, [this, wear] {
+    wear();
+    Get<MarketplaceScript>()->Checking(-1);
+  });
 }
 
 Object& ModManager::MakeButton(const Mod& mod) {
   Object& button = world().Instantiate(*Mods_Button);
   button.SetParent(Mods_UI, Keep::kLocalPose);
   button.SetLocalScale(Vec3(1));
-  button.SetName(mod.id);
+  button.SetName(mod.name);
   button.Child(1).Child(0).GetInChildren<Sprite>(Search::kHiddenToo)->picture =
       Screenshot(InstallRoot() + "/" + mod.id + "/" + mod.name + "/preview", 150, 84);
   SetText(button.Child(2), mod.name + TitleSuffix(mod.what.kind));
@@ -168,8 +238,10 @@ void ModManager::DeleteInstantModBrButtons() {
     for (int i = Levels_UI->ChildCount() - 1; i >= kFixedMapTiles; --i) Levels_UI->Child(i).Destroy();
   }
   if (Mods_UI) Mods_UI->DestroyChildren();
-  if (Suit_UI) {
-    for (int i = Suit_UI->ChildCount() - 1; i >= suit_children_count; --i) Suit_UI->Child(i).Destroy();
+  for (const auto& [picker, own] :
+       {std::pair(Suit_UI, suit_children_count), {Helmet_UI, helmet_children_count}}) {
+    if (!picker) continue;
+    for (int i = picker->ChildCount() - 1; i >= own; --i) picker->Child(i).Destroy();
   }
   GetMods();
 }

@@ -36,6 +36,7 @@ class ModManager : public Component {
   bool FirstLoad = true;
   bool ReloadRequired = false;
   int suit_children_count = 0;
+  int helmet_children_count = 0;
   std::string delete_mod_id;
 
   Ref<Object> Mods_UI;  // The list of mod buttons.
@@ -70,6 +71,17 @@ class ModManager : public Component {
   void CheckLegacyMods();
   void ResolveLegacyMods();
 
+  // `p` is the picture's path in the install root, without ".png": mod id, content folder and file name.
+  void LoadSkin(const std::string& p);
+  void LoadHelmet(const std::string& p);
+  void LoadBikeSkin(const std::string& p);
+  // `bike` is the model name, in capitals, whose engine the sounds in `path` replace.
+  void SoundMod(const std::string& bike, const std::string& path, Ref<Object> apply, Ref<Object> remove);
+  void RemoveSoundMod(const std::string& bike, const std::string& path, Ref<Object> apply,
+                      Ref<Object> remove);
+  // A PNG or JPEG, squeezed into the size if it is larger; null if there is none.
+  Asset<Picture> LoadPNG(const std::string& path, int width, int height) const;
+
   // The install root: the data folder and targetDirectory.
   std::string InstallRoot() const;
 
@@ -86,6 +98,10 @@ class ModManager : public Component {
   void ScanOne(size_t index);
   Object& MakeButton(const Mod& mod);
   void MakeMapTile(const Mod& mod);
+  void MakeGearEntry(const Mod& mod, Object& button);
+  void MakeSoundControls(const Mod& mod, Object& button);
+  void ReapplyChoices(const Mod& mod);
+  static std::string GearPath(const Mod& mod);
   void ImportEditorMap(const Mod& mod);
   void CopyTrack(const Mod& mod);
   Asset<Picture> Screenshot(const std::string& path_without_extension, int width, int height) const;
