@@ -28,8 +28,8 @@ class ModBrowserTest : public WorldTest {
       world().Use<Settings>().Set("mod_service_address", server_.address());
       world().Use<Settings>().Set("mod_game_id", "77");
       world().Use<Settings>().Set("mod_api_key", "0123456789abcdef0123456789abcdef");
-      Object& object = Build("<Object><ModManager/><ModBrowser modmanager='.'/></Object>");
-      browser_ = &*object.Get<ModBrowser>();
+      LoadScene("MotocrossGarage");
+      browser_ = &*world().FindFirst<ModBrowser>();
     }
     return *browser_;
   }
@@ -107,7 +107,7 @@ TEST_F(ModBrowserTest, InstallsTheCurrentFileAndRecordsItOnlyWhenItUnpacked) {
   browser.UpdateMod(1003);
   FinishDownload(1003);
   EXPECT_EQ(LoadLocalModInfo(root + "/1003")->file_version, "1.9");
-  EXPECT_TRUE(fs::exists(root + "/1003/Dusty_Trail_1003/map.zavlevel"));
+  EXPECT_TRUE(fs::exists(root + "/1003/Dusty Trail 1003/map.zavlevel"));
 
   for (const int broken : {1017, 1018, 1019}) {  // Corrupt, leaving its folder, a link.
     ASSERT_TRUE(browser.GetModfilesDataByModId(broken));

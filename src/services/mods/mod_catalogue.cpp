@@ -79,7 +79,7 @@ std::optional<ModKind> KindNamed(const std::string& name) {
 
 std::string MakeZip(const std::string& path, ModKind kind, int64_t mod_id, const std::string& name) {
   if (kind == ModKind::kCorruptZip) return StoreFile(path, "PK\x03\x04 this archive was cut short");
-  return WriteZip(path, ModPayload(kind, mod_id, TopFolderOf(name)));
+  return WriteZip(path, ModPayload(kind, mod_id, name));
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Runs a journey in a fresh data folder into which the test bundles are installed by hand, each as a mod of
+# its own: <root>/<id>/<name>/<name>.zavlevel, with a preview, beside a mod of every other kind.
+set -e
+build=$1
+journey=$2
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+root="$data/mod_service/5117/mods"
+id=101
+for bundle in "$build"/bundles/*.zavlevel; do
+  name=$(basename "$bundle" .zavlevel)
+  mkdir -p "$root/$id/$name"
+  cp "$bundle" "$root/$id/$name/"
+  cp "$build/baked/UI/Levels/Dovrel.jpg" "$root/$id/$name/preview.jpg"
+  id=$((id + 1))
+done
+# And one mod of each other kind, as a player would unpack them.
+cp -r "$(dirname "$0")"/installed/* "$root/"
+"$build/zav-drive" --data "$data" "$journey"
