@@ -88,18 +88,24 @@ const ModKindInfo& InfoOf(ModKind kind) {
 }
 
 std::string MapBundle(const std::string& scene, bool scripted, bool canvas) {
-  // A flat field with a few ramps, in the content's own form.
+  // A sunny field of worked dirt with a few ramps, in the content's own form; its materials come with it.
+  const std::string dirt = "Mods/" + scene + "/Dirt";
+  const std::string ramp = "Mods/" + scene + "/Ramp";
   std::string markup =
       "<Scene>\n"
-      "  <Object name=\"Sun\" rotation=\"50 30 0\"><Light intensity=\"1.1\"/></Object>\n"
+      "  <Object name=\"Sky\"><Environment sky=\"Materials/Skies/Supermoto2\" fog_color=\"#c8e2f4\" "
+      "fog_density=\"0.0013\" ambient_sky=\"#a4bce0\" ambient_ground=\"#84886c\"/></Object>\n"
+      "  <Object name=\"Sun\" rotation=\"48 110 0\"><Light color=\"#fff6e8\" intensity=\"1.45\"/></Object>\n"
       "  <Object name=\"Field\" tag=\"Dirt_surface\" position=\"0 -0.5 0\" scale=\"400 1 400\">\n"
-      "    <BoxCollider/><MeshRenderer mesh=\"Meshes/Box\" material=\"Materials/Maps/Plain\"/>\n"
+      "    <BoxCollider/><MeshRenderer mesh=\"Meshes/Box\" material=\"" +
+      dirt +
+      "\"/>\n"
       "  </Object>\n";
-  for (int ramp = 0; ramp < 4; ++ramp) {
-    markup += "  <Object name=\"Ramp\" position=\"" + std::to_string(ramp * 12 - 18) + " 0 " +
-              std::to_string(30 + ramp * 25) + "\" rotation=\"-12 0 0\" scale=\"6 1 8\">\n" +
-              "    <BoxCollider/><MeshRenderer mesh=\"Meshes/Box\" material=\"Materials/Maps/Plain\"/>\n  "
-              "</Object>\n";
+  for (int i = 0; i < 6; ++i) {
+    markup += "  <Object name=\"Ramp\" position=\"" + std::to_string((i % 3) * 14 - 14) + " 0.4 " +
+              std::to_string(35 + i * 22) + "\" rotation=\"-14 0 0\" scale=\"7 1 9\">\n" +
+              "    <BoxCollider/><MeshRenderer mesh=\"Meshes/Box\" material=\"" + ramp +
+              "\"/>\n  </Object>\n";
   }
   markup += "  <Object name=\"Start\" tag=\"SpawnPoint\" position=\"0 1 0\"/>\n";
   if (scripted) markup += "  <Object name=\"Trap\" position=\"0 1 20\"><Mud/></Object>\n";
@@ -110,7 +116,9 @@ std::string MapBundle(const std::string& scene, bool scripted, bool canvas) {
   const std::string failed =
       WriteZip(file, {{"bundle.xml", "<Bundle name=\"" + scene + "\">\n  <Scene file=\"scenes/" + scene +
                                          ".xml\"/>\n</Bundle>\n"},
-                      {"scenes/" + scene + ".xml", markup}});
+                      {"scenes/" + scene + ".xml", markup},
+                      {"assets/" + dirt + ".xml", "<Material color=\"#7a5634\" gloss=\"0.05\"/>\n"},
+                      {"assets/" + ramp + ".xml", "<Material color=\"#c9a36a\" gloss=\"0.1\"/>\n"}});
   std::string bytes = failed.empty() ? ReadWholeFile(file).value_or("") : "";
   RemoveStored(folder);
   return bytes;
