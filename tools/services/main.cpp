@@ -4,6 +4,7 @@
 
 #include "app/locations.h"
 #include "platform/assets/resources.h"
+#include "services/realtime_services.h"
 #include "services/service_server.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,11 @@ int main(int argc, char** argv) {
   command_line.add_option("--port", options.port, "0 for any that is free")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
+  zav::RealtimeServices::Options realtime{.room_app_id = "zav-rooms", .chat_app_id = "zav-chat"};
+  command_line.add_option("--room-app", realtime.room_app_id, "The app id that the room service takes")
+      ->capture_default_str();
+  command_line.add_option("--chat-app", realtime.chat_app_id, "The app id that the chat service takes")
+      ->capture_default_str();
   CLI11_PARSE(command_line, argc, argv);
 
   // Blocked before the server's threads start, so that they all leave these to the wait below.
@@ -32,6 +38,14 @@ int main(int argc, char** argv) {
     if (options.folder.empty()) options.folder = zav::ServedFolder(content);
     const zav::ServiceServer server(options);
     std::cout << "Serving " << options.folder << " at " << server.address() << std::endl;
+    // The room and chat services take the two ports after the web's, or any free ones beside a free one.
+    realtime.host = options.host;
+    realtime.room_port = options.port == 0 ? 0 : options.port + 1;
+    realtime.chat_port = options.port == 0 ? 0 : options.port + 2;
+    // The rooms know players by the tokens of the accounts that the web service keeps.
+    const zav::RealtimeServices rooms(realtime, nullptr);
+    std::cout << "Web at " << server.address() << "\nRooms at " << rooms.room_address() << "\nChat at "
+              << rooms.chat_address() << std::endl;
     int signal = 0;
     sigwait(&endings, &signal);
   } catch (const std::exception& error) {
