@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   try {
     zav::Resources content(zav::ContentFolders());
     if (options.folder.empty()) options.folder = zav::ServedFolder(content);
+    options.pictures = zav::BakedPictures(content);
     const zav::ServiceServer server(options);
     std::cout << "Serving " << options.folder << " at " << server.address() << std::endl;
     int signal = 0;

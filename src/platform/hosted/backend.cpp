@@ -21,6 +21,7 @@ std::string Backend::Base() {
     const std::string& folder = settings.Get("service_folder");
     own_ = std::make_unique<ServiceServer>(
         ServiceServer::Options{.folder = folder.empty() ? ServedFolder(world_.resources()) : folder,
+                               .pictures = BakedPictures(world_.resources()),
                                .version = world_.Use<Device>().version});
   }
   return own_->address();
