@@ -9,6 +9,7 @@
 
 #include "platform/assets/resources.h"
 #include "platform/assets/text.h"
+#include "services/database.h"
 
 namespace zav {
 namespace {
@@ -51,7 +52,10 @@ std::optional<std::string> ReadInLanguage(const std::string& folder, const httpl
 
 }  // namespace
 
+void MountServices(httplib::Server&, Database&, const ServiceServer::Options&) {}
+
 struct ServiceServer::Running {
+  std::unique_ptr<Database> database;
   httplib::Server server;
   std::thread thread;
 };
@@ -67,6 +71,12 @@ ServiceServer::ServiceServer(Options options)
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
+  if (!options_.data_folder.empty()) {
+    std::error_code error;
+    fs::create_directories(options_.data_folder, error);
+    running_->database = std::make_unique<Database>(options_.data_folder + "/services.db");
+    MountServices(server, *running_->database, options_);
+  }
   server.Get("/remote-settings", [this](const httplib::Request&, httplib::Response& response) {
     response.set_content(RemoteSettingsText(options_), "application/json");
   });
@@ -96,6 +106,8 @@ ServiceServer::ServiceServer(Options options)
   // A server that has yet to start would miss the call to stop.
   while (!server.is_running()) std::this_thread::yield();
 }
+
+Database* ServiceServer::database() { return running_->database.get(); }
 
 ServiceServer::~ServiceServer() {
   running_->server.stop();

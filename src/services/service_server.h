@@ -3,8 +3,13 @@
 #include <memory>
 #include <string>
 
+namespace httplib {
+class Server;
+}
+
 namespace zav {
 
+class Database;
 class Resources;
 
 // The stand-in for the hosted services. It serves the files of one folder, and at /remote-settings the
@@ -18,6 +23,9 @@ class ServiceServer {
     std::string version;   // Published as the newest, unless the folder names another.
     std::string host = "127.0.0.1";
     int port = 0;  // 0 for any that is free.
+    // Where the services keep what lasts: the database "services.db" and the files beside it. Without one,
+    // only the folder's files are served.
+    std::string data_folder;
   };
 
   // Throws if it cannot listen.
@@ -26,6 +34,9 @@ class ServiceServer {
 
   // "http://host:port".
   std::string address() const { return "http://" + options_.host + ":" + std::to_string(options_.port); }
+  const Options& options() const { return options_; }
+  // Nullptr without a data folder.
+  Database* database();
 
  private:
   struct Running;
@@ -33,6 +44,9 @@ class ServiceServer {
   Options options_;
   std::unique_ptr<Running> running_;
 };
+
+// Adds the stand-ins that answer requests, each at its own paths, to a server whose database is open.
+void MountServices(httplib::Server& server, Database& database, const ServiceServer::Options& options);
 
 // The folder "Served" of the game's content.
 std::string ServedFolder(Resources& content);

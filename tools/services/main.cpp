@@ -7,11 +7,13 @@
 #include "services/service_server.h"
 
 int main(int argc, char** argv) {
-  zav::ServiceServer::Options options{.version = zav::Version(), .port = 8470};
+  zav::ServiceServer::Options options{.version = zav::Version(), .port = 8470, .data_folder = "zav-services"};
   CLI::App command_line(
       "Zav's services, for players who share them. Point the setting service_address at it.");
   command_line.add_option("--folder", options.folder, "What to serve; the game's own by default")
       ->check(CLI::ExistingDirectory);
+  command_line.add_option("--data", options.data_folder, "Where the accounts, scores and saves are kept")
+      ->capture_default_str();
   command_line.add_option("--host", options.host, "The address to listen on; 0.0.0.0 for all")
       ->capture_default_str();
   command_line.add_option("--port", options.port, "0 for any that is free")

@@ -4,6 +4,7 @@
 #include "platform/device/device.h"
 #include "platform/device/host.h"
 #include "platform/scene/world.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/settings.h"
 #include "services/service_server.h"
 
@@ -22,7 +23,8 @@ std::string Backend::Base() {
     own_ = std::make_unique<ServiceServer>(
         ServiceServer::Options{.folder = folder.empty() ? ServedFolder(world_.resources()) : folder,
                                .pictures = BakedPictures(world_.resources()),
-                               .version = world_.Use<Device>().version});
+                               .version = world_.Use<Device>().version,
+                               .data_folder = world_.Use<DataFolder>().PathOf("services")});
   }
   return own_->address();
 }
