@@ -3,12 +3,14 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/assets/resources.h"
 #include "platform/assets/text.h"
+#include "services/account/web_service.h"
 #include "services/database.h"
 
 namespace zav {
@@ -52,7 +54,11 @@ std::optional<std::string> ReadInLanguage(const std::string& folder, const httpl
 
 }  // namespace
 
-void MountServices(httplib::Server&, Database&, const ServiceServer::Options&) {}
+void MountServices(httplib::Server& server, Database& database, const ServiceServer::Options& options) {
+  MountWebService(server, database, {options.api_key, options.clock ? options.clock : [] {
+                                       return int64_t(std::time(nullptr));
+                                     }});
+}
 
 struct ServiceServer::Running {
   std::unique_ptr<Database> database;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +28,8 @@ class ServiceServer {
     // Where the services keep what lasts: the database "services.db" and the files beside it. Without one,
     // only the folder's files are served.
     std::string data_folder;
+    std::string api_key;             // What the web service's callers must send.
+    std::function<int64_t()> clock;  // Seconds since 1970, UTC; the system's when unset.
   };
 
   // Throws if it cannot listen.
