@@ -155,10 +155,10 @@ TEST_F(SocialServiceTest, ProfilesShowRoomsAndReportsReachTheOperator) {
 }
 
 TEST_F(SocialServiceTest, TheOperatorsRewardsAndMessagesArriveOnceEach) {
-  EXPECT_EQ(Operate([](Transaction& database) { return GrantReward(database, "Ada", 500, kNow); }),
+  EXPECT_EQ(Operate([](Transaction& database) { return GrantReward(database, "Ada", 500, kNow); }).line,
             "Granted 500 to ada.");
-  EXPECT_EQ(Operate([](Transaction& database) { return GrantReward(database, "ada", -5, kNow); }),
-            "Grant 1 to 1000000.");
+  EXPECT_FALSE(Operate([](Transaction& database) { return GrantReward(database, "ada", -5, kNow); }).done);
+  EXPECT_FALSE(Operate([](Transaction& database) { return GrantReward(database, "nobody", 5, kNow); }).done);
   Operate([](Transaction& database) { return SendMessage(database, "ada", "Welcome!", kNow); });
   const nlohmann::json told = Post(0, "get_notifications", {{"history", "0"}})["notifications"];
   ASSERT_EQ(told.size(), 2u);

@@ -193,22 +193,22 @@ void Notify(Transaction& database, int64_t user, std::string_view type, std::str
           type, message, data, IsoDate(now));
 }
 
-std::string GrantReward(Transaction& database, std::string_view nickname, int64_t amount, int64_t now) {
+OperatorAnswer GrantReward(Transaction& database, std::string_view nickname, int64_t amount, int64_t now) {
   const std::optional<int64_t> user = AccountNamed(database, nickname);
-  if (!user) return "No player has that nickname.";
-  if (amount <= 0 || amount > kLargestGrant) return "Grant 1 to 1000000.";
+  if (!user) return {false, "No player has that nickname."};
+  if (amount <= 0 || amount > kLargestGrant) return {false, "Grant 1 to 1000000."};
   Notify(database, *user, "reward", "You got " + std::to_string(amount) + " cash from the Zav team!",
          nlohmann::json{{"amount", amount}, {"type", "currency"}, {"currency", "cash"}}.dump(), now);
-  return "Granted " + std::to_string(amount) + " to " + NicknameOf(database, *user) + ".";
+  return {true, "Granted " + std::to_string(amount) + " to " + NicknameOf(database, *user) + "."};
 }
 
-std::string SendMessage(Transaction& database, std::string_view nickname, std::string_view text,
-                        int64_t now) {
+OperatorAnswer SendMessage(Transaction& database, std::string_view nickname, std::string_view text,
+                           int64_t now) {
   const std::optional<int64_t> user = AccountNamed(database, nickname);
-  if (!user) return "No player has that nickname.";
-  if (text.empty() || text.size() > kLongestMessage) return "Messages have 1 to 500 characters.";
+  if (!user) return {false, "No player has that nickname."};
+  if (text.empty() || text.size() > kLongestMessage) return {false, "Messages have 1 to 500 characters."};
   Notify(database, *user, "message", text, "", now);
-  return "Sent to " + NicknameOf(database, *user) + ".";
+  return {true, "Sent to " + NicknameOf(database, *user) + "."};
 }
 
 std::vector<std::string> ListReports(Transaction& database) {

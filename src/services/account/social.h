@@ -9,9 +9,14 @@ namespace zav {
 
 class Transaction;
 
-// What the operator does to the social side of accounts. Each gives a short line saying what it did.
-std::string GrantReward(Transaction& database, std::string_view nickname, int64_t amount, int64_t now);
-std::string SendMessage(Transaction& database, std::string_view nickname, std::string_view text, int64_t now);
+// What the operator does to the social side of accounts, with a short line saying what came of it.
+struct OperatorAnswer {
+  bool done = false;
+  std::string line;
+};
+OperatorAnswer GrantReward(Transaction& database, std::string_view nickname, int64_t amount, int64_t now);
+OperatorAnswer SendMessage(Transaction& database, std::string_view nickname, std::string_view text,
+                           int64_t now);
 // One line per report, oldest first.
 std::vector<std::string> ListReports(Transaction& database);
 
