@@ -21,7 +21,8 @@ class ServiceServer {
  public:
   struct Options {
     std::string folder;
-    std::string version;  // Published as the newest, unless the folder names another.
+    std::string pictures;  // Baked content whose pictures are served where `folder` has no such file.
+    std::string version;   // Published as the newest, unless the folder names another.
     std::string host = "127.0.0.1";
     int port = 0;  // 0 for any that is free.
     // Where the services keep what lasts: the database "services.db" and the files beside it. Without one,
@@ -53,5 +54,7 @@ void MountServices(httplib::Server& server, Database& database, const ServiceSer
 
 // The folder "Served" of the game's content.
 std::string ServedFolder(Resources& content);
+// The folder of the baked content, whose pictures the news shows.
+std::string BakedPictures(Resources& content);
 
 }  // namespace zav

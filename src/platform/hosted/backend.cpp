@@ -33,6 +33,7 @@ std::string Backend::Base() {
     const std::string& folder = settings.Get("service_folder");
     own_ = std::make_unique<ServiceServer>(ServiceServer::Options{
         .folder = folder.empty() ? ServedFolder(world_.resources()) : folder,
+        .pictures = BakedPictures(world_.resources()),
         .version = world_.Use<Device>().version,
         .data_folder = world_.Use<DataFolder>().PathOf("services"),
         .api_key = settings.Get("production_api_Key"),
