@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "app/locations.h"
+#include "mods/mod_settings.h"
+#include "operator_desk.h"
 #include "platform/assets/resources.h"
 #include "services/account/account_tables.h"
 #include "services/account/social.h"
@@ -71,7 +73,13 @@ int main(int argc, char** argv) {
   command_line.add_option("--chat-app", realtime.chat_app_id, "The app id that the chat service takes")
       ->capture_default_str();
   const SocialCommands social(command_line);
+  zav::OperatorCommand chosen;
+  zav::AddModCommands(command_line, chosen);
+  zav::AddFeaturedCommands(command_line, chosen);
+  zav::AddMapCommands(command_line, chosen);
+  zav::AddRequestsCommand(command_line, chosen);
   CLI11_PARSE(command_line, argc, argv);
+  if (chosen) return chosen(options.data_folder);
   if (social.chosen()) {
     try {
       return social.Run(options.data_folder);
@@ -91,6 +99,7 @@ int main(int argc, char** argv) {
     zav::Resources content(zav::ContentFolders());
     if (options.folder.empty()) options.folder = zav::ServedFolder(content);
     options.pictures = zav::BakedPictures(content);
+    zav::ReadModSettings(content, options);
     const zav::ServiceServer server(options);
     std::cout << "Serving " << options.folder << " at " << server.address() << std::endl;
     // The room and chat services take the two ports after the web's, or any free ones beside a free one.
