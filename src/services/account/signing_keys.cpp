@@ -41,7 +41,7 @@ bool SpendSigningKey(const ApiRequest& request, std::string_view text, std::stri
                      bool timed) {
   const std::optional<int64_t> timestamp = request.IntField("timestamp");
   if (timed && !timestamp) return false;
-  if (timed && *timestamp < request.now() - kClockSlack || *timestamp > request.now() + kClockSlack)
+  if (timed && (*timestamp < request.now() - kClockSlack || *timestamp > request.now() + kClockSlack))
     return false;
   const std::optional<std::string> wanted = DecodeBase64(signature);
   if (!wanted || wanted->size() != 32) return false;
