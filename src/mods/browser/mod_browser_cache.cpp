@@ -7,7 +7,7 @@
 #include "platform/scene/describe.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
-#include "platform/storage/md5.h"
+#include "platform/storage/digests.h"
 
 namespace zav {
 

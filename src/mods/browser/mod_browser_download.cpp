@@ -7,7 +7,7 @@
 #include "platform/scene/template.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
-#include "platform/storage/md5.h"
+#include "platform/storage/digests.h"
 #include "platform/ui/sprite.h"
 #include "shell/notifications/notifications.h"
 

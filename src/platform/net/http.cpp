@@ -161,16 +161,16 @@ Http::Transfer& Http::Begin(const HttpRequest& request, const std::string& file)
 
 Pending<HttpReply> Http::Send(const HttpRequest& request) { return Begin(request, "").download->finished; }
 
+std::shared_ptr<const HttpDownload> Http::Download(const HttpRequest& request, const std::string& file) {
+  return Begin(request, file).download;
+}
+
 HttpReply Http::SendAndWait(const HttpRequest& request) {
   Transfer& transfer = Begin(request, "");
   while (!transfer.over) Pump(10);
   HttpReply reply = std::move(transfer.reply);
-  std::erase_if(transfers_, [&](const auto& kept) { return kept.get() == &transfer; });
+  std::erase_if(transfers_, [&](const auto& running) { return running.get() == &transfer; });
   return reply;
-}
-
-std::shared_ptr<const HttpDownload> Http::Download(const HttpRequest& request, const std::string& file) {
-  return Begin(request, file).download;
 }
 
 void Http::WaitForReplies(float real_seconds) {
