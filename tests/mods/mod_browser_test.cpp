@@ -3,8 +3,10 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <set>
 #include <thread>
 
+#include "mods/browser/mod_ui_item.h"
 #include "mods/mod_manager.h"
 #include "platform/net/http.h"
 #include "platform/storage/settings.h"
@@ -116,6 +118,57 @@ TEST_F(ModBrowserTest, InstallsTheCurrentFileAndRecordsItOnlyWhenItUnpacked) {
   }
   EXPECT_FALSE(browser.GetModfilesDataByModId(1016));  // No files.
   EXPECT_FALSE(fs::exists(data_folder() + "/escaped.txt"));
+}
+
+// Every tile of a page asks for its picture; the second showing, and the same picture elsewhere, take it from
+// the cache.
+TEST_F(ModBrowserTest, FetchesEachPictureOnce) {
+  ModBrowser& browser = Browser();
+  Ref<Object> page = browser.Browser_List_View_UI;
+  while (page->name() != "ModShop") page = page->parent();
+  page->SetActive(true);
+  const auto pictures = [&] {
+    std::multiset<std::string> asked;
+    for (const std::string& line : Store().Requests())
+      if (line.find("/mods/media/") != line.npos) asked.insert(line.substr(line.find("/mods/media/")));
+    return asked;
+  };
+  const auto waiting = [&] {
+    int count = 0;
+    for (size_t i = 0; i < browser.Browser_List_View_UI->ChildCount(); ++i)
+      count += browser.Browser_List_View_UI->Child(i).Get<Mod_UI_item>()->Loading_UI->active();
+    return count;
+  };
+  // Until every tile shows its picture and nothing more has been asked for in a while.
+  const auto settle = [&] {
+    for (size_t asked = 0, still = 0, frames = 0; (still < 20 || waiting() > 0) && frames < 3000; ++frames) {
+      still = pictures().size() == asked ? still + 1 : 0;
+      asked = pictures().size();
+      // At the pace of real frames, so that the game's clock does not run out the requests' time.
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+      RunFrames(1);
+    }
+  };
+  browser.LoadFirstPage();
+  settle();
+  const std::multiset<std::string> first = pictures();
+  EXPECT_EQ(browser.Browser_List_View_UI->ChildCount(), 500u);
+  EXPECT_EQ(waiting(), 0);
+  // The newest-mod panel downloads its larger picture itself, uncached.
+  const std::string newest =
+      "/mods/media/" + std::to_string(browser.modList.front().id) + "/logo_640x360.jpg";
+  for (const std::string& picture : first)
+    EXPECT_EQ(first.count(picture), picture == newest ? 2u : 1u) << picture;
+  browser.LoadFirstPage();
+  browser.LoadModWindow(browser.modList.front());
+  settle();
+  const std::multiset<std::string> again = pictures();
+  for (const std::string& picture : again)
+    EXPECT_EQ(again.count(picture), picture == newest ? 2u : 1u) << picture;
+  EXPECT_EQ(waiting(), 0);
+  EXPECT_EQ(
+      std::ranges::count_if(again, [](const std::string& p) { return p.find("logo_640x360") != p.npos; }),
+      std::ranges::count_if(first, [](const std::string& p) { return p.find("logo_640x360") != p.npos; }));
 }
 
 TEST(ModBrowser, TheCurrentFileHasTheHighestVersionText) {

@@ -6,8 +6,8 @@
 #include "platform/net/http.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/data_folder.h"
-#include "platform/storage/files.h"
 #include "platform/storage/digests.h"
+#include "platform/storage/files.h"
 
 namespace zav {
 
@@ -50,7 +50,10 @@ std::optional<Image> ModBrowser_Cache::LoadCachedImage(const std::string& url) c
 namespace zav {
 
 Pending<HttpReply> ModBrowser_Cache::Fetch(Http& http, const std::string& url) {
-  std::erase_if(fetching_, [](const auto& entry) { return entry.second.done(); });
+  // A picture that has arrived stays here until a screen has kept it, so that no other downloads it again.
+  std::erase_if(fetching_, [this](const auto& entry) {
+    return entry.second.done() && (!entry.second.value().ok() || CheckIfCacheFileExists(entry.first));
+  });
   if (const auto running = fetching_.find(url); running != fetching_.end()) return running->second;
   return fetching_.emplace(url, http.Send({.url = url, .timeout = 20})).first->second;
 }

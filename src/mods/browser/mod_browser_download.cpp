@@ -6,8 +6,8 @@
 #include "platform/net/http.h"
 #include "platform/scene/template.h"
 #include "platform/storage/data_folder.h"
-#include "platform/storage/files.h"
 #include "platform/storage/digests.h"
+#include "platform/storage/files.h"
 #include "platform/ui/sprite.h"
 #include "shell/notifications/notifications.h"
 
