@@ -55,6 +55,8 @@ class ModManager : public Component {
 
   // `mod` is the mod's folder and its bundle file, joined by ",".
   void LoadMapBundleScene(const std::string& mod);
+  // Loads a bundle file that came from outside: asleep, stripped and checked, and only then ridden.
+  void LoadBundleFile(const std::string& path);
 
   void GetMods();
   void GetModsButton();
