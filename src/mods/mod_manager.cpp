@@ -5,6 +5,7 @@
 #include "editor/menu_track_editor_to_ui.h"
 #include "garage/catalogue/motocross_garage.h"
 #include "garage/store/marketplace_script.h"
+#include "mods/browser/mod_browser.h"
 #include "mods/installed/mod_files.h"
 #include "mods/installed/mod_kind.h"
 #include "platform/assets/bundle.h"
@@ -45,7 +46,7 @@ ZAV_COMPONENT(ModManager) {
   ZAV_FIELDS(targetDirectory, pathMod, Mod_Path, Mod_PathSnapshot, Mods, ModIds, file, MapMods, MapModsIds,
              Previews, FirstLoad, ReloadRequired, suit_children_count, helmet_children_count, delete_mod_id,
              Mods_UI, Mods_Button, Maps_Button, Box_Button, Suit_UI, Helmet_UI, Levels_UI, NoImage, DeleteUI,
-             Delete_Description, LegacyModsResolverWindow, LegacyModsResolverCompleteWindow);
+             Delete_Description, LegacyModsResolverWindow, LegacyModsResolverCompleteWindow, Mod_Browser);
   ZAV_ACTIONS(LoadMapBundleScene, GetModsButton, DeleteInstantModBrButtons, ReloadModsFinal_Submit,
               ReloadMods_ReturnButton, ReloadRequiredMessage, InitDelete, CheckLegacyMods, ResolveLegacyMods);
 }
@@ -180,11 +181,11 @@ Object& ModManager::MakeButton(const Mod& mod) {
   button.Child(1).Child(0).GetInChildren<Sprite>(Search::kHiddenToo)->picture =
       Screenshot(InstallRoot() + "/" + mod.id + "/" + mod.name + "/preview", 150, 84);
   SetText(button.Child(2), mod.name + TitleSuffix(mod.what.kind));
-  // Without the mod service, no mod can be found out of date there.
   Object& action = button.Child(4);
   SetText(action.Child(2), "Delete");
   ButtonOf(action)->on_click.Listen(*this, [this, id = mod.id, name = mod.name] { DeleteMod(id, name); });
   button.Child(6).SetActive(false);
+  OfferServiceActions(mod, button);
   SetText(button.Child(5),
           "Total size: <b>" + SizeOnDisk(InstallRoot() + "/" + mod.id + "/" + mod.name + "/") + "</b>");
   return button;

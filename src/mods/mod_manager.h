@@ -8,6 +8,7 @@
 namespace zav {
 
 class Bundle;
+class ModBrowser;
 class Template;
 class Picture;
 class Scene;
@@ -49,6 +50,7 @@ class ModManager : public Component {
   Ref<Object> DeleteUI;
   Ref<Text> Delete_Description;
   Ref<Object> LegacyModsResolverWindow, LegacyModsResolverCompleteWindow;
+  Ref<ModBrowser> Mod_Browser;  // The mod service's records, the update test and the mod window.
 
   // The bundle loaded last, which its scene needs for as long as it is ridden.
   static std::unique_ptr<Bundle> mBundle;
@@ -99,6 +101,7 @@ class ModManager : public Component {
   };
   void ScanOne(size_t index);
   Object& MakeButton(const Mod& mod);
+  void OfferServiceActions(const Mod& mod, Object& button);
   void MakeMapTile(const Mod& mod);
   void MakeGearEntry(const Mod& mod, Object& button);
   void MakeSoundControls(const Mod& mod, Object& button);

@@ -132,6 +132,7 @@ class ModBrowser : public Component {
   std::optional<int> PageRange(int page, size_t count, int& last);
 
   std::vector<std::shared_ptr<Running>> downloads_;
+  double out_of_reach_until_ = 0;
 };
 
 }  // namespace zav

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "mods/browser/mod_browser.h"
 #include "platform/hosted/backend.h"
 #include "platform/log/log.h"
@@ -8,7 +10,14 @@ namespace zav {
 namespace {
 
 // Seconds that a blocking request may hold the game before it counts as failed.
-constexpr float kRequestTimeout = 8;
+constexpr float kRequestTimeout = 5;
+// After a request that got no answer, the service counts as out of reach for this long (real seconds), so
+// that a scan of many mods does not hold the garage once for each.
+constexpr double kOutOfReachFor = 30;
+
+double RealNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -24,11 +33,14 @@ std::string ModBrowser::Key() { return api_key.empty() ? Use<Settings>().Get("mo
 
 // A failed request gives a reply whose error tells why; nothing only when there is no service to ask.
 HttpReply ModBrowser::Request(const std::string& path_and_query) {
+  if (RealNow() < out_of_reach_until_) return {.error = "Network Error: the mod service is out of reach"};
   HttpRequest request;
   request.url = ApiHost() + "/v1/games/" + EscapeUrl(GameId()) + path_and_query;
   request.headers = {{"X-Modio-Platform", "android"}, {"X-Modio-Portal", "google"}};
   request.timeout = kRequestTimeout;
-  return Use<Http>().SendAndWait(request);
+  HttpReply reply = Use<Http>().SendAndWait(request);
+  if (reply.status == 0) out_of_reach_until_ = RealNow() + kOutOfReachFor;
+  return reply;
 }
 
 void ModBrowser::InitMods(const std::string& sortby, bool poplist, int limit, int page) {

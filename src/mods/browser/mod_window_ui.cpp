@@ -131,7 +131,9 @@ void ModWindowUI::UpdateButton() {
 }
 
 void ModWindowUI::DeleteButton() {
-  if (ModInfo && modmanager) modmanager->DeleteMod(std::to_string(ModInfo->id), ModInfo->name);
+  if (!ModInfo || !modmanager) return;
+  object().SetActive(false);  // The question comes up where the window was.
+  modmanager->DeleteMod(std::to_string(ModInfo->id), ModInfo->name);
 }
 
 void ModWindowUI::ReportButton() {

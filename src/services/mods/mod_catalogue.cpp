@@ -128,13 +128,22 @@ std::string PublishModFile(ModStore& store, int64_t mod_id, const std::string& f
                            const std::string& version, int64_t now) {
   if (!store.Find(mod_id, now)) return "no mod " + std::to_string(mod_id);
   if (version.empty() || version.size() > 32) return "a version of 1 to 32 characters";
-  const std::optional<std::string> bytes = ReadWholeFile(file);
+  // "@" stands for the mod's newest file, published again under the new version.
+  std::optional<std::string> bytes;
+  std::string name = file.substr(file.find_last_of('/') + 1);
+  if (file == "@") {
+    const std::vector<ModFileRecord> files = store.Files(mod_id);
+    if (files.empty()) return "mod " + std::to_string(mod_id) + " has no file to publish again";
+    bytes = ModFileBytes(store, files.back());
+    name = files.back().filename;
+  } else {
+    bytes = ReadWholeFile(file);
+  }
   if (!bytes) return "cannot read " + file;
   const std::string stored = "files/" + std::to_string(mod_id) + "_published_" + std::to_string(now) + ".zip";
   if (std::string failed = StoreFile(store.folder() + "/" + stored, *bytes); !failed.empty()) return failed;
-  const size_t slash = file.find_last_of('/');
   store.AddFile({.mod_id = mod_id,
-                 .filename = slash == file.npos ? file : file.substr(slash + 1),
+                 .filename = name,
                  .version = version,
                  .stored = stored,
                  .size = static_cast<int64_t>(bytes->size())});
