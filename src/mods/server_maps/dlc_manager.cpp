@@ -129,24 +129,29 @@ Routine DLCManager::LoadDLCS() {
 }
 
 Routine DLCManager::DownloadScene() {
-  std::string address = Base() + "files/" + EscapeUrl(DLC_Name);
+  // Addresses, or paths at the game's services, as the setting and the server's texts give them.
+  std::string named = mUri + "files/" + EscapeUrl(DLC_Name);
   if (DLC_Name.ends_with(".txt")) {
-    const Pending<HttpReply> text = Use<Http>().Send({.url = address, .timeout = 15});
+    const Pending<HttpReply> text = Use<Http>().Send({.url = Use<Backend>().Address(named), .timeout = 15});
     const HttpReply reply = co_await text;
     // The text is the bundle's address; a failed one leaves the entry's own.
-    const std::string named(Trim(reply.body));
-    if (reply.ok() && (named.starts_with("http://") || named.starts_with("https://")) &&
-        named.size() < 2048) {
-      address = named;
+    const std::string given(Trim(reply.body));
+    const bool address =
+        given.starts_with("http://") || given.starts_with("https://") || given.starts_with('/');
+    if (reply.ok() && address && given.size() < 2048) {
+      named = given;
     } else if (!reply.ok()) {
       LogWarning("{}", reply.error);
     }
   }
   // Kept by its address: a map played again comes from here without a download.
-  const std::string kept = CacheFolder() + "/" + Md5Hex(address) + ".zavlevel";
-  if (!FileExists(kept)) {
+  const std::string kept = CacheFolder() + "/" + Md5Hex(named) + ".zavlevel";
+  if (FileExists(kept)) {
+    LogInfo("The map {} is kept from an earlier download", DLC_Name);
+  } else {
+    LogInfo("Downloading the map {}", DLC_Name);
     const std::shared_ptr<const HttpDownload> download =
-        Use<Http>().Download({.url = address, .timeout = 20}, kept);
+        Use<Http>().Download({.url = Use<Backend>().Address(named), .timeout = 20}, kept);
     if (DownloadingCanvas) DownloadingCanvas->SetActive(true);
     while (!download->finished.done()) {
       if (ProgressBar) ProgressBar->amount = download->progress;
