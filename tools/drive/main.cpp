@@ -49,10 +49,13 @@ bool RunLaunch(Setup setup, std::span<const Line> lines) {
 // never touches the game, gets the result; a child gets its lines.
 std::variant<bool, std::span<const Line>> ForkLaunches(std::span<const Line> lines) {
   for (auto first = lines.begin();;) {
-    const auto last =
-        std::find_if(first, lines.end(), [](const Line& line) { return line.words[0] == "relaunch"; });
+    const auto last = std::find_if(first, lines.end(), [](const Line& line) {
+      return line.words[0] == "relaunch" || line.words[0] == "wait-relaunch";
+    });
+    // A launch that waits for the game's own relaunch ends with the wait.
+    const auto end = last != lines.end() && last->words[0] == "wait-relaunch" ? last + 1 : last;
     const pid_t child = fork();
-    if (child == 0) return std::span(first, last);
+    if (child == 0) return std::span(first, end);
     int status = -1;
     waitpid(child, &status, 0);
     if (child > 0 && WIFSIGNALED(status))
