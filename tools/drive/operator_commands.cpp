@@ -2,24 +2,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <filesystem>
 
 #include "drive/command.h"
 #include "platform/device/device.h"
 #include "platform/storage/data_folder.h"
+#include "services/account/api.h"
 
 namespace zav::drive {
 namespace {
-
-std::string IsoDate(int64_t seconds) {
-  const std::time_t time = seconds;
-  std::tm parts{};
-  gmtime_r(&time, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-  return text;
-}
 
 // Runs zav-services beside this program on the game's own service data, on the game's date. The variable
 // ZAV_DRIVE_SERVICES_DATA names the data of shared services instead.
