@@ -33,10 +33,13 @@ std::string Backend::Base() {
     const std::string& folder = settings.Get("service_folder");
     own_ = std::make_unique<ServiceServer>(ServiceServer::Options{
         .folder = folder.empty() ? ServedFolder(world_.resources()) : folder,
+        .pictures = BakedPictures(world_.resources()),
         .version = world_.Use<Device>().version,
         .data_folder = world_.Use<DataFolder>().PathOf("services"),
         .api_key = settings.Get("production_api_Key"),
-        .clock = [offset = ClockOffset(world_)] { return std::time(nullptr) + offset; }});
+        .clock = [offset = ClockOffset(world_)] { return std::time(nullptr) + offset; },
+        .mod_game_id = settings.Get("mod_game_id"),
+        .mod_api_key = settings.Get("mod_api_key")});
   }
   return own_->address();
 }
