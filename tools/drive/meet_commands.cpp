@@ -1,4 +1,5 @@
-// Commands by which the scripts of two players keep in step, and reach the services that they share.
+// Commands by which the scripts of two players keep in step, and reach the services that they share, and
+// the network between.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 
 #include "drive/command.h"
 #include "platform/assets/resources.h"
+#include "platform/net/room_client.h"
 #include "platform/storage/data_folder.h"
 
 namespace zav::drive {
@@ -67,11 +69,19 @@ void Operator(Player& player, Arguments& arguments) {
     throw Failure("the operator's command failed");
 }
 
+void NetLag(Player& player, Arguments& arguments) {
+  const int lag = arguments.Take<int>();
+  if (lag < 0 || lag > 60'000) throw Failure("a lag is 0 to 60000 ms");
+  player.world().Use<RoomClient>().added_lag_ms = lag;
+}
+
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"signal NAME", "tells the other script of --meet that NAME has happened", Signal},
     {"wait-signal NAME [SECONDS]",
      "runs the game until the other script signals NAME, failing after SECONDS (60) of real time",
      WaitSignal},
+    {"net-lag MS", "adds MS to the room client's round trip: all that arrives from the room service waits",
+     NetLag},
     {"operator ARGS...", "runs a zav-services command against the services that this game uses", Operator},
 });
 
