@@ -45,14 +45,15 @@ std::string Backend::Base() {
   return own_->address();
 }
 
-// They share the accounts of the web stand-in, which must be this game's own for that.
+// They know the accounts of the web stand-in only where that is this game's own.
 RealtimeServices& Backend::OwnRealtime() {
   if (!own_realtime_) {
     const Settings& settings = world_.Use<Settings>();
+    Base();
     own_realtime_ = std::make_unique<RealtimeServices>(
         RealtimeServices::Options{.room_app_id = settings.Get("room_app_id"),
                                   .chat_app_id = settings.Get("chat_app_id")},
-        nullptr);
+        own_ ? own_->database() : nullptr, own_ ? own_->options().clock : nullptr);
   }
   return *own_realtime_;
 }
