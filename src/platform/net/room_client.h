@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene/event.h"
+#include "services/rooms/room_protocol.h"
 #include "services/wire/packet.h"
 
 namespace zav {
@@ -68,6 +69,8 @@ class RoomClient : public System {
     int account_id = 0;
     std::string token;
   };
+
+  static constexpr int kNameTaken = rooms::kNameTaken;  // The code of a failed creation.
 
   explicit RoomClient(World& world);
   ~RoomClient() override;
