@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zav {
+
+// A share zip of an editor map, laid out as an installed map mod.
+struct EditorMapZip {
+  struct Entry {
+    std::string name;  // Inside the zip.
+    std::string file;  // On the disk.
+  };
+  // Replaces an older zip only once the new one is whole. Gives the reason if it failed.
+  static std::string Write(const std::string& zip_path, const std::vector<Entry>& entries);
+};
+
+}  // namespace zav
