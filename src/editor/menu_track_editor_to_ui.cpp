@@ -19,6 +19,8 @@
 #include "race/host/ride_engine.h"
 #include "race/selection/menu_race_pick.h"
 #include "race/selection/new_ui_map_preview.h"
+
+#include <filesystem>
 #include "shell/interface/canvas_screen_ratio_adjustment.h"
 #include "shell/loading/load_un_load.h"
 #include "shell/notifications/notifications.h"
@@ -92,7 +94,7 @@ Asset<Picture> Menu_TrackEditorToUI::DownloadScreenshot(const std::string& path)
 
 void Menu_TrackEditorToUI::LoadFiles() {
   const std::string folder = EditorMapFiles::Folder(world());
-  if (!FileExists(folder)) {
+  if (std::error_code error; !std::filesystem::is_directory(folder, error)) {
     MakeFolders(folder);
     return;
   }
@@ -271,7 +273,7 @@ void Menu_TrackEditorToUI::ListFolder(const std::string& folder, const std::stri
                                       const Asset<Template>& button, const std::string& suffix, bool dlc,
                                       const std::string& type, List<std::string>& names) {
   const std::string path = Use<DataFolder>().PathOf(folder);
-  if (!FileExists(path)) {
+  if (std::error_code error; !std::filesystem::is_directory(path, error)) {
     MakeFolders(path);
     return;
   }

@@ -23,7 +23,7 @@ constexpr float kEdge = 4;  // Pixels at the screen's edge where a touch counts 
 
 ZAV_COMPONENT(LE_LevelEditorMain) {
   ZAV_FIELDS(IS_CAMERA_MOVEMENT, IS_TERRAIN_EDITOR, IS_OBJECT_EDITOR, UNDO_REDO_MEMORY_LIMIT, CAMERA_SPEED,
-             m_camPivot);
+             m_camPivot, IsUndoable, IsRedoable, IsReady);
   ZAV_ACTIONS(Undo, Redo);
 }
 

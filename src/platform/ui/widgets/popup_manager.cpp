@@ -83,6 +83,7 @@ void PopupManager::ShowPictures(const std::string& name, const std::string& titl
     list->DestroyChildren();
     for (int i = 0; i < static_cast<int>(pictures.size()); ++i) {
       Object& made = world().Instantiate(*picture_button, {.parent = list});
+      made.SetName(fmt::format("Option{}", i));
       if (const Ref<Object> image = made.FindDescendant("Picture"))
         if (const Ref<Sprite> sprite = image->Get<Sprite>()) sprite->picture = pictures[i];
       if (const Ref<Button> pressed = made.Get<Button>()) {
