@@ -37,7 +37,10 @@ void SetLabel(Object& holder, const std::string& text) {
 }
 
 void SetPicture(Object& holder, const Asset<Picture>& picture) {
-  if (const Ref<Sprite> sprite = holder.Get<Sprite>()) sprite->picture = picture;
+  if (const Ref<Sprite> sprite = holder.Get<Sprite>()) {
+    sprite->picture = picture;
+    sprite->color = kWhite;
+  }
 }
 
 void OnPress(Component& owner, Object& button, std::function<void()> call) {
