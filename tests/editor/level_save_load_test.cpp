@@ -1,9 +1,11 @@
 #include "editor/example_game_load_save.h"
 #include "editor/level_editor/le_config_terrain.h"
 #include "editor/level_editor/objects/le_object.h"
+#include "editor/level_editor/objects/le_object_commands.h"
 #include "editor/level_editor/save/le_save_load.h"
 #include "editor/level_editor/terrain/le_gui3d_terrain.h"
 #include "editor/level_editor/terrain/le_logic_terrain.h"
+#include "editor/level_editor/undo/ur_command_mgr.h"
 #include "editor/maps/editor_map_files.h"
 #include "platform/scene/template.h"
 #include "platform/storage/files.h"
@@ -150,6 +152,31 @@ TEST_F(LevelSaveLoadTest, TheLevelFileKeepsBothBlocksAndStaysInTheDataFolder) {
     EXPECT_FALSE(ExampleGame_LoadSave::SaveByFileName(world(), path, blocks).ok) << path;
     EXPECT_FALSE(ExampleGame_LoadSave::LoadByFileName(world(), path)) << path;
   }
+}
+
+TEST_F(LevelSaveLoadTest, ColourChangesCombineOnlyForOneObjectSoonAfterAndInTheSameChannels) {
+  UR_CommandMgr& undo = UR_CommandMgr::Instance();
+  undo.Reset();
+  const int a = Place(kRamp, {0, 0, 0}).Get<LE_Object>()->m_UID;
+  const int b = Place(kRamp, {9, 0, 0}).Get<LE_Object>()->m_UID;
+  RunFrames(1);
+  const auto change = [&](int uid, Color delta, double time) {
+    undo.Execute(std::make_unique<LE_CmdChangeObjectColor>(world(), uid, delta, time));
+  };
+  change(a, {-0.5f, -0.5f, 0, 0}, 0);
+  change(a, {-0.1f, 0, 0, 0}, 0.5);  // Combines: red moved before.
+  change(b, {-0.1f, 0, 0, 0}, 0.6);  // Another object.
+  change(b, {0, -0.2f, 0, 0}, 0.7);  // Green did not move before.
+  change(b, {0, 0, -0.3f, 0}, 5);    // Too late anyway.
+  const auto colour = [&](int uid) { return FindObjectByUID(world(), uid)->m_color; };
+  EXPECT_NEAR(colour(a).r, 0.4f, 1e-5f);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(undo.Undo());
+  EXPECT_NEAR(colour(b).r, 1, 1e-5f);
+  EXPECT_NEAR(colour(a).r, 0.4f, 1e-5f);
+  EXPECT_TRUE(undo.Undo());
+  EXPECT_NEAR(colour(a).r, 1, 1e-5f);
+  EXPECT_NEAR(colour(a).g, 1, 1e-5f);
+  EXPECT_FALSE(undo.Undo());
 }
 
 TEST(EditorMapNames, ANameIsOnePlainFileName) {

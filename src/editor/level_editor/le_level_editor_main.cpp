@@ -5,6 +5,7 @@
 #include "editor/level_editor/le_logic_level.h"
 #include "editor/level_editor/objects/le_gui3d_object.h"
 #include "editor/level_editor/objects/le_object.h"
+#include "editor/level_editor/objects/le_object_commands.h"
 #include "editor/level_editor/terrain/le_gui3d_terrain.h"
 #include "editor/level_editor/terrain/le_logic_terrain.h"
 #include "editor/level_editor/undo/ur_command_mgr.h"
@@ -90,8 +91,11 @@ void LE_LevelEditorMain::OnCreate() {
     });
     gui->events.OnSelectedObjectColorChanged.Listen(*this, [this](Color color) {
       if (!m_GUI3dObject || !m_GUI3dObject->SelectedObject()) return;
-      m_GUI3dObject->SelectedObject()->SetColorProperty(color);
-      LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::OBJECT_COLOR});
+      const LE_Object& selected = *m_GUI3dObject->SelectedObject();
+      const Color& now = selected.m_color;
+      const Color delta{color.r - now.r, color.g - now.g, color.b - now.b, color.a - now.a};
+      UR_CommandMgr::Instance().Execute(
+          std::make_unique<LE_CmdChangeObjectColor>(world(), selected.m_UID, delta, clock().unscaled_time));
     });
   }
 }

@@ -97,4 +97,35 @@ bool LE_CmdTransformObject::Apply(const LE_ObjectState& state) {
   return true;
 }
 
+LE_CmdChangeObjectColor::LE_CmdChangeObjectColor(World& world, int uid, Color delta, double real_time)
+    : world_(world), m_UID(uid), m_deltaColor(delta), m_time(real_time) {}
+
+bool LE_CmdChangeObjectColor::Apply(float direction) {
+  const Ref<LE_Object> placed = FindObjectByUID(world_, m_UID);
+  if (!placed) {
+    LogError("LE_CmdChangeColorObject: Execute: could not execute, m_object is null!");
+    return false;
+  }
+  const Color& now = placed->m_color;
+  placed->SetColorProperty({now.r + direction * m_deltaColor.r, now.g + direction * m_deltaColor.g,
+                            now.b + direction * m_deltaColor.b, now.a + direction * m_deltaColor.a});
+  LE_EventInterface::OnChangeLevelData.Raise(&world_, {LE_ELevelDataChangeType::OBJECT_COLOR});
+  return true;
+}
+
+bool LE_CmdChangeObjectColor::CombineWithNext(UR_ICommand& next) {
+  constexpr double kTogether = 1.25;  // Seconds.
+  const auto* later = dynamic_cast<const LE_CmdChangeObjectColor*>(&next);
+  // Changes of two objects are two steps, however close together.
+  if (!later || later->m_UID != m_UID || later->m_time - m_time >= kTogether) return false;
+  const float mine[] = {m_deltaColor.r, m_deltaColor.g, m_deltaColor.b, m_deltaColor.a};
+  const float theirs[] = {later->m_deltaColor.r, later->m_deltaColor.g, later->m_deltaColor.b,
+                          later->m_deltaColor.a};
+  for (int channel = 0; channel < 4; ++channel) {
+    if (mine[channel] == 0 && theirs[channel] != 0) return false;
+  }
+  m_deltaColor = {mine[0] + theirs[0], mine[1] + theirs[1], mine[2] + theirs[2], mine[3] + theirs[3]};
+  return true;
+}
+
 }  // namespace zav

@@ -70,4 +70,23 @@ class LE_CmdTransformObject : public UR_CommandBase {
   LE_ObjectState m_before, m_after;
 };
 
+// A change of an object's colour by a difference, so that a stream of changes from one control is one step.
+class LE_CmdChangeObjectColor : public UR_CommandBase {
+ public:
+  LE_CmdChangeObjectColor(World& world, int uid, Color delta, double real_time);
+  int64_t GetStoredBytes() const override { return 36; }
+  bool Execute() override { return UR_CommandBase::Execute() && Apply(1); }
+  bool Rollback() override { return UR_CommandBase::Rollback() && Apply(-1); }
+  // Takes in a change of the same object made soon after, that moves no channel that this one left alone.
+  bool CombineWithNext(UR_ICommand& next) override;
+
+ private:
+  bool Apply(float direction);
+
+  World& world_;
+  int m_UID;
+  Color m_deltaColor;
+  double m_time;
+};
+
 }  // namespace zav
