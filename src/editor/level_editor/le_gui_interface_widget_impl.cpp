@@ -159,8 +159,12 @@ void LE_GUIInterface_WidgetImpl::OnCreate() {
   };
   d.IsObjectDragged = [this] {
     const Ref<Draggable> leaf = DraggedLeaf();
-    if (m_draggedTreeBrowserLeafNode && m_draggedTreeBrowserLeafNode != leaf) {
-      if (const Ref<Sprite> picture = m_draggedTreeBrowserLeafNode->Get<Sprite>()) picture->color = kWhite;
+    if (m_draggedTreeBrowserLeafNode != leaf) {
+      if (m_draggedTreeBrowserLeafNode)
+        if (const Ref<Sprite> picture = m_draggedTreeBrowserLeafNode->Get<Sprite>())
+          picture->color = m_leafColor;
+      if (leaf)
+        if (const Ref<Sprite> picture = leaf->Get<Sprite>()) m_leafColor = picture->color;
     }
     m_draggedTreeBrowserLeafNode = leaf;
     return static_cast<bool>(leaf);

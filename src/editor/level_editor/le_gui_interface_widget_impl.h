@@ -42,6 +42,7 @@ class LE_GUIInterface_WidgetImpl : public Component {
   void Warn(const char* setter, const char* field) const;
 
   Ref<Draggable> m_draggedTreeBrowserLeafNode;
+  Color m_leafColor;  // Of the dragged leaf's card, before it was tinted.
   std::vector<Asset<Picture>> m_unusedPaintTextures;
 };
 

@@ -98,6 +98,9 @@ void LE_GUI3dObject::ShowPreview(Vec2 screen) {
   }
   m_preview->SetActive(true);
   m_preview->SetPosition(hit->point);
+  const Ref<LE_Object> original = m_preview->Get<LE_Object>();
+  if (original && original->m_isPlacementRotationByNormal)
+    m_preview->SetRotation(Quat::FromTo(kUp, hit->normal));
   std::string message;
   m_previewPlaceable = IsPlaceable(&message);
   if (gui && gui->SetDraggableObjectState)
@@ -146,7 +149,12 @@ void LE_GUI3dObject::MoveSelected(Vec2 screen) {
   SetLayerBelow(object, kIgnoredByRaysLayer);
   const std::optional<RayHit> hit = Use<Physics>().Raycast(camera->ScreenToRay(screen));
   SetLayerBelow(object, layer);
-  if (hit) object.SetPosition(hit->point);
+  if (!hit) return;
+  object.SetPosition(hit->point);
+  if (m_selectedObject->m_isPlacementRotationByNormal) {
+    const float yaw = object.euler().y;
+    object.SetRotation(Quat::FromTo(kUp, hit->normal) * Quat::Euler(0, yaw, 0));
+  }
 }
 
 void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_template) {

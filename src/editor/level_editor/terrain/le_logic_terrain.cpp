@@ -140,8 +140,11 @@ void LE_LogicTerrain::Subscribe(Component& owner) {
     m_GUI3dTerrain.m_selectedSplatPrototype = index;
     ShowInterfaceValues();
   });
-  events.OnTerrainPaintTextureAdded.Listen(owner, [this](int texture) {
-    UR_CommandMgr::Instance().Execute(std::make_unique<LE_CmdAddTerrainTexture>(*this, texture));
+  // The pop-up offers only the textures that the terrain does not have yet.
+  events.OnTerrainPaintTextureAdded.Listen(owner, [this](int offered) {
+    if (offered < 0 || offered >= static_cast<int>(m_unusedTextureIndices.size())) return;
+    UR_CommandMgr::Instance().Execute(
+        std::make_unique<LE_CmdAddTerrainTexture>(*this, m_unusedTextureIndices[offered]));
   });
   events.OnTerrainEditBrushSizeChanged.Listen(
       owner, [this](float value) { m_GUI3dTerrain.SetSize(std::max(value * value, 0.002f)); });
@@ -209,8 +212,11 @@ void LE_LogicTerrain::ShowInterfaceValues() {
     used.push_back(index >= 0 ? m_confT.m_terrainTextures[index].picture : nullptr);
     if (index >= 0) taken[index] = true;
   }
+  m_unusedTextureIndices.clear();
   for (size_t i = 0; i < taken.size(); ++i) {
-    if (!taken[i]) unused.push_back(m_confT.m_terrainTextures[i].picture);
+    if (taken[i]) continue;
+    unused.push_back(m_confT.m_terrainTextures[i].picture);
+    m_unusedTextureIndices.push_back(static_cast<int>(i));
   }
   const int count = terrain->data->layer_count();
   m_selectedTextureIndex = std::clamp(m_GUI3dTerrain.m_selectedSplatPrototype, 0, std::max(count - 1, 0));

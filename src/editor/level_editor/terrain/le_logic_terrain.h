@@ -50,6 +50,7 @@ class LE_LogicTerrain {
   int m_selectedTextureIndex = 0;
   int m_selectedBrushIndex = 0;
   bool m_isHeightRaise = true;
+  std::vector<int> m_unusedTextureIndices;  // What the add pop-up offers, by place in the texture list.
 };
 
 }  // namespace zav
