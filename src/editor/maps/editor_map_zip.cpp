@@ -75,4 +75,17 @@ std::string EditorMapZip::Write(const std::string& zip_path, const std::vector<E
   return ReplaceFile(zip_path, *zip);
 }
 
+std::vector<std::string> EditorMapZip::List(const std::string& zip_path) {
+  std::vector<std::string> names;
+  int error = 0;
+  zip_t* archive = zip_open(zip_path.c_str(), ZIP_RDONLY, &error);
+  if (!archive) return names;
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    if (const char* name = zip_get_name(archive, i, 0)) names.emplace_back(name);
+  }
+  zip_discard(archive);
+  return names;
+}
+
 }  // namespace zav

@@ -13,6 +13,8 @@ struct EditorMapZip {
   };
   // Replaces an older zip only once the new one is whole. Gives the reason if it failed.
   static std::string Write(const std::string& zip_path, const std::vector<Entry>& entries);
+  // The names of the entries, in their order; none for a file that is not a zip.
+  static std::vector<std::string> List(const std::string& zip_path);
 };
 
 }  // namespace zav
