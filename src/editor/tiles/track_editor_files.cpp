@@ -1,4 +1,6 @@
 // The tile editor's track files, list of tracks, level ID and per-cell preferences.
+#include <filesystem>
+
 #include "editor/tiles/tile_track.h"
 #include "editor/tiles/track_editor.h"
 #include "editor/tiles/track_editor_grid.h"
@@ -55,8 +57,10 @@ void TrackEditor::LoadFromFile(const std::string& levelname, bool dlc) {
   MakeFolders(FolderPath(dlc));
   const std::string file = FilePath(levelname, dlc);
   if (!FileExists(file)) return;
-  const std::optional<std::string> text = ReadWholeFile(file);
-  if (!text || text->size() > tile_track::kLargestFile) {
+  std::error_code error;
+  const bool too_large = std::filesystem::file_size(file, error) > tile_track::kLargestFile;
+  const std::optional<std::string> text = too_large || error ? std::nullopt : ReadWholeFile(file);
+  if (!text) {
     LogError("TrackEditor: {} could not be read, or is too large for a track.", file);
     return Tell("That track could not be read.");
   }
