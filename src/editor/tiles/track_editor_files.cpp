@@ -37,7 +37,7 @@ std::string TrackEditor::FilePath(const std::string& levelname, bool dlc) const 
 
 void TrackEditor::SaveToFile(const std::string& levelname) {
   if (!tile_track::IsSafeName(levelname)) {
-    LogWarning("TrackEditor: \"{}\" cannot be a track's name; the track was not saved.", levelname);
+    LogWarning("TrackEditor: \"{:.60}\" cannot be a track's name; the track was not saved.", levelname);
     return Tell("A track's name must not be empty, \".\" or \"..\", nor hold \"/\" or \"\\\".");
   }
   const std::string file = FilePath(levelname, false);
@@ -51,7 +51,7 @@ void TrackEditor::SaveToFile(const std::string& levelname) {
 
 void TrackEditor::LoadFromFile(const std::string& levelname, bool dlc) {
   if (!tile_track::IsSafeName(levelname)) {
-    LogWarning("TrackEditor: \"{}\" cannot be a track's name; nothing was loaded.", levelname);
+    LogWarning("TrackEditor: \"{:.60}\" cannot be a track's name; nothing was loaded.", levelname);
     return Tell("There is no track of that name.");
   }
   MakeFolders(FolderPath(dlc));
