@@ -166,7 +166,9 @@ void TerrainData::RemoveLayer(int index) {
       for (int i = 0, to = 0; i < before; ++i) {
         if (i == index) continue;
         const float share = weights.At(row, column, i);
-        kept.At(row, column, to++) = others > 0 ? share / others : (to == 1 ? 1.0f : 0.0f);
+        // With nothing left under the removed layer, the first that stays takes the whole.
+        const float kept_share = others > 0 ? share / others : (to == 0 ? 1.0f : 0.0f);
+        kept.At(row, column, to++) = kept_share;
       }
     }
   }
