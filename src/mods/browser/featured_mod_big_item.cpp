@@ -96,7 +96,8 @@ void Featured_mod_big_item::SetModPreview(const std::string& url) {
                      .cache = Cache,
                      .target = Mod_Preview,
                      .overlay = Loading_UI,
-                     .http = &Use<Http>()}));
+                     .http = &Use<Http>(),
+                     .clock = &world().clock()}));
 }
 
 void Featured_mod_big_item::ReloadElement(bool custom) {

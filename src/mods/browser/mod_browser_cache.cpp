@@ -35,6 +35,11 @@ void ModBrowser_Cache::CreateImageCache(const Image& picture, const std::string&
     LogWarning("Cannot keep the picture {}: {}", url, failed);
 }
 
+void ModBrowser_Cache::KeepEncoded(std::string_view jpeg, const std::string& url) const {
+  if (const std::string failed = ReplaceFile(FileOf(url), jpeg, {.sync = false}); !failed.empty())
+    LogWarning("Cannot keep the picture {}: {}", url, failed);
+}
+
 std::optional<Image> ModBrowser_Cache::LoadCachedImage(const std::string& url) const {
   const std::optional<std::string> bytes = ReadWholeFile(FileOf(url));
   if (!bytes) {

@@ -19,6 +19,8 @@ class ModBrowser_Cache : public Component {
 
   bool CheckIfCacheFileExists(const std::string& url) const;
   void CreateImageCache(const Image& picture, const std::string& url) const;
+  // Keeps a JPEG as it is.
+  void KeepEncoded(std::string_view jpeg, const std::string& url) const;
   std::optional<Image> LoadCachedImage(const std::string& url) const;
   std::string FileOf(const std::string& url) const;
   // One download of the address, shared by every screen that asks for it while it runs.

@@ -42,7 +42,8 @@ void Mod_UI_item::SetModPreview(const std::string& url) {
                      .cache = Cache,
                      .target = Mod_Preview,
                      .overlay = Loading_UI,
-                     .http = &Use<Http>()}));
+                     .http = &Use<Http>(),
+                     .clock = &world().clock()}));
 }
 
 void Mod_UI_item::ShowInstalled(bool installed) {

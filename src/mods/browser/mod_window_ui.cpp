@@ -95,7 +95,8 @@ void ModWindowUI::GetImages(const std::string& url, const std::string& slot) {
                        .cache = Cache,
                        .target = picture,
                        .overlay = overlay,
-                       .http = &Use<Http>()}));
+                       .http = &Use<Http>(),
+                       .clock = &world().clock()}));
   }
 }
 

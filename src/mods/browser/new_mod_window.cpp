@@ -43,7 +43,8 @@ void NewModWindow::OnFirstFrame() {
                      .box = {800, 450},
                      .target = Preview_Mod_Image,
                      .overlay = Loading_UI,
-                     .http = &Use<Http>()}));
+                     .http = &Use<Http>(),
+                     .clock = &world().clock()}));
 }
 
 void NewModWindow::ShowModWindowUI() {

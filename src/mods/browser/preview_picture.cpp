@@ -7,12 +7,28 @@
 #include "platform/log/log.h"
 #include "platform/net/http.h"
 #include "platform/render/picture.h"
+#include "platform/scene/clock.h"
 #include "platform/ui/sprite.h"
 
 namespace zav {
 namespace {
 
 int Nearest(float value) { return static_cast<int>(std::nearbyint(value)); }
+
+// Pictures decoded in one frame: a page of 500 tiles whose pictures arrive together is shown over some
+// frames instead of holding one.
+constexpr int kPicturesAFrame = 6;
+
+bool TakeTurn(const Clock* clock) {
+  static int64_t frame = -1;
+  static int taken = 0;
+  if (!clock) return true;
+  if (clock->frame != frame) {
+    frame = clock->frame;
+    taken = 0;
+  }
+  return taken++ < kPicturesAFrame;
+}
 
 void Show(const PreviewRequest& request, Image image) {
   if (request.target) {
@@ -40,6 +56,7 @@ Image FitImage(const Image& image, PictureSize box) {
 Routine ShowPreview(PreviewRequest request) {
   if (request.overlay) request.overlay->SetActive(true);
   if (request.cache && request.cache->CheckIfCacheFileExists(request.url)) {
+    while (!TakeTurn(request.clock)) co_await NextFrame{};
     if (std::optional<Image> cached = request.cache->LoadCachedImage(request.url))
       Show(request, std::move(*cached));
     co_return;
@@ -48,15 +65,23 @@ Routine ShowPreview(PreviewRequest request) {
   const Pending<HttpReply> fetch = request.cache ? request.cache->Fetch(*request.http, request.url)
                                                  : request.http->Send({.url = request.url, .timeout = 20});
   const HttpReply reply = co_await fetch;
+  while (!TakeTurn(request.clock)) co_await NextFrame{};
   std::optional<Image> image = reply.ok() ? DecodeImage(reply.body) : std::nullopt;
   if (!image) {
     LogError("Error downloading image: {}", reply.ok() ? "the picture cannot be read" : reply.error);
     co_return;
   }
-  Image fitted = FitImage(*image, request.box);
-  // Screens that shared the download find it kept by the first.
-  if (request.cache && !request.cache->CheckIfCacheFileExists(request.url))
-    request.cache->CreateImageCache(fitted, request.url);
+  const PictureSize size = FitInside({image->width, image->height}, request.box);
+  const bool fits = size == PictureSize{image->width, image->height};
+  Image fitted = fits ? std::move(*image) : FitImage(*image, request.box);
+  // Screens that shared the download find it kept by the first. A JPEG that fits already is kept as it came.
+  if (request.cache && !request.cache->CheckIfCacheFileExists(request.url)) {
+    if (fits && reply.body.starts_with("\xff\xd8")) {
+      request.cache->KeepEncoded(reply.body, request.url);
+    } else {
+      request.cache->CreateImageCache(fitted, request.url);
+    }
+  }
   Show(request, std::move(fitted));
 }
 

@@ -7,6 +7,7 @@
 namespace zav {
 
 class Http;
+struct Clock;
 class ModBrowser_Cache;
 class Sprite;
 struct Image;
@@ -32,6 +33,7 @@ struct PreviewRequest {
   Ref<Sprite> target;
   Ref<Object> overlay;
   Http* http = nullptr;
+  const Clock* clock = nullptr;  // For the share of pictures that one frame takes on.
 };
 Routine ShowPreview(PreviewRequest request);
 
