@@ -105,6 +105,14 @@ void ModManager::ScanOne(size_t i) {
     case ModKind::kEditorMap: ImportEditorMap(mod); break;
     case ModKind::kTrack: CopyTrack(mod); break;
     case ModKind::kSound: MakeSoundControls(mod, button); break;
+    case ModKind::kModel: {
+      Object& controls = button.Child(3);
+      controls.SetActive(true);
+      controls.Child(1).SetActive(false);
+      const std::string path = mod.content + "/" + fs::path(mod.what.payload).stem().string();
+      ButtonOf(controls.Child(0))->on_click.Listen(*this, [this, path] { LoadModelMod(path); });
+      break;
+    }
     case ModKind::kSuit:
     case ModKind::kHelmet:
     case ModKind::kPicture: MakeGearEntry(mod, button); break;

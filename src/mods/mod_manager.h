@@ -79,6 +79,8 @@ class ModManager : public Component {
   void SoundMod(const std::string& bike, const std::string& path, Ref<Object> apply, Ref<Object> remove);
   void RemoveSoundMod(const std::string& bike, const std::string& path, Ref<Object> apply,
                       Ref<Object> remove);
+  // Mounts the model at `path` (without ".obj") on the garage bike.
+  void LoadModelMod(const std::string& path);
   // A PNG or JPEG, squeezed into the size if it is larger; null if there is none.
   Asset<Picture> LoadPNG(const std::string& path, int width, int height) const;
 
