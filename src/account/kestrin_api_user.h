@@ -1,19 +1,105 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "account/service/replies.h"
+#include "account/service/web_client.h"
+#include "platform/scene/event.h"
 
 namespace zav {
 
+class KestrinAPI_CloudSave;
+class NotificationsExtended;
+class Text;
+class TextField;
+
+// The signed-in account of the process.
 struct SignedInUser {
-  bool isLoggedIn = false;
+  enum class AccountStanding { Good, Warned, banned_chat, banned_online, banned_full };
+  enum class BanType { None, Chat, Gameplay, Other };
+
   int id = 0;
+  bool isLoggedIn = false;
   std::string nickname;  // Empty while nobody is signed in.
+  int Icon = 0;          // The avatar.
+  std::vector<int> blocked_users;
+  std::vector<KestrinAPI::Friend> friends;
+  AccountStanding account_standing = AccountStanding::Good;
+  BanType ban_type = BanType::None;
+  std::optional<int64_t> ban_end_date;  // Unix seconds; none for a ban without end.
+
+  // Against the game's clock, in UTC.
+  bool IsBanned(int64_t now) const;
+  std::string GetBanReason(int64_t now) const;   // Empty when not banned.
+  std::string GetBanMessage(int64_t now) const;  // Empty when not banned.
+  bool HasFriend(int friendId) const;
 };
 
-// The online account. There is no service to sign in to, so the player stays signed out.
-class KestrinAPI_User {
+// The account client: it signs the saved session in whenever it starts, and serves the account windows.
+class KestrinAPI_User : public Component {
  public:
   static inline SignedInUser user;
+  static inline KestrinAPI::Endpoint endpoint;  // The last created instance's choice.
+  // Raised by the first setup after every sign-in, for the notifications and friend requests.
+  static inline Event<> OnSignedIn;
+
+  bool is_sandbox = false;
+  Ref<TextField> register_username_field, register_password_field, register_password_re_enter_field,
+      login_username_field, login_password_field, change_password_old_field, change_password_field,
+      change_password_confirm_field, recovery_nickname_field, recovery_key_field, recovery_new_password_field,
+      RecoveryKeyField;
+  Ref<Object> status_window;
+  Ref<Text> status_label;
+  Ref<Object> HomeUI, RegisterUI, LoginUI, HomeUI_Loading, UID_Window_UI;
+  Ref<Text> UID_label;
+  Ref<Object> Banned_UI;
+  Ref<Text> Banned_Label;
+  Ref<Object> CloudSaveConsent_Window, ChangePassword_Window, AccountRecovery_Window;
+  Ref<KestrinAPI_CloudSave> cloudsave;
+  Ref<NotificationsExtended> notificationsBubble;
+
+  // "Authenticated", "Session Expired", "Bad Response", "Network Error" or "Not Saved".
+  static Pending<std::string> Authenticate(Component& owner);
+
+  // Bound to the account windows.
+  void RegisterUser();
+  void LoginUser();
+  void ChangePassword();
+  void RecoverAccount();
+  void DeleteUser();
+  void UID_Window_OK();
+  void Logout();
+
+  // The reply text, or an error text of the same form.
+  Pending<std::string> RegisterUserPost(const std::string& username, const std::string& password);
+  Pending<std::string> LoginUserPost(const std::string& username, const std::string& password);
+
+  void CheckStatusAndUpdateUI();
+  void FirstUserSetup();
+  void SaveUserLocal();
+  void LoginRegisterPopUpWindowSetStatus(const std::string& text);
+  void UID_Window(const std::string& text);
+  void ShowCloudConsentToRestoreSave();
+  void DisableIfCloudScene();
+
+  int64_t Now() const;
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
+ private:
+  Routine StartUp();
+  Routine Register(std::string username, std::string password);
+  Routine Login(std::string username, std::string password);
+  Routine SendChangePassword(std::string old_password, std::string new_password);
+  Routine SendRecovery(std::string nickname, std::string key, std::string new_password);
+  Routine SendDeletion(std::string key);
+  Pending<std::string> SignedPost(std::string action, std::string username, std::string password);
+  void TakeSignIn(const KestrinAPI::UserData& data);
+  void Pop(const std::string& text, const std::string& type, bool permanent = false);
+  bool InScene(std::string_view name) const;
 };
 
 }  // namespace zav

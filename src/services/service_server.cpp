@@ -3,13 +3,16 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/assets/resources.h"
 #include "platform/assets/text.h"
+#include "services/account/web_service.h"
 #include "services/database.h"
+#include "services/mods/mod_shop.h"
 
 namespace zav {
 namespace {
@@ -52,7 +55,12 @@ std::optional<std::string> ReadInLanguage(const std::string& folder, const httpl
 
 }  // namespace
 
-void MountServices(httplib::Server&, Database&, const ServiceServer::Options&) {}
+void MountServices(httplib::Server& server, Database& database, const ServiceServer::Options& options) {
+  MountWebService(server, database, {options.api_key, options.clock ? options.clock : [] {
+                                       return int64_t(std::time(nullptr));
+                                     }});
+  MountModShop(server, database, options);
+}
 
 struct ServiceServer::Running {
   std::unique_ptr<Database> database;
@@ -83,7 +91,12 @@ ServiceServer::ServiceServer(Options options)
   server.Get("/.{1,200}", [this](const httplib::Request& request, httplib::Response& response) {
     std::string language;
     std::optional<std::string> bytes = ReadInLanguage(options_.folder, request, language);
-    if (!bytes) bytes = ReadInside(options_.folder, request.path);
+    // A folder's address serves its feed, as a blog's does.
+    if (!bytes)
+      bytes = ReadInside(options_.folder, request.path + (request.path.ends_with('/') ? "index.xml" : ""));
+    if (!bytes && !options_.pictures.empty() &&
+        (request.path.ends_with(".jpg") || request.path.ends_with(".png")))
+      bytes = ReadInside(options_.pictures, request.path);
     response.status = bytes ? 200 : 404;
     if (request.path.ends_with(".html")) response.set_header("Vary", "Accept-Language");
     if (!language.empty()) response.set_header("Content-Language", language);
@@ -111,6 +124,10 @@ ServiceServer::~ServiceServer() {
 
 std::string ServedFolder(Resources& content) {
   return fs::path(content.FindFile("Served/terms", ".html").value_or("")).parent_path();
+}
+
+std::string BakedPictures(Resources& content) {
+  return fs::path(content.FindFile("UI/Logo", ".png").value_or("")).parent_path().parent_path();
 }
 
 }  // namespace zav

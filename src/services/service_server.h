@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,12 +21,18 @@ class ServiceServer {
  public:
   struct Options {
     std::string folder;
-    std::string version;  // Published as the newest, unless the folder names another.
+    std::string pictures;  // Baked content whose pictures are served where `folder` has no such file.
+    std::string version;   // Published as the newest, unless the folder names another.
     std::string host = "127.0.0.1";
     int port = 0;  // 0 for any that is free.
     // Where the services keep what lasts: the database "services.db" and the files beside it. Without one,
     // only the folder's files are served.
     std::string data_folder;
+    std::string api_key;             // What the web service's callers must send.
+    std::function<int64_t()> clock;  // Seconds since 1970, UTC; the system's when unset.
+    // The game that the mod service serves, and the key its requests must carry.
+    std::string mod_game_id;
+    std::string mod_api_key;
   };
 
   // Throws if it cannot listen.
@@ -49,5 +57,7 @@ void MountServices(httplib::Server& server, Database& database, const ServiceSer
 
 // The folder "Served" of the game's content.
 std::string ServedFolder(Resources& content);
+// The folder of the baked content, whose pictures the news shows.
+std::string BakedPictures(Resources& content);
 
 }  // namespace zav

@@ -6,7 +6,7 @@ build=$1
 journey=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-root="$data/mod_service/5117/mods"
+root="$data/mod_service/3721/mods"
 id=101
 for bundle in "$build"/bundles/*.zavlevel; do
   name=$(basename "$bundle" .zavlevel)

@@ -44,5 +44,20 @@ TEST(ServiceServer, ServesAPageInTheLanguageAskedForIfItHasOne) {
   }
 }
 
+TEST(ServiceServer, ServesAFoldersFeedAndTheBakedPicturesOnly) {
+  const TemporaryFolder served;
+  const TemporaryFolder baked;
+  WriteWholeFile(served.path() + "/news/feed/index.xml", "<rss/>");
+  WriteWholeFile(baked.path() + "/UI/Map.jpg", "picture");
+  WriteWholeFile(baked.path() + "/Maps/Map.glb", "model");
+  const ServiceServer server({.folder = served.path(), .pictures = baked.path()});
+  httplib::Client client(server.address());
+  EXPECT_EQ(client.Get("/news/feed/?alt=rss")->body, "<rss/>");
+  EXPECT_EQ(client.Get("/UI/Map.jpg")->body, "picture");
+  for (const char* path : {"/news/feed", "/Maps/Map.glb", "/UI/../../Map.jpg"}) {
+    EXPECT_EQ(client.Get(path)->status, 404) << path;
+  }
+}
+
 }  // namespace
 }  // namespace zav

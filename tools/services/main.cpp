@@ -1,10 +1,58 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 
 #include "app/locations.h"
+#include "mods/mod_settings.h"
+#include "operator_desk.h"
 #include "platform/assets/resources.h"
+#include "services/account/account_tables.h"
+#include "services/account/social.h"
+#include "services/database.h"
+#include "services/realtime_services.h"
 #include "services/service_server.h"
+
+namespace {
+
+// The operator's commands on the social side, on the database of a running or a stopped server.
+struct SocialCommands {
+  CLI::App* grant;
+  CLI::App* message;
+  CLI::App* reports;
+  std::string nickname, text;
+  int64_t amount = 0;
+
+  explicit SocialCommands(CLI::App& app)
+      : grant(app.add_subcommand("grant", "Pays a player cash, with a notification")),
+        message(app.add_subcommand("message", "Sends a player a notification")),
+        reports(app.add_subcommand("reports", "Lists what players reported")) {
+    grant->add_option("NICK", nickname)->required();
+    grant->add_option("AMOUNT", amount)->required();
+    message->add_option("NICK", nickname)->required();
+    message->add_option("TEXT", text)->required();
+  }
+  bool chosen() const { return grant->parsed() || message->parsed() || reports->parsed(); }
+
+  int Run(const std::string& data_folder) const {
+    std::filesystem::create_directories(data_folder);
+    zav::Database database(data_folder + "/services.db");
+    zav::CreateAccountTables(database);
+    zav::Transaction transaction(database);
+    const int64_t now = std::time(nullptr);
+    if (reports->parsed()) {
+      for (const std::string& line : zav::ListReports(transaction)) std::cout << line << '\n';
+      return 0;
+    }
+    const zav::OperatorAnswer answer = grant->parsed() ? zav::GrantReward(transaction, nickname, amount, now)
+                                                       : zav::SendMessage(transaction, nickname, text, now);
+    (answer.done ? std::cout : std::cerr) << answer.line << '\n';
+    transaction.Commit();
+    return answer.done ? 0 : 1;
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   zav::ServiceServer::Options options{.version = zav::Version(), .port = 8470, .data_folder = "zav-services"};
@@ -19,7 +67,27 @@ int main(int argc, char** argv) {
   command_line.add_option("--port", options.port, "0 for any that is free")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
+  zav::RealtimeServices::Options realtime{.room_app_id = "zav-rooms", .chat_app_id = "zav-chat"};
+  command_line.add_option("--room-app", realtime.room_app_id, "The app id that the room service takes")
+      ->capture_default_str();
+  command_line.add_option("--chat-app", realtime.chat_app_id, "The app id that the chat service takes")
+      ->capture_default_str();
+  const SocialCommands social(command_line);
+  zav::OperatorCommand chosen;
+  zav::AddModCommands(command_line, chosen);
+  zav::AddFeaturedCommands(command_line, chosen);
+  zav::AddMapCommands(command_line, chosen);
+  zav::AddRequestsCommand(command_line, chosen);
   CLI11_PARSE(command_line, argc, argv);
+  if (chosen) return chosen(options.data_folder);
+  if (social.chosen()) {
+    try {
+      return social.Run(options.data_folder);
+    } catch (const std::exception& error) {
+      std::cerr << "zav-services: " << error.what() << '\n';
+      return 1;
+    }
+  }
 
   // Blocked before the server's threads start, so that they all leave these to the wait below.
   sigset_t endings;
@@ -30,8 +98,18 @@ int main(int argc, char** argv) {
   try {
     zav::Resources content(zav::ContentFolders());
     if (options.folder.empty()) options.folder = zav::ServedFolder(content);
+    options.pictures = zav::BakedPictures(content);
+    zav::ReadModSettings(content, options);
     const zav::ServiceServer server(options);
     std::cout << "Serving " << options.folder << " at " << server.address() << std::endl;
+    // The room and chat services take the two ports after the web's, or any free ones beside a free one.
+    realtime.host = options.host;
+    realtime.room_port = options.port == 0 ? 0 : options.port + 1;
+    realtime.chat_port = options.port == 0 ? 0 : options.port + 2;
+    // The rooms know players by the tokens of the accounts that the web service keeps.
+    const zav::RealtimeServices rooms(realtime, nullptr);
+    std::cout << "Web at " << server.address() << "\nRooms at " << rooms.room_address() << "\nChat at "
+              << rooms.chat_address() << std::endl;
     int signal = 0;
     sigwait(&endings, &signal);
   } catch (const std::exception& error) {

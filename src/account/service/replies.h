@@ -17,6 +17,39 @@ struct Message {
   static Message FromJson(std::string_view json);
 };
 
+// The account records of the service. Reading gives nothing when the text is no JSON object.
+struct Friend {
+  int id = 0;
+  std::string username;
+  int icon = 0;
+  std::string last_login;
+  std::string current_room;
+};
+
+struct UserData {
+  std::string token;
+  int user_id = 0;
+  bool logged_in = false;
+  std::string nickname;
+  int profile_icon = 0;
+  std::string last_login;
+  std::string current_room;
+  std::vector<Friend> friends;
+  std::string recovery_key;
+  std::string account_standing;
+  std::string ban_type;
+  std::string ban_end_date;
+  std::vector<int> blocked_users;
+};
+
+struct ServerResponse {
+  std::string status;
+  std::string message;
+  UserData data;
+
+  static std::optional<ServerResponse> FromJson(std::string_view json);
+};
+
 namespace Leaderboard {
 
 struct LeaderboardEntry {

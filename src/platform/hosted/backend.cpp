@@ -1,5 +1,7 @@
 #include "platform/hosted/backend.h"
 
+#include <ctime>
+
 #include "platform/assets/resources.h"
 #include "platform/device/device.h"
 #include "platform/device/host.h"
@@ -9,6 +11,15 @@
 #include "services/service_server.h"
 
 namespace zav {
+
+namespace {
+
+// How far the game's date is from the system's, for the services to keep the game's date.
+int64_t ClockOffset(World& world) {
+  return world.clock().launch_date ? world.clock().Date() - std::time(nullptr) : 0;
+}
+
+}  // namespace
 
 Backend::Backend(World& world) : world_(world) {}
 Backend::~Backend() = default;
@@ -20,10 +31,15 @@ std::string Backend::Base() {
   }
   if (!own_) {
     const std::string& folder = settings.Get("service_folder");
-    own_ = std::make_unique<ServiceServer>(
-        ServiceServer::Options{.folder = folder.empty() ? ServedFolder(world_.resources()) : folder,
-                               .version = world_.Use<Device>().version,
-                               .data_folder = world_.Use<DataFolder>().PathOf("services")});
+    own_ = std::make_unique<ServiceServer>(ServiceServer::Options{
+        .folder = folder.empty() ? ServedFolder(world_.resources()) : folder,
+        .pictures = BakedPictures(world_.resources()),
+        .version = world_.Use<Device>().version,
+        .data_folder = world_.Use<DataFolder>().PathOf("services"),
+        .api_key = settings.Get("production_api_Key"),
+        .clock = [offset = ClockOffset(world_)] { return std::time(nullptr) + offset; },
+        .mod_game_id = settings.Get("mod_game_id"),
+        .mod_api_key = settings.Get("mod_api_key")});
   }
   return own_->address();
 }

@@ -165,6 +165,14 @@ std::shared_ptr<const HttpDownload> Http::Download(const HttpRequest& request, c
   return Begin(request, file).download;
 }
 
+HttpReply Http::SendAndWait(const HttpRequest& request) {
+  Transfer& transfer = Begin(request, "");
+  while (!transfer.over) Pump(10);
+  HttpReply reply = std::move(transfer.reply);
+  std::erase_if(transfers_, [&](const auto& running) { return running.get() == &transfer; });
+  return reply;
+}
+
 void Http::WaitForReplies(float real_seconds) {
   const auto awaited = [&](const auto& transfer) {
     return !transfer->over && RealTime() < transfer->started_at + real_seconds;

@@ -44,6 +44,8 @@ class Http : public System {
   Pending<HttpReply> Send(const HttpRequest& request);
   // The file appears only once it is whole. A download that nobody holds any more is given up.
   std::shared_ptr<const HttpDownload> Download(const HttpRequest& request, const std::string& file);
+  // Holds up the calling thread until the answer is there or the request's timeout has passed.
+  HttpReply SendAndWait(const HttpRequest& request);
 
   // Blocks until each running request has its answer or is this old. A run on a fixed clock calls it
   // between frames, so that it does not outpace the servers.
