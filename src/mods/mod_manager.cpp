@@ -5,6 +5,7 @@
 #include "editor/menu_track_editor_to_ui.h"
 #include "garage/catalogue/motocross_garage.h"
 #include "garage/store/marketplace_script.h"
+#include "mods/browser/mod_browser.h"
 #include "mods/installed/mod_files.h"
 #include "mods/installed/mod_kind.h"
 #include "platform/assets/bundle.h"
@@ -31,6 +32,14 @@ namespace {
 
 constexpr const char* kModServiceFolder = "mod_service";
 constexpr int kFixedMapTiles = 3;  // The ride menu's own tiles at the head of its list of mod maps.
+
+// A mod folder named by a whole number is a mod of the service; 0 for one placed by hand.
+int ServiceId(const std::string& id) {
+  if (id.empty() || id.size() > 10 || !std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  const long long value = std::stoll(id);
+  return value > 0 && value <= INT32_MAX ? static_cast<int>(value) : 0;
+}
 
 Ref<Button> ButtonOf(Object& object) { return object.GetInChildren<Button>(Search::kHiddenToo); }
 void SetText(Object& object, const std::string& text) {
@@ -188,10 +197,22 @@ Object& ModManager::MakeButton(const Mod& mod) {
   button.Child(1).Child(0).GetInChildren<Sprite>(Search::kHiddenToo)->picture =
       Screenshot(InstallRoot() + "/" + mod.id + "/" + mod.name + "/preview", 150, 84);
   SetText(button.Child(2), mod.name + TitleSuffix(mod.what.kind));
-  // Without the mod service, no mod can be found out of date there.
   Object& action = button.Child(4);
   SetText(action.Child(2), "Delete");
-  ButtonOf(action)->on_click.Listen(*this, [this, id = mod.id, name = mod.name] { DeleteMod(id, name); });
+  const int service_id = ServiceId(mod.id);
+  const Ref<ModBrowser> browser = Get<ModBrowser>();
+  // A mod placed by hand never reaches the service.
+  const std::optional<ModBrowser::Mod> record =
+      service_id && browser ? browser->GetModInfoByModIDDirectly(service_id) : std::nullopt;
+  if (record && browser->isModRequiresUpdate(service_id)) {
+    ShowUpdate(action, service_id);
+    if (const Ref<NotificationsExtended> notifications = world().FindFirst<NotificationsExtended>())
+      notifications->NotificationPop("Mod " + record->name + " requires update", "warning", nullptr, nullptr,
+                                     true);
+  } else {
+    ButtonOf(action)->on_click.Listen(*this, [this, id = mod.id, name = mod.name] { DeleteMod(id, name); });
+  }
+  // The mod's page belongs to the browser's screens.
   button.Child(6).SetActive(false);
   SetText(button.Child(5),
           "Total size: <b>" + SizeOnDisk(InstallRoot() + "/" + mod.id + "/" + mod.name + "/") + "</b>");
@@ -231,6 +252,15 @@ void ModManager::CopyTrack(const Mod& mod) {
   std::error_code error;
   fs::copy_file(mod.content + "/" + mod.what.payload, copy, error);
   if (error) LogError("Cannot copy {}: {}", mod.what.payload, error.message());
+}
+
+// The light look, which asks for the newer file.
+void ModManager::ShowUpdate(Object& action, int service_id) {
+  SetText(action.Child(2), "Update");
+  action.Child(2).GetInChildren<Text>(Search::kHiddenToo)->color = Color(0, 0, 0, 1);
+  action.Child(0).GetInChildren<Sprite>(Search::kHiddenToo)->color = Color(1, 1, 1, 1);
+  action.Child(1).SetActive(false);
+  ButtonOf(action)->on_click.Listen(*this, [this, service_id] { Get<ModBrowser>()->UpdateMod(service_id); });
 }
 
 Asset<Picture> ModManager::Screenshot(const std::string& path, int width, int height) const {

@@ -101,6 +101,7 @@ class ModManager : public Component {
   Object& MakeButton(const Mod& mod);
   void MakeMapTile(const Mod& mod);
   void MakeGearEntry(const Mod& mod, Object& button);
+  void ShowUpdate(Object& action, int service_id);
   void MakeSoundControls(const Mod& mod, Object& button);
   void ReapplyChoices(const Mod& mod);
   static std::string GearPath(const Mod& mod);

@@ -10,11 +10,16 @@ root="$data/mod_service/3721/mods"
 id=101
 for bundle in "$build"/bundles/*.zavlevel; do
   name=$(basename "$bundle" .zavlevel)
-  mkdir -p "$root/$id/$name"
-  cp "$bundle" "$root/$id/$name/"
-  cp "$build/baked/UI/Levels/Dovrel.jpg" "$root/$id/$name/preview.jpg"
+  # Ridgeback came from the service long ago, as its first mod: the service has a newer file of it now.
+  this=$id
+  [ "$name" = Ridgeback ] && this=1001
+  mkdir -p "$root/$this/$name"
+  cp "$bundle" "$root/$this/$name/"
+  cp "$build/baked/UI/Levels/Dovrel.jpg" "$root/$this/$name/preview.jpg"
   id=$((id + 1))
 done
+printf '{"id": 1001, "date_updated": 1, "file_name": "ridgeback_old.zip", "file_version": "0.1"}' \
+  > "$root/1001/version.json"
 # And one mod of each other kind, as a player would unpack them.
 cp -r "$(dirname "$0")"/installed/* "$root/"
 "$build/zav-drive" --data "$data" "$journey"
