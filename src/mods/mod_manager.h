@@ -55,6 +55,9 @@ class ModManager : public Component {
 
   // `mod` is the mod's folder and its bundle file, joined by ",".
   void LoadMapBundleScene(const std::string& mod);
+  // Loads the first scene of a bundle file asleep, makes it inert and checks it, and only then hands it to
+  // the loader. What it loaded before goes first.
+  void OpenMapBundle(const std::string& file);
 
   void GetMods();
   void GetModsButton();
