@@ -2,28 +2,42 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+
+#include "mods/browser/mod_pictures.h"
+#include "mods/browser/mod_window_ui.h"
 #include "mods/mod_manager.h"
 #include "platform/hosted/backend.h"
 #include "platform/net/http.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widgets/text_field.h"
 #include "shell/notifications/notifications.h"
 
 namespace zav {
 namespace {
 
 constexpr int kAllPages = 100;
+constexpr float kPatience = 4;     // Seconds for one request.
+constexpr double kQuietTime = 30;  // Seconds without asking a service that did not answer.
+
+double RealTime() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
 ZAV_COMPONENT(ModBrowser) {
-  ZAV_FIELDS(has_all_mods_load, has_all_popularmods_load, sort_by, SortBy_Popular, Download_UI,
+  ZAV_FIELDS(has_all_mods_load, has_all_popularmods_load, sort_by, SortBy_Popular, Terms_Window,
+             Browser_List_View_UI, Mod_UI_item_Template, CatEntry_Title_Text_UI, Search_InputField,
+             Search_InputField_2, currentPage, currentTag, Mod_Window, Cache, Download_UI,
              Download_Progress_Prafab, modmanager);
-  ZAV_ACTIONS(initallmods, UpdateMod);
+  ZAV_ACTIONS(initallmods, UpdateMod, GetTerms, AcceptTerms, LoadFirstPage, LoadCurrentPage, NextPage,
+              PreviousPage, UpdateSorting, SetSortByPopular, SetTag, RemoveTag, SearchSubmit, Search);
 }
 
-void ModBrowser::OnCreate() { InitMods(sort_by, false, 1, 1); }
 
 std::string ModBrowser::ApiBase() {
   const Settings& settings = Use<Settings>();
@@ -33,18 +47,22 @@ std::string ModBrowser::ApiBase() {
                          : address.substr(0, address.find_last_not_of('/') + 1) + path;
 }
 
-// Waits for the reply, as the service's client does; the frame waits with it.
+// Waits for the reply, as the service's client does; the frame waits with it. A service that did not answer
+// is not asked again for a while, so that a scan of many mods does not wait for each of them in turn.
 HttpReply ModBrowser::Request(const std::string& path, const std::string& query) {
+  if (RealTime() < silent_until_) return {.error = "the mod service does not answer"};
   HttpRequest request{
       .url = fmt::format("{}{}?{}{}api_key={}", ApiBase(), path, query, query.empty() ? "" : "&",
                          EscapeUrl(Use<Settings>().Get("mod_api_key"))),
       .headers = {{"X-Modio-Platform", "android"}, {"X-Modio-Portal", "google"}}};
+  request.timeout = kPatience;
   Http& http = Use<Http>();
   const Pending<HttpReply> reply = http.Send(request);
   while (!reply.done()) {
     http.WaitForReplies(request.timeout + 1);
     http.BeginFrame();
   }
+  if (reply.value().status == 0) silent_until_ = RealTime() + kQuietTime;
   return reply.value();
 }
 

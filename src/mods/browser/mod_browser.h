@@ -9,7 +9,11 @@
 
 namespace zav {
 
+class ModBrowser_Cache;
 class ModManager;
+class ModWindowUI;
+class Text;
+class TextField;
 struct HttpDownload;
 struct HttpReply;
 class Template;
@@ -35,9 +39,37 @@ class ModBrowser : public Component {
   std::string sort_by = "date_updated";
   bool SortBy_Popular = false;
 
+  // The screens.
+  Ref<Object> Terms_Window;
+  Ref<Object> Browser_List_View_UI;
+  Asset<Template> Mod_UI_item_Template;  // A list tile.
+  Ref<Text> CatEntry_Title_Text_UI;
+  Ref<TextField> Search_InputField, Search_InputField_2;
+  int currentPage = 1;
+  std::string currentTag;  // Tag names joined by ","; empty for none.
+  Ref<ModWindowUI> Mod_Window;
+  Ref<ModBrowser_Cache> Cache;
+
   Ref<Object> Download_UI;  // Holds a progress bar for each download.
   Asset<Template> Download_Progress_Prafab;
   Ref<ModManager> modmanager;
+
+  void GetTerms();
+  void AcceptTerms();
+  void LoadFirstPage();
+  void LoadCurrentPage();
+  void NextPage();
+  void PreviousPage();
+  void UpdateSorting(const std::string& sort);
+  void SetSortByPopular(bool flag) { SortBy_Popular = flag; }
+  void SetTag(const std::string& tag) { currentTag = tag; }
+  void RemoveTag() { currentTag.clear(); }
+  void SearchSubmit();
+  void Search(const std::string& entry);
+  void SetCatEntryTitle(const std::string& text);
+  void LoadModsToUI(int page, const std::string& tag, bool popular);
+  void LoadModsBySearch(int page, const std::string& search);
+  void LoadModWindow(const Mod& mod);
 
   void InitMods(const std::string& sortby, bool poplist, int limit, int page);
   void initallmods();
@@ -60,7 +92,6 @@ class ModBrowser : public Component {
   static std::optional<LocalModInfoJson> LoadLocalModInfo(const std::string& dir);
   bool isModRequiresUpdate(int modid);
 
-  void OnCreate() override;
   void OnFrame() override;
 
  private:
@@ -71,6 +102,9 @@ class ModBrowser : public Component {
     Ref<Object> bar;
   };
 
+  template <class Show>
+  bool ShowPage(const List<Mod>& list, int page, Show show);
+  void DisplayMod(const Mod& mod);
   // GET of a path below "/v1/games/<game>", with the key and the service's headers.
   HttpReply Request(const std::string& path, const std::string& query = "");
   std::string ApiBase();
@@ -79,6 +113,7 @@ class ModBrowser : public Component {
   void Install(const Transfer& transfer);
 
   std::map<int, Transfer> transfers_;
+  double silent_until_ = 0;  // Real time.
 };
 
 }  // namespace zav
