@@ -54,7 +54,7 @@ ZAV_COMPONENT(ModManager) {
   ZAV_FIELDS(targetDirectory, pathMod, Mod_Path, Mod_PathSnapshot, Mods, ModIds, file, MapMods, MapModsIds,
              Previews, FirstLoad, ReloadRequired, suit_children_count, helmet_children_count, delete_mod_id,
              Mods_UI, Mods_Button, Maps_Button, Box_Button, Suit_UI, Helmet_UI, Levels_UI, NoImage, DeleteUI,
-             Delete_Description, LegacyModsResolverWindow, LegacyModsResolverCompleteWindow);
+             Delete_Description, LegacyModsResolverWindow, LegacyModsResolverCompleteWindow, MainUI, ModsUI);
   ZAV_ACTIONS(LoadMapBundleScene, GetModsButton, DeleteInstantModBrButtons, ReloadModsFinal_Submit,
               ReloadMods_ReturnButton, ReloadRequiredMessage, InitDelete, CheckLegacyMods, ResolveLegacyMods);
 }
@@ -212,8 +212,15 @@ Object& ModManager::MakeButton(const Mod& mod) {
   } else {
     ButtonOf(action)->on_click.Listen(*this, [this, id = mod.id, name = mod.name] { DeleteMod(id, name); });
   }
-  // The mod's page belongs to the browser's screens.
-  button.Child(6).SetActive(false);
+  // Its window, with the record as it is now; nothing while the service does not answer.
+  button.Child(6).SetActive(record.has_value());
+  if (record) {
+    ButtonOf(button.Child(6))->on_click.Listen(*this, [this, service_id] {
+      const Ref<ModBrowser> browser = Get<ModBrowser>();
+      if (const std::optional<ModBrowser::Mod> now = browser->GetModInfoByModIDDirectly(service_id))
+        ViewRoomModMapInBrowser(*now);
+    });
+  }
   SetText(button.Child(5),
           "Total size: <b>" + SizeOnDisk(InstallRoot() + "/" + mod.id + "/" + mod.name + "/") + "</b>");
   return button;
@@ -325,6 +332,14 @@ void ModManager::InitDelete() {
 
 bool ModManager::CheckIfModExists(const std::string& mod_id) const {
   return !mod_id.empty() && fs::exists(InstallRoot() + "/" + mod_id);
+}
+
+void ModManager::ViewRoomModMapInBrowser(const ZavModIo::Mod& mod) {
+  for (const Ref<Object>& page : MainUI) {
+    if (page) page->SetActive(false);
+  }
+  if (ModsUI) ModsUI->SetActive(true);
+  Get<ModBrowser>()->LoadModWindow(mod);
 }
 
 void ModManager::NotificationPop(const std::string& text) {

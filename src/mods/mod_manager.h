@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "mods/browser/mod_records.h"
 #include "mods/installed/mod_kind.h"
 #include "platform/scene/component.h"
 
@@ -49,6 +50,8 @@ class ModManager : public Component {
   Ref<Object> DeleteUI;
   Ref<Text> Delete_Description;
   Ref<Object> LegacyModsResolverWindow, LegacyModsResolverCompleteWindow;
+  List<Ref<Object>> MainUI;  // The garage's pages that the browser takes the place of.
+  Ref<Object> ModsUI;        // The browser's page.
 
   // The bundle loaded last, which its scene needs for as long as it is ridden.
   static std::unique_ptr<Bundle> mBundle;
@@ -70,6 +73,8 @@ class ModManager : public Component {
   void DeleteMod(const std::string& mod_id, const std::string& name);
   void InitDelete();
   bool CheckIfModExists(const std::string& mod_id) const;
+  // Opens the browser at the mod's window; for the room list too.
+  void ViewRoomModMapInBrowser(const ZavModIo::Mod& mod);
   void NotificationPop(const std::string& text);
   void CheckLegacyMods();
   void ResolveLegacyMods();
