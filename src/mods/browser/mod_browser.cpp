@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "mods/browser/featured_mods.h"
 #include "mods/browser/mod_pictures.h"
 #include "mods/browser/mod_window_ui.h"
 #include "mods/mod_manager.h"
@@ -32,12 +33,13 @@ double RealTime() {
 ZAV_COMPONENT(ModBrowser) {
   ZAV_FIELDS(has_all_mods_load, has_all_popularmods_load, sort_by, SortBy_Popular, Terms_Window,
              Browser_List_View_UI, Mod_UI_item_Template, CatEntry_Title_Text_UI, Search_InputField,
-             Search_InputField_2, currentPage, currentTag, Mod_Window, Cache, Download_UI,
-             Download_Progress_Prafab, modmanager);
+             Search_InputField_2, currentPage, currentTag, Mod_Window, Cache, Featured_UI_Buttons,
+             Popular_UI_Buttons, Newest_Mod_Window, JsonUrl, Download_UI, Download_Progress_Prafab,
+             modmanager);
   ZAV_ACTIONS(initallmods, UpdateMod, GetTerms, AcceptTerms, LoadFirstPage, LoadCurrentPage, NextPage,
-              PreviousPage, UpdateSorting, SetSortByPopular, SetTag, RemoveTag, SearchSubmit, Search);
+              PreviousPage, UpdateSorting, SetSortByPopular, SetTag, RemoveTag, SearchSubmit, Search,
+              InitPopularModsUI, InitFeaturedModsUI, InitShowcases);
 }
-
 
 std::string ModBrowser::ApiBase() {
   const Settings& settings = Use<Settings>();

@@ -9,7 +9,9 @@
 
 namespace zav {
 
+class Featured_mod_big_item;
 class ModBrowser_Cache;
+class NewModWindow;
 class ModManager;
 class ModWindowUI;
 class Text;
@@ -50,10 +52,18 @@ class ModBrowser : public Component {
   Ref<ModWindowUI> Mod_Window;
   Ref<ModBrowser_Cache> Cache;
 
+  // The showcases: the maker's featured mods, today's most downloaded, and the newest.
+  List<Ref<Featured_mod_big_item>> Featured_UI_Buttons, Popular_UI_Buttons;
+  Ref<NewModWindow> Newest_Mod_Window;
+  std::string JsonUrl;
+
   Ref<Object> Download_UI;  // Holds a progress bar for each download.
   Asset<Template> Download_Progress_Prafab;
   Ref<ModManager> modmanager;
 
+  void InitPopularModsUI();
+  void InitFeaturedModsUI();
+  void InitShowcases();
   void GetTerms();
   void AcceptTerms();
   void LoadFirstPage();
@@ -102,6 +112,7 @@ class ModBrowser : public Component {
     Ref<Object> bar;
   };
 
+  Routine WebFeaturedMods();
   template <class Show>
   bool ShowPage(const List<Mod>& list, int page, Show show);
   void DisplayMod(const Mod& mod);
@@ -114,6 +125,7 @@ class ModBrowser : public Component {
 
   std::map<int, Transfer> transfers_;
   double silent_until_ = 0;  // Real time.
+  bool showcases_filled_ = false;
 };
 
 }  // namespace zav
