@@ -22,4 +22,12 @@ printf '{"id": 1001, "date_updated": 1, "file_name": "ridgeback_old.zip", "file_
   > "$root/1001/version.json"
 # And one mod of each other kind, as a player would unpack them.
 cp -r "$(dirname "$0")"/installed/* "$root/"
+# An older version of the game kept mods in the folder Mods; one of them is installed in both places.
+case "$journey" in
+*legacy*)
+  mkdir -p "$data/Mods/301/Old Suit" "$data/Mods/201/Lime Suit"
+  cp "$(dirname "$0")/installed/201/Lime Suit/gear_suit.png" "$data/Mods/301/Old Suit/"
+  cp "$(dirname "$0")/installed/201/Lime Suit/gear_suit.png" "$data/Mods/201/Lime Suit/old_copy.png"
+  ;;
+esac
 "$build/zav-drive" --data "$data" "$journey"

@@ -180,6 +180,17 @@ double Scaling(const Trial& trial) {
   return session.CostOfASecond() / with_eight;
 }
 
+// A frame of the mod browser with its first page of 500 tiles on the screen.
+double ModPageFrame(const Trial& trial) {
+  Session session(trial, kLow);
+  session.world().Use<Preferences>().SetText("user-generated-content-terms", "true");
+  session.Load("MotocrossGarage");
+  session.Do({"click", "ModsButton"});
+  session.Do({"click", "FindMods"});
+  session.Wait(3);  // For the pictures.
+  return Median(session.DrawnFrames(3)) * 1000;
+}
+
 constexpr Figure kFigures[] = {
     {"simulation", "x", Simulation},
     {"fps_low", "fps", [](const Trial& trial) { return PicturesASecond(trial, kLow); }},
@@ -189,6 +200,7 @@ constexpr Figure kFigures[] = {
     {"map_load", "s", MapLoad},
     {"memory", "MiB", Memory},
     {"scaling", "x", Scaling},
+    {"mod_page_frame", "ms", ModPageFrame},
 };
 
 }  // namespace

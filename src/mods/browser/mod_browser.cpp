@@ -21,7 +21,7 @@ namespace zav {
 namespace {
 
 constexpr int kAllPages = 100;
-constexpr float kPatience = 4;     // Seconds for one request.
+constexpr float kPatience = 8;     // Seconds for one request.
 constexpr double kQuietTime = 30;  // Seconds without asking a service that did not answer.
 
 double RealTime() {

@@ -14,6 +14,12 @@
 
 namespace zav {
 
+namespace {
+
+constexpr int kMostAtOnce = 4;
+
+}  // namespace
+
 ZAV_COMPONENT(ModBrowser_Cache) { ZAV_FIELDS(cache_dir); }
 
 Vec2 FitInside(int width, int height, int box_width, int box_height) {
@@ -58,9 +64,20 @@ void ModBrowser_Cache::Show(Component& owner, const std::string& url, Ref<Sprite
   owner.Start(Fetch(url, sprite, loading, box));
 }
 
+// A page of 500 tiles asks for 500 pictures: a few at a time, so that the service still answers the rest.
 Routine ModBrowser_Cache::Fetch(std::string url, Ref<Sprite> sprite, Ref<Object> loading, Vec2 box) {
+  while (fetching_ >= kMostAtOnce) co_await NextFrame{};
+  if (!sprite) co_return;
+  // Counted out also when the tile goes before its picture comes.
+  struct Slot {
+    int& count;
+    explicit Slot(int& fetching) : count(++fetching) {}
+    ~Slot() { --count; }
+  };
+  std::optional<Slot> slot(std::in_place, fetching_);
   const Pending<HttpReply> request = Use<Http>().Send({.url = url});
   const HttpReply reply = co_await request;
+  slot.reset();
   std::optional<Image> image = reply.ok() ? DecodeImage(reply.body) : std::nullopt;
   if (!image) {
     LogError("Error downloading image: {}", reply.ok() ? "not a picture" : reply.error);

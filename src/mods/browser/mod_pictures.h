@@ -28,6 +28,8 @@ class ModBrowser_Cache : public Component {
 
  private:
   Routine Fetch(std::string url, Ref<Sprite> sprite, Ref<Object> loading, Vec2 box);
+
+  int fetching_ = 0;
 };
 
 }  // namespace zav

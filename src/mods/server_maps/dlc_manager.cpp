@@ -71,7 +71,7 @@ void DLCManager::PlayDLCbyString(const std::string& entry) {
 }
 
 Routine DLCManager::LoadDLCS() {
-  Asset<Picture> screenshot = NoImage;
+  Asset<Picture> screenshot;
   const Pending<HttpReply> list = Use<Http>().Send({.url = Base() + "dlcs.txt"});
   const HttpReply reply = co_await list;
   if (!reply.ok()) {
@@ -99,11 +99,9 @@ Routine DLCManager::LoadDLCS() {
         Use<Http>().Send({.url = Base() + "screenshot/" + EscapeUrl(line) + ".JPG"});
     const HttpReply shot = co_await picture;
     std::optional<Image> image = shot.ok() ? DecodeImage(shot.body) : std::nullopt;
-    if (image) {
-      screenshot = MakeAsset<Picture>(std::move(*image));
-    } else {
-      LogError("{} url: {}screenshot/{}.JPG", shot.ok() ? "not a picture" : shot.error, mUri, line);
-    }
+    // A map without its own picture shows none, rather than the one before it.
+    screenshot = image ? MakeAsset<Picture>(std::move(*image)) : NoImage;
+    if (!image) LogError("{} url: {}screenshot/{}.JPG", shot.ok() ? "not a picture" : shot.error, mUri, line);
     if (tile.active_self()) tile.Child(0).GetInChildren<Sprite>(Search::kHiddenToo)->picture = screenshot;
   }
 }
