@@ -185,6 +185,7 @@ double ModPageFrame(const Trial& trial) {
   Session session(trial, kLow);
   session.world().Use<Preferences>().SetText("user-generated-content-terms", "true");
   session.Load("MotocrossGarage");
+  session.Do({"wait-widget", "ModsButton"});
   session.Do({"click", "ModsButton"});
   session.Do({"click", "FindMods"});
   session.Wait(3);  // For the pictures.
