@@ -46,7 +46,8 @@ ZAV_COMPONENT(ModManager) {
   ZAV_FIELDS(targetDirectory, pathMod, Mod_Path, Mod_PathSnapshot, Mods, ModIds, file, MapMods, MapModsIds,
              Previews, FirstLoad, ReloadRequired, suit_children_count, helmet_children_count, delete_mod_id,
              Mods_UI, Mods_Button, Maps_Button, Box_Button, Suit_UI, Helmet_UI, Levels_UI, NoImage, DeleteUI,
-             Delete_Description, LegacyModsResolverWindow, LegacyModsResolverCompleteWindow, Mod_Browser);
+             Delete_Description, LegacyModsResolverWindow, LegacyModsResolverCompleteWindow, Mod_Browser, MainUI,
+             ModsUI);
   ZAV_ACTIONS(LoadMapBundleScene, GetModsButton, DeleteInstantModBrButtons, ReloadModsFinal_Submit,
               ReloadMods_ReturnButton, ReloadRequiredMessage, InitDelete, CheckLegacyMods, ResolveLegacyMods);
 }
@@ -106,6 +107,14 @@ void ModManager::ScanOne(size_t i) {
     case ModKind::kEditorMap: ImportEditorMap(mod); break;
     case ModKind::kTrack: CopyTrack(mod); break;
     case ModKind::kSound: MakeSoundControls(mod, button); break;
+    case ModKind::kModel: {
+      Object& controls = button.Child(3);
+      controls.SetActive(true);
+      controls.Child(1).SetActive(false);
+      const std::string path = mod.content + "/" + fs::path(mod.what.payload).stem().string();
+      ButtonOf(controls.Child(0))->on_click.Listen(*this, [this, path] { LoadModelMod(path); });
+      break;
+    }
     case ModKind::kSuit:
     case ModKind::kHelmet:
     case ModKind::kPicture: MakeGearEntry(mod, button); break;
@@ -288,6 +297,14 @@ void ModManager::InitDelete() {
 
 bool ModManager::CheckIfModExists(const std::string& mod_id) const {
   return !mod_id.empty() && fs::exists(InstallRoot() + "/" + mod_id);
+}
+
+void ModManager::ViewRoomModMapInBrowser(const ZavModIo::Mod& mod) {
+  for (const Ref<Object>& page : MainUI) {
+    if (page) page->SetActive(false);
+  }
+  if (ModsUI) ModsUI->SetActive(true);
+  if (Mod_Browser) Mod_Browser->LoadModWindow(mod);
 }
 
 void ModManager::NotificationPop(const std::string& text) {

@@ -173,7 +173,7 @@ void DLCManager::Play(const std::string& bundle) {
   const Ref<ModManager> mods = OnMainCamera<ModManager>(world());
   if (!mods) return LogError("There is no mod manager to check the map {}", DLC_Name);
   ScenePath = DLC_Name;
-  mods->LoadBundleFile(bundle);
+  mods->OpenMapBundle(bundle);
 }
 
 }  // namespace zav
