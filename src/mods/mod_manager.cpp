@@ -46,8 +46,8 @@ ZAV_COMPONENT(ModManager) {
   ZAV_FIELDS(targetDirectory, pathMod, Mod_Path, Mod_PathSnapshot, Mods, ModIds, file, MapMods, MapModsIds,
              Previews, FirstLoad, ReloadRequired, suit_children_count, helmet_children_count, delete_mod_id,
              Mods_UI, Mods_Button, Maps_Button, Box_Button, Suit_UI, Helmet_UI, Levels_UI, NoImage, DeleteUI,
-             Delete_Description, LegacyModsResolverWindow, LegacyModsResolverCompleteWindow, Mod_Browser, MainUI,
-             ModsUI);
+             Delete_Description, LegacyModsResolverWindow, LegacyModsResolverCompleteWindow, Mod_Browser,
+             MainUI, ModsUI);
   ZAV_ACTIONS(LoadMapBundleScene, GetModsButton, DeleteInstantModBrButtons, ReloadModsFinal_Submit,
               ReloadMods_ReturnButton, ReloadRequiredMessage, InitDelete, CheckLegacyMods, ResolveLegacyMods);
 }

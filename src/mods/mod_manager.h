@@ -52,8 +52,8 @@ class ModManager : public Component {
   Ref<Text> Delete_Description;
   Ref<Object> LegacyModsResolverWindow, LegacyModsResolverCompleteWindow;
   Ref<ModBrowser> Mod_Browser;  // The mod service's records, the update test and the mod window.
-  List<Ref<Object>> MainUI;  // The garage's pages that the browser takes the place of.
-  Ref<Object> ModsUI;        // The browser's page.
+  List<Ref<Object>> MainUI;     // The garage's pages that the browser takes the place of.
+  Ref<Object> ModsUI;           // The browser's page.
 
   // The bundle loaded last, which its scene needs for as long as it is ridden.
   static std::unique_ptr<Bundle> mBundle;
