@@ -1,55 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
-#include <filesystem>
 #include <iostream>
 
 #include "app/locations.h"
 #include "platform/assets/resources.h"
-#include "services/account/account_tables.h"
-#include "services/account/social.h"
-#include "services/database.h"
 #include "services/service_server.h"
-
-namespace {
-
-// The operator's commands on the social side, on the database of a running or a stopped server.
-struct SocialCommands {
-  CLI::App* grant;
-  CLI::App* message;
-  CLI::App* reports;
-  std::string nickname, text;
-  int64_t amount = 0;
-
-  explicit SocialCommands(CLI::App& app)
-      : grant(app.add_subcommand("grant", "Pays a player cash, with a notification")),
-        message(app.add_subcommand("message", "Sends a player a notification")),
-        reports(app.add_subcommand("reports", "Lists what players reported")) {
-    grant->add_option("NICK", nickname)->required();
-    grant->add_option("AMOUNT", amount)->required();
-    message->add_option("NICK", nickname)->required();
-    message->add_option("TEXT", text)->required();
-  }
-  bool chosen() const { return grant->parsed() || message->parsed() || reports->parsed(); }
-
-  int Run(const std::string& data_folder) const {
-    std::filesystem::create_directories(data_folder);
-    zav::Database database(data_folder + "/services.db");
-    zav::CreateAccountTables(database);
-    zav::Transaction transaction(database);
-    const int64_t now = std::time(nullptr);
-    if (reports->parsed()) {
-      for (const std::string& line : zav::ListReports(transaction)) std::cout << line << '\n';
-      return 0;
-    }
-    const zav::OperatorAnswer answer = grant->parsed() ? zav::GrantReward(transaction, nickname, amount, now)
-                                                       : zav::SendMessage(transaction, nickname, text, now);
-    (answer.done ? std::cout : std::cerr) << answer.line << '\n';
-    transaction.Commit();
-    return answer.done ? 0 : 1;
-  }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   zav::ServiceServer::Options options{.version = zav::Version(), .port = 8470, .data_folder = "zav-services"};
@@ -64,16 +19,7 @@ int main(int argc, char** argv) {
   command_line.add_option("--port", options.port, "0 for any that is free")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
-  const SocialCommands social(command_line);
   CLI11_PARSE(command_line, argc, argv);
-  if (social.chosen()) {
-    try {
-      return social.Run(options.data_folder);
-    } catch (const std::exception& error) {
-      std::cerr << "zav-services: " << error.what() << '\n';
-      return 1;
-    }
-  }
 
   // Blocked before the server's threads start, so that they all leave these to the wait below.
   sigset_t endings;
