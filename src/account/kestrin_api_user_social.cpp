@@ -80,8 +80,8 @@ Pending<std::string> KestrinAPI_User::FetchFriendRequests() {
                     {"Fetch requests failed: ", "Failed parsing friend requests: ",
                      [](const std::string& body, const std::string&) {
                        friendRequests.clear();
-                       for (const KestrinAPI::FriendRequest& request :
-                            KestrinAPI::FriendRequestList::FromJson(body)->requests) {
+                       const auto list = KestrinAPI::FriendRequestList::FromJson(body);
+                       for (const KestrinAPI::FriendRequest& request : list->requests) {
                          if (!KestrinAPI::Holds(user.blocked_users, request.sender_id))
                            friendRequests.push_back(request);
                        }

@@ -80,10 +80,10 @@ void FriendsUI::InstantFriendsList() {
     Object& shown = world().Instantiate(*Friend_UI_Template, {.parent = Friends_Scroll_Parent});
     const int id = row.id;
     OnClick(shown, *this, [this, id] { users->OnTapViewProfile(id); });
-    TextIn(shown, "Nickname").text = row.username;
-    TextIn(shown, "Status").text = "Offline for " + GetTimeAgo(row.last_login, users->Now());
+    TextIn(shown, "Words/Nickname").text = row.username;
+    TextIn(shown, "Words/Status").text = "Offline for " + GetTimeAgo(row.last_login, users->Now());
     friendsData[CalculateMD5Hash(std::to_string(row.id) + row.username)] = {shown};
-    UpdateAvatar(*shown.FindChild("Avatar"), row.icon);
+    UpdateAvatar(*shown.FindChild("Ring/Avatar"), row.icon);
   }
   SetCount(*Friends_Button, "(" + std::to_string(friendsData.size()) + ") Friends");
   Start(Presence());
@@ -142,8 +142,9 @@ void FriendsUI::UpdateFriendUI(Friend_Data& entry, const std::string& room, bool
     for (const char* name : {"Light", "Ring"}) row.FindChild(name)->Get<Sprite>()->color = color;
   };
   const auto brightness = [&](float alpha) {
-    row.FindChild("Avatar")->Get<FadeGroup>()->alpha = alpha;
-    for (const char* name : {"Nickname", "Status"}) TextIn(row, name).color = kWhite.WithAlpha(alpha);
+    row.FindChild("Ring/Avatar")->Get<FadeGroup>()->alpha = alpha;
+    for (const char* name : {"Words/Nickname", "Words/Status"})
+      TextIn(row, name).color = kWhite.WithAlpha(alpha);
   };
   if (!online) {
     entry.Presence_Status = "Offline";
@@ -157,7 +158,7 @@ void FriendsUI::UpdateFriendUI(Friend_Data& entry, const std::string& room, bool
   row.SetSiblingIndex(0);
   if (room.empty()) {
     entry.Presence_Status = "Online";
-    TextIn(row, "Status").text = "Online";
+    TextIn(row, "Words/Status").text = "Online";
     join.SetActive(false);
     room_panel.SetActive(false);
     light({1, 0.85f, 0, 1});
@@ -165,7 +166,7 @@ void FriendsUI::UpdateFriendUI(Friend_Data& entry, const std::string& room, bool
   }
   entry.Presence_Status = room;
   const std::string scene = RoomScene(room);
-  TextIn(row, "Status").text = "In " + scene;
+  TextIn(row, "Words/Status").text = "In " + scene;
   room_panel.SetActive(true);
   const Asset<Picture> thumbnail = resources().Find<Picture>("UI/Levels/Thumbnails/" + scene + "_thumbnail");
   Object& picture = *room_panel.FindChild("Thumbnail");
