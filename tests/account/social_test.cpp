@@ -1,4 +1,3 @@
-#include "services/account/social.h"
 #include "account/kestrin_api_user.h"
 #include "account/save/local_save.h"
 #include "garage/store/marketplace_script.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/inspection.h"
 #include "services/account/account_tables.h"
 #include "services/account/api.h"
+#include "services/account/inbox.h"
 #include "services/account/sql.h"
 #include "services/account/user_record.h"
 #include "services/database.h"
@@ -89,8 +89,8 @@ TEST_F(SocialTest, ARequestPopsUpAndAcceptingMakesAFriend) {
   EnterSignedIn();
   Change([&](Transaction& database) {
     Execute(database, "INSERT INTO friend_requests (sender_id, receiver_id) VALUES (?, ?)", ids_[1], ids_[0]);
-    Notify(database, ids_[0], "friend_request", "ben sent you a friend request",
-           R"({"friend_id":)" + std::to_string(ids_[1]) + "}", std::time(nullptr));
+    AddNotification(database, ids_[0], "friend_request", "ben sent you a friend request",
+                    R"({"friend_id":)" + std::to_string(ids_[1]) + "}", std::time(nullptr));
   });
   Pump(6);
   EXPECT_TRUE(ShowsText("ben send you a friend request"));
@@ -120,8 +120,8 @@ TEST_F(SocialTest, ARequestPopsUpAndAcceptingMakesAFriend) {
 TEST_F(SocialTest, ARewardPaysOnceThroughDeleteAllAndARelaunch) {
   EnterSignedIn();
   Change([&](Transaction& database) {
-    Notify(database, ids_[0], "reward", "A gift", R"({"amount":500,"type":"Currency","currency":"cash"})",
-           std::time(nullptr));
+    AddNotification(database, ids_[0], "reward", "A gift",
+                    R"({"amount":500,"type":"Currency","currency":"cash"})", std::time(nullptr));
   });
   Pump(6);
   EXPECT_EQ(Cash(), 15500);

@@ -1,15 +1,44 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
+#include <pugixml.hpp>
 
 #include "app/locations.h"
+#include "operator/operator.h"
 #include "platform/assets/resources.h"
+#include "services/account/account_tables.h"
+#include "services/account/api.h"
+#include "services/database.h"
 #include "services/service_server.h"
+
+namespace {
+
+// The game's own setting, so that both expect the same key: ZAV_PRODUCTION_API_KEY, or else the content's.
+std::string ApiKey(zav::Resources& content) {
+  if (const char* variable = std::getenv("ZAV_PRODUCTION_API_KEY")) return variable;
+  pugi::xml_document settings;
+  settings.load_file(content.FindFile("Settings", ".xml").value_or("").c_str());
+  return settings.select_node("//Setting[@name='production_api_Key']").node().attribute("value").value();
+}
+
+int RunOperatorTask(const zav::OperatorTask& task, const zav::ServiceServer::Options& options) {
+  zav::Database database(options.data_folder + "/services.db");
+  zav::CreateAccountTables(database);
+  zav::Transaction transaction(database);
+  zav::OperatorDesk desk{transaction, options.clock(), std::cout};
+  task(desk);
+  transaction.Commit();
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   zav::ServiceServer::Options options{.version = zav::Version(), .port = 8470, .data_folder = "zav-services"};
   CLI::App command_line(
-      "Zav's services, for players who share them. Point the setting service_address at it.");
+      "Zav's services, for players who share them. Point the setting service_address at it. With a "
+      "subcommand, "
+      "it changes or lists what they keep, also while they run.");
   command_line.add_option("--folder", options.folder, "What to serve; the game's own by default")
       ->check(CLI::ExistingDirectory);
   command_line.add_option("--data", options.data_folder, "Where the accounts, scores and saves are kept")
@@ -19,7 +48,23 @@ int main(int argc, char** argv) {
   command_line.add_option("--port", options.port, "0 for any that is free")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
+  std::string date;
+  command_line.add_option("--date", date,
+                          "The date to keep, such as 2026-06-01T12:00:00Z; the system's by default");
+  zav::OperatorTask task;
+  zav::SetUpOperatorCommands(command_line, task);
   CLI11_PARSE(command_line, argc, argv);
+
+  int64_t offset = 0;
+  if (!date.empty()) {
+    const std::optional<int64_t> wanted = zav::ReadIsoDate(date);
+    if (!wanted) {
+      std::cerr << "zav-services: --date is written as 2026-06-01T12:00:00Z\n";
+      return 1;
+    }
+    offset = *wanted - std::time(nullptr);
+  }
+  options.clock = [offset] { return std::time(nullptr) + offset; };
 
   // Blocked before the server's threads start, so that they all leave these to the wait below.
   sigset_t endings;
@@ -28,9 +73,11 @@ int main(int argc, char** argv) {
   sigaddset(&endings, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &endings, nullptr);
   try {
+    if (task) return RunOperatorTask(task, options);
     zav::Resources content(zav::ContentFolders());
     if (options.folder.empty()) options.folder = zav::ServedFolder(content);
     options.pictures = zav::BakedPictures(content);
+    options.api_key = ApiKey(content);
     const zav::ServiceServer server(options);
     std::cout << "Serving " << options.folder << " at " << server.address() << std::endl;
     int signal = 0;

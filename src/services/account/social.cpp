@@ -1,7 +1,6 @@
 // Friends, friend requests, profiles, presence, notifications and reports.
-#include "services/account/social.h"
-
 #include "services/account/api.h"
+#include "services/account/inbox.h"
 #include "services/account/sql.h"
 #include "services/account/user_record.h"
 
@@ -48,8 +47,9 @@ ApiReply SendFriendRequest(const ApiRequest& request) {
   if (Exists(database, "SELECT 1 FROM blocks WHERE user_id = ? AND blocked_id = ?", *receiver, *sender))
     return ApiReply::Success("Friend request sent.");
   Execute(database, "INSERT INTO friend_requests (sender_id, receiver_id) VALUES (?, ?)", *sender, *receiver);
-  Notify(database, *receiver, "friend_request", NicknameOf(database, *sender) + " sent you a friend request",
-         FriendData(*sender), request.now());
+  AddNotification(database, *receiver, "friend_request",
+                  NicknameOf(database, *sender) + " sent you a friend request", FriendData(*sender),
+                  request.now());
   return ApiReply::Success("Friend request sent.");
 }
 
@@ -87,8 +87,9 @@ ApiReply AnswerFriendRequest(const ApiRequest& request, bool accept) {
   if (!accept) return ApiReply::Success("Friend request declined.");
   Execute(database, "INSERT OR IGNORE INTO friends (user_id, friend_id) VALUES (?1, ?2), (?2, ?1)", *user,
           sender);
-  Notify(database, sender, "friend_accepted", NicknameOf(database, *user) + " accepted your friend request",
-         FriendData(*user), request.now());
+  AddNotification(database, sender, "friend_accepted",
+                  NicknameOf(database, *user) + " accepted your friend request", FriendData(*user),
+                  request.now());
   return ApiReply::Success("Friend request accepted.");
 }
 
@@ -183,12 +184,4 @@ ApiReply SubmitReport(const ApiRequest& request) {
 });
 
 }  // namespace
-
-void Notify(Transaction& database, int64_t user, std::string_view type, std::string_view message,
-            std::string_view data, int64_t now) {
-  Execute(database,
-          "INSERT INTO notifications (user_id, type, message, data, created_at) VALUES (?, ?, ?, ?, ?)", user,
-          type, message, data, IsoDate(now));
-}
-
 }  // namespace zav
