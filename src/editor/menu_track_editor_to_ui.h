@@ -13,6 +13,8 @@ class Menu_TrackEditorToUI : public Component {
 
   // With `dlc`, `track` is a whole path; otherwise the name of one of the player's own maps.
   void PlayTrack(const std::string& track, bool dlc, const std::string& type);
+  // Whether the tile editor's next scene rides its track without the editing interface.
+  void TrackEditorMode(bool state);
 };
 
 }  // namespace zav

@@ -12,6 +12,7 @@
 #include "platform/assets/text.h"
 #include "services/account/web_service.h"
 #include "services/database.h"
+#include "services/mods/mod_shop.h"
 
 namespace zav {
 namespace {
@@ -58,6 +59,7 @@ void MountServices(httplib::Server& server, Database& database, const ServiceSer
   MountWebService(server, database, {options.api_key, options.clock ? options.clock : [] {
                                        return int64_t(std::time(nullptr));
                                      }});
+  MountModShop(server, database, options);
 }
 
 struct ServiceServer::Running {

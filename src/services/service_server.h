@@ -30,6 +30,9 @@ class ServiceServer {
     std::string data_folder;
     std::string api_key;             // What the web service's callers must send.
     std::function<int64_t()> clock;  // Seconds since 1970, UTC; the system's when unset.
+    // The game that the mod service serves, and the key its requests must carry.
+    std::string mod_game_id;
+    std::string mod_api_key;
   };
 
   // Throws if it cannot listen.

@@ -16,6 +16,8 @@ constexpr int64_t kLaunchDate = 1'780'315'200;  // A noon in June 2026.
 struct Setup {
   Game::Options game{.window = {.offscreen = true}, .launch_date = kLaunchDate};
   int frames_a_second = 60;
+  bool realtime = false;
+  std::string meet_folder;
   std::string failure_picture;
 };
 
@@ -33,6 +35,8 @@ bool RunLaunch(Setup setup, std::span<const Line> lines) {
   for (; !lines.empty() && lines.front().text == "developer"; lines = lines.subspan(1))
     setup.game.developer = true;
   Player player(setup.game, setup.frames_a_second);
+  player.realtime = setup.realtime;
+  player.meet_folder = setup.meet_folder;
   for (const Line& line : lines) {
     try {
       RunCommand(player, line.words);
@@ -82,6 +86,11 @@ int Run(int argc, char** argv) {
   command.add_option("--fps", setup.frames_a_second, "Frames a second")->check(CLI::Range(1, 1000));
   command.add_option("--seed", setup.game.seed, "Seed of the random source");
   command.add_flag("--developer", setup.game.developer, "Show the developer tools");
+  command.add_flag("--realtime", setup.realtime, "Run no faster than the wall clock");
+  command
+      .add_option("--meet", setup.meet_folder,
+                  "A folder where this script and another one leave each other signals")
+      ->type_name("DIR");
   command.footer("Commands, one a line; # begins a comment and texts stand in double quotes:\n" +
                  CommandHelp() +
                  "  include FILE [TIMES]\n      runs another script, once or as often as asked\n"

@@ -1,5 +1,7 @@
 #include "drive/player.h"
 
+#include <thread>
+
 #include "platform/assets/text.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
@@ -43,6 +45,16 @@ void Player::RunFrame(const std::function<void()>& draw) {
   if (pilot) pilot();
   if (Http* http = world().Existing<Http>()) http->WaitForReplies(kServerPatience);
   world().RunFrame(frame_length_, draw);
+  if (realtime) KeepToWallClock();
+}
+
+void Player::KeepToWallClock() {
+  const auto now = std::chrono::steady_clock::now();
+  const auto length = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<float>(frame_length_));
+  // A frame that ran late does not make the next ones hurry.
+  next_frame_due_ = std::max(next_frame_due_ + length, now);
+  std::this_thread::sleep_until(next_frame_due_);
 }
 
 void Player::RunFrames(int count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -55,8 +56,12 @@ class Player {
   // Called before every frame, while it is set.
   std::function<void()> pilot;
   bool pad_plugged = false;
+  bool realtime = false;    // No frame ends before its time on the wall clock.
+  std::string meet_folder;  // Where scripts of two players leave each other signals.
 
  private:
+  void KeepToWallClock();
+
   std::mutex log_mutex_;
   std::vector<std::string> log_;
   size_t log_read_ = 0;
@@ -64,6 +69,7 @@ class Player {
   Game game_;
   float frame_length_;
   bool started_ = false;
+  std::chrono::steady_clock::time_point next_frame_due_;
 };
 
 }  // namespace zav::drive

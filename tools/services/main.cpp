@@ -4,11 +4,14 @@
 #include <pugixml.hpp>
 
 #include "app/locations.h"
+#include "mods/mod_settings.h"
 #include "operator/operator.h"
+#include "operator_desk.h"
 #include "platform/assets/resources.h"
 #include "services/account/account_tables.h"
 #include "services/account/api.h"
 #include "services/database.h"
+#include "services/realtime_services.h"
 #include "services/service_server.h"
 
 namespace {
@@ -48,12 +51,23 @@ int main(int argc, char** argv) {
   command_line.add_option("--port", options.port, "0 for any that is free")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
+  zav::RealtimeServices::Options realtime{.room_app_id = "zav-rooms", .chat_app_id = "zav-chat"};
+  command_line.add_option("--room-app", realtime.room_app_id, "The app id that the room service takes")
+      ->capture_default_str();
+  command_line.add_option("--chat-app", realtime.chat_app_id, "The app id that the chat service takes")
+      ->capture_default_str();
   std::string date;
   command_line.add_option("--date", date,
                           "The date to keep, such as 2026-06-01T12:00:00Z; the system's by default");
   zav::OperatorTask task;
   zav::SetUpOperatorCommands(command_line, task);
+  zav::OperatorCommand chosen;
+  zav::AddModCommands(command_line, chosen);
+  zav::AddFeaturedCommands(command_line, chosen);
+  zav::AddMapCommands(command_line, chosen);
+  zav::AddRequestsCommand(command_line, chosen);
   CLI11_PARSE(command_line, argc, argv);
+  if (chosen) return chosen(options.data_folder);
 
   int64_t offset = 0;
   if (!date.empty()) {
@@ -78,8 +92,17 @@ int main(int argc, char** argv) {
     if (options.folder.empty()) options.folder = zav::ServedFolder(content);
     options.pictures = zav::BakedPictures(content);
     options.api_key = ApiKey(content);
+    zav::ReadModSettings(content, options);
     const zav::ServiceServer server(options);
     std::cout << "Serving " << options.folder << " at " << server.address() << std::endl;
+    // The room and chat services take the two ports after the web's, or any free ones beside a free one.
+    realtime.host = options.host;
+    realtime.room_port = options.port == 0 ? 0 : options.port + 1;
+    realtime.chat_port = options.port == 0 ? 0 : options.port + 2;
+    // The rooms know players by the tokens of the accounts that the web service keeps.
+    const zav::RealtimeServices rooms(realtime, nullptr);
+    std::cout << "Web at " << server.address() << "\nRooms at " << rooms.room_address() << "\nChat at "
+              << rooms.chat_address() << std::endl;
     int signal = 0;
     sigwait(&endings, &signal);
   } catch (const std::exception& error) {

@@ -37,7 +37,9 @@ std::string Backend::Base() {
         .version = world_.Use<Device>().version,
         .data_folder = world_.Use<DataFolder>().PathOf("services"),
         .api_key = settings.Get("production_api_Key"),
-        .clock = [offset = ClockOffset(world_)] { return std::time(nullptr) + offset; }});
+        .clock = [offset = ClockOffset(world_)] { return std::time(nullptr) + offset; },
+        .mod_game_id = settings.Get("mod_game_id"),
+        .mod_api_key = settings.Get("mod_api_key")});
   }
   return own_->address();
 }

@@ -51,8 +51,11 @@ void NPC_Beh::OnLateFrame() {
   if (!Head_Bubble->active()) return;
   const Ref<Object> eye = world().FindWithTag("MainCamera");
   if (!eye) return;
-  const float distance = Distance(eye->position(), Head_Bubble->position());
-  Head_Bubble->SetLocalScale(Vec3(Clamp(distance / kBubbleFullSizeDistance, 0.25f, 1)));
+  const Vec3 away = Head_Bubble->position() - eye->position();
+  Head_Bubble->SetLocalScale(Vec3(Clamp(Length(away) / kBubbleFullSizeDistance, 0.25f, 1)));
+  // Its words read the right way round from wherever it is seen, upright.
+  const Vec3 level = ProjectOnPlane(away, kUp);
+  if (Length(level) > 1e-3f) Head_Bubble->SetRotation(Quat::Look(level));
 }
 
 void NPC_Beh::OnTriggerEnter(Collider& other) {

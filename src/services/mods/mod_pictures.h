@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zav {
+
+struct Image;
+
+// The pictures of the generated catalogue: each is drawn from its mod and its name, so that the records need
+// only their addresses and a picture is made when first asked for.
+Image DrawModPicture(int64_t mod_id, const std::string& name, int width, int height);
+
+// The JPEG of a picture named like "logo_640x360" or "image2_1280x720", kept in `folder` once made; nothing
+// for any other name.
+std::optional<std::string> ModPictureFile(const std::string& folder, int64_t mod_id, const std::string& name);
+
+}  // namespace zav
