@@ -64,7 +64,9 @@ Routine FriendsUI::Open() {
     if (users) users->Logout();
     co_return;
   }
-  if (!KestrinAPI_User::user.isLoggedIn) co_return;
+  const bool signed_in = KestrinAPI_User::user.isLoggedIn;
+  if (const Ref<Object> hint = object().FindChild("Offline")) hint->SetActive(!signed_in);
+  if (!signed_in) co_return;
   InstantFriendRequestsList();
   InstantFriendsList();
 }
