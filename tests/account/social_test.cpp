@@ -141,5 +141,16 @@ TEST_F(SocialTest, ARewardPaysOnceThroughDeleteAllAndARelaunch) {
   EXPECT_EQ(world().Use<LocalSave>().GetFloat("Cash"), 15500);
 }
 
+// Outside the garage a reward goes straight into the save file, on top of a new player's opening cash.
+TEST_F(SocialTest, ARewardOutsideTheGarageKeepsTheOpeningCash) {
+  Object& client = Build(R"(<Object name="Client"><KestrinAPI_User/></Object>)");
+  client.Get<KestrinAPI_User>()->NotificationReward(R"({\"amount\": 500, \"type\": \"CURRENCY\"})");
+  EXPECT_EQ(world().Use<LocalSave>().GetFloat("Cash"), MarketplaceScript::kStartingCash + 500);
+  EXPECT_TRUE(MarketplaceScript::Cash_Reward);
+  EXPECT_EQ(MarketplaceScript::Cash_Reward_Amount, 500);
+  client.Get<KestrinAPI_User>()->NotificationReward(R"({"amount": 500, "type": "badge"})");
+  EXPECT_EQ(world().Use<LocalSave>().GetFloat("Cash"), MarketplaceScript::kStartingCash + 500);
+}
+
 }  // namespace
 }  // namespace zav
