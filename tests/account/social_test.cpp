@@ -5,6 +5,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/sprite.h"
 #include "services/account/account_tables.h"
 #include "services/account/api.h"
 #include "services/account/inbox.h"
@@ -104,7 +105,21 @@ TEST_F(SocialTest, ARequestPopsUpAndAcceptingMakesAFriend) {
   EXPECT_TRUE(Shows("(0) Friend Requests"));
   EXPECT_TRUE(Shows("(1) Friends"));
 
+  // A friend riding in a room shows there, with the map's picture, once the list is read again.
+  const int64_t now = std::stoll(KestrinAPI::Timestamp(world()));
+  Change([&](Transaction& database) {
+    Execute(database, "UPDATE users SET current_room = 'Motocross_3_42_ben_eu', last_login = ? WHERE id = ?",
+            IsoDate(now), ids_[1]);
+  });
+  Click("Back");
+  Click("Friends");
+  Pump(2);
   Click("(1) Friends");
+  EXPECT_TRUE(Shows("In Motocross_3"));
+  const Ref<Object> thumbnail = world().Find("Thumbnail");
+  ASSERT_TRUE(thumbnail);
+  EXPECT_TRUE(thumbnail->Get<Sprite>()->picture);
+
   Click("ben");
   Pump(1);
   EXPECT_TRUE(Shows("Unfriend"));
