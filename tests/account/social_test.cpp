@@ -1,3 +1,4 @@
+#include "services/account/social.h"
 #include "account/kestrin_api_user.h"
 #include "account/save/local_save.h"
 #include "garage/store/marketplace_script.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/sprite.h"
 #include "services/account/account_tables.h"
 #include "services/account/api.h"
-#include "services/account/inbox.h"
 #include "services/account/sql.h"
 #include "services/account/user_record.h"
 #include "services/database.h"
@@ -90,12 +90,13 @@ TEST_F(SocialTest, ARequestPopsUpAndAcceptingMakesAFriend) {
   EnterSignedIn();
   Change([&](Transaction& database) {
     Execute(database, "INSERT INTO friend_requests (sender_id, receiver_id) VALUES (?, ?)", ids_[1], ids_[0]);
-    AddNotification(database, ids_[0], "friend_request", "ben sent you a friend request",
-                    R"({"friend_id":)" + std::to_string(ids_[1]) + "}", std::time(nullptr));
+    Notify(database, ids_[0], "friend_request", "ben sent you a friend request",
+           R"({"friend_id":)" + std::to_string(ids_[1]) + "}", std::time(nullptr));
   });
   Pump(6);
   EXPECT_TRUE(ShowsText("ben send you a friend request"));
-  Click("Friends");
+  Click("AccountButton");
+  Click("FriendsButton");
   Pump(1);
   EXPECT_TRUE(Shows("(1) Friend Requests"));
   Click("(1) Friend Requests");
@@ -112,7 +113,8 @@ TEST_F(SocialTest, ARequestPopsUpAndAcceptingMakesAFriend) {
             IsoDate(now), ids_[1]);
   });
   Click("Back");
-  Click("Friends");
+  Click("AccountButton");
+  Click("FriendsButton");
   Pump(2);
   Click("(1) Friends");
   EXPECT_TRUE(Shows("In Motocross_3"));
@@ -135,13 +137,14 @@ TEST_F(SocialTest, ARequestPopsUpAndAcceptingMakesAFriend) {
 TEST_F(SocialTest, ARewardPaysOnceThroughDeleteAllAndARelaunch) {
   EnterSignedIn();
   Change([&](Transaction& database) {
-    AddNotification(database, ids_[0], "reward", "A gift",
-                    R"({"amount":500,"type":"Currency","currency":"cash"})", std::time(nullptr));
+    Notify(database, ids_[0], "reward", "A gift", R"({"amount":500,"type":"Currency","currency":"cash"})",
+           std::time(nullptr));
   });
   Pump(6);
   EXPECT_EQ(Cash(), 15500);
   Click("Collect");
-  Click("Friends");
+  Click("AccountButton");
+  Click("FriendsButton");
   Click("Inbox");
   EXPECT_TRUE(Shows("A gift"));
   Click("Delete all");

@@ -1,4 +1,4 @@
-#include "services/account/inbox.h"
+#include "services/account/social.h"
 
 #include <httplib.h>
 
@@ -156,8 +156,8 @@ TEST_F(SocialServiceTest, ProfilesShowRoomsAndReportsReachTheOperator) {
 
 TEST_F(SocialServiceTest, NotificationsArriveOnceEachOldestFirst) {
   Operate([&](Transaction& database) {
-    AddNotification(database, ids_[0], "reward", "500 cash", R"({"amount":500,"type":"currency"})", kNow);
-    AddNotification(database, ids_[0], "message", "Welcome!", "", kNow);
+    Notify(database, ids_[0], "reward", "500 cash", R"({"amount":500,"type":"currency"})", kNow);
+    Notify(database, ids_[0], "message", "Welcome!", "", kNow);
     return true;
   });
   const nlohmann::json told = Post(0, "get_notifications", {{"history", "0"}})["notifications"];

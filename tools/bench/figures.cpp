@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "bench/web_service_figures.h"
 #include "bike/local_bike.h"
 #include "drive/command.h"
 #include "platform/render/renderer.h"
@@ -189,6 +190,8 @@ constexpr Figure kFigures[] = {
     {"map_load", "s", MapLoad},
     {"memory", "MiB", Memory},
     {"scaling", "x", Scaling},
+    {"signed_login", "ms", SignedLogin},
+    {"poll_of_50", "ms", PollOfFifty},
 };
 
 }  // namespace

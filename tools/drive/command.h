@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "platform/assets/parse.h"
 
 namespace zav::drive {
+
+// What `note` has kept, by name, for the rest of the launch.
+extern std::map<std::string, std::string> notes;
 
 // The words after a command's name, taken from the left.
 class Arguments {

@@ -93,8 +93,16 @@ void UseWindow(Player& player, Arguments& arguments) {
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"click WIDGET", "clicks the widget with that text or object name",
      [](Player& player, Arguments& arguments) { player.Click(arguments.Take()); }},
-    {"type TEXT", "types",
-     [](Player& player, Arguments& arguments) { player.Post(TextEvent{arguments.Take()}); }},
+    {"type TEXT", "types; note:NAME types what was noted",
+     [](Player& player, Arguments& arguments) {
+       std::string text = arguments.Take();
+       if (text.starts_with("note:")) {
+         const auto found = notes.find(text.substr(5));
+         if (found == notes.end()) throw Failure("nothing is noted as " + text.substr(5));
+         text = found->second;
+       }
+       player.Post(TextEvent{text});
+     }},
     {"key down|up|press NAME", "by SDL's key names", UseKey},
     {"drag PLACE DX DY", "drags the mouse by pixels; a PLACE is a widget, or x,y in shares of the screen",
      Drag},

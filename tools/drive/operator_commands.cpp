@@ -13,9 +13,9 @@ namespace zav::drive {
 namespace {
 
 // Runs zav-services beside this program on the game's own service data, on the game's date. The variable
-// ZAV_DRIVE_SERVICES_DATA names the data of shared services instead.
+// ZAV_SERVICES_DATA names the data of shared services instead.
 void RunOperator(Player& player, Arguments& arguments) {
-  const char* shared = std::getenv("ZAV_DRIVE_SERVICES_DATA");
+  const char* shared = std::getenv("ZAV_SERVICES_DATA");
   std::vector<std::string> words = {
       std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zav-services", "--data",
       shared ? shared : player.world().Use<DataFolder>().PathOf("services"), "--date",

@@ -15,11 +15,12 @@
 #include "platform/ui/inspection.h"
 
 namespace zav::drive {
+
+std::map<std::string, std::string> notes;  // By name, for the rest of the launch.
+
 namespace {
 
 using Reader = std::function<std::string()>;
-
-std::map<std::string, std::string> notes;  // By name, for the rest of the launch.
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();

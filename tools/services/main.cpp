@@ -1,15 +1,17 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
-#include <pugixml.hpp>
 
 #include "app/locations.h"
 #include "mods/mod_settings.h"
 #include "operator/operator.h"
 #include "operator_desk.h"
+#include "platform/assets/markup.h"
 #include "platform/assets/resources.h"
 #include "services/account/account_tables.h"
 #include "services/account/api.h"
+#include "services/account/social.h"
 #include "services/database.h"
 #include "services/realtime_services.h"
 #include "services/service_server.h"
@@ -19,29 +21,55 @@ namespace {
 // The game's own setting, so that both expect the same key: ZAV_PRODUCTION_API_KEY, or else the content's.
 std::string ApiKey(zav::Resources& content) {
   if (const char* variable = std::getenv("ZAV_PRODUCTION_API_KEY")) return variable;
-  pugi::xml_document settings;
-  settings.load_file(content.FindFile("Settings", ".xml").value_or("").c_str());
-  return settings.select_node("//Setting[@name='production_api_Key']").node().attribute("value").value();
+  if (const auto defaults = content.FindMarkup("Settings")) {
+    for (const zav::Markup& setting : defaults->children)
+      if (setting.Get("name", "") == "production_api_Key") return setting.Get("value", "");
+  }
+  return "";
 }
 
-int RunOperatorTask(const zav::OperatorTask& task, const zav::ServiceServer::Options& options) {
-  zav::Database database(options.data_folder + "/services.db");
-  zav::CreateAccountTables(database);
-  zav::Transaction transaction(database);
-  zav::OperatorDesk desk{transaction, options.clock(), std::cout};
-  task(desk);
-  transaction.Commit();
-  return 0;
-}
+// The operator's commands on the social side, on the database of a running or a stopped server.
+struct SocialCommands {
+  CLI::App* grant;
+  CLI::App* message;
+  CLI::App* reports;
+  std::string nickname, text;
+  int64_t amount = 0;
+
+  explicit SocialCommands(CLI::App& app)
+      : grant(app.add_subcommand("grant", "Pays a player cash, with a notification")),
+        message(app.add_subcommand("message", "Sends a player a notification")),
+        reports(app.add_subcommand("reports", "Lists what players reported")) {
+    grant->add_option("NICK", nickname)->required();
+    grant->add_option("AMOUNT", amount)->required();
+    message->add_option("NICK", nickname)->required();
+    message->add_option("TEXT", text)->required();
+  }
+  bool chosen() const { return grant->parsed() || message->parsed() || reports->parsed(); }
+
+  int Run(const std::string& data_folder, int64_t now) const {
+    std::filesystem::create_directories(data_folder);
+    zav::Database database(data_folder + "/services.db");
+    zav::CreateAccountTables(database);
+    zav::Transaction transaction(database);
+    if (reports->parsed()) {
+      for (const std::string& line : zav::ListReports(transaction)) std::cout << line << '\n';
+      return 0;
+    }
+    const zav::OperatorAnswer answer = grant->parsed() ? zav::GrantReward(transaction, nickname, amount, now)
+                                                       : zav::SendMessage(transaction, nickname, text, now);
+    (answer.done ? std::cout : std::cerr) << answer.line << '\n';
+    transaction.Commit();
+    return answer.done ? 0 : 1;
+  }
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   zav::ServiceServer::Options options{.version = zav::Version(), .port = 8470, .data_folder = "zav-services"};
   CLI::App command_line(
-      "Zav's services, for players who share them. Point the setting service_address at it. With a "
-      "subcommand, "
-      "it changes or lists what they keep, also while they run.");
+      "Zav's services, for players who share them. Point the setting service_address at it.");
   command_line.add_option("--folder", options.folder, "What to serve; the game's own by default")
       ->check(CLI::ExistingDirectory);
   command_line.add_option("--data", options.data_folder, "Where the accounts, scores and saves are kept")
@@ -59,26 +87,35 @@ int main(int argc, char** argv) {
   std::string date;
   command_line.add_option("--date", date,
                           "The date to keep, such as 2026-06-01T12:00:00Z; the system's by default");
-  zav::OperatorTask task;
-  zav::SetUpOperatorCommands(command_line, task);
+  // Set once the command line is read.
+  auto offset = std::make_shared<int64_t>(0);
+  options.clock = [offset] { return std::time(nullptr) + *offset; };
+  const SocialCommands social(command_line);
   zav::OperatorCommand chosen;
+  zav::AddStandingCommand(command_line, chosen, options.clock);
+  zav::AddRevokeCommand(command_line, chosen);
   zav::AddModCommands(command_line, chosen);
   zav::AddFeaturedCommands(command_line, chosen);
   zav::AddMapCommands(command_line, chosen);
   zav::AddRequestsCommand(command_line, chosen);
   CLI11_PARSE(command_line, argc, argv);
-  if (chosen) return chosen(options.data_folder);
-
-  int64_t offset = 0;
   if (!date.empty()) {
     const std::optional<int64_t> wanted = zav::ReadIsoDate(date);
     if (!wanted) {
       std::cerr << "zav-services: --date is written as 2026-06-01T12:00:00Z\n";
       return 1;
     }
-    offset = *wanted - std::time(nullptr);
+    *offset = *wanted - std::time(nullptr);
   }
-  options.clock = [offset] { return std::time(nullptr) + offset; };
+  if (chosen) return chosen(options.data_folder);
+  if (social.chosen()) {
+    try {
+      return social.Run(options.data_folder, options.clock());
+    } catch (const std::exception& error) {
+      std::cerr << "zav-services: " << error.what() << '\n';
+      return 1;
+    }
+  }
 
   // Blocked before the server's threads start, so that they all leave these to the wait below.
   sigset_t endings;
@@ -87,12 +124,11 @@ int main(int argc, char** argv) {
   sigaddset(&endings, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &endings, nullptr);
   try {
-    if (task) return RunOperatorTask(task, options);
     zav::Resources content(zav::ContentFolders());
     if (options.folder.empty()) options.folder = zav::ServedFolder(content);
     options.pictures = zav::BakedPictures(content);
-    options.api_key = ApiKey(content);
     zav::ReadModSettings(content, options);
+    options.api_key = ApiKey(content);
     const zav::ServiceServer server(options);
     std::cout << "Serving " << options.folder << " at " << server.address() << std::endl;
     // The room and chat services take the two ports after the web's, or any free ones beside a free one.

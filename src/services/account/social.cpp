@@ -1,6 +1,7 @@
 // Friends, friend requests, profiles, presence, notifications and reports.
+#include "services/account/social.h"
+
 #include "services/account/api.h"
-#include "services/account/inbox.h"
 #include "services/account/sql.h"
 #include "services/account/user_record.h"
 
@@ -10,6 +11,8 @@ namespace {
 constexpr size_t kLongestRoom = 64;
 constexpr int64_t kReasons = 3;
 constexpr int kMostPerFetch = 100;
+constexpr size_t kLongestMessage = 500;
+constexpr int64_t kLargestGrant = 1000000;
 
 constexpr std::string_view kNoToken = "Invalid or expired token.";
 
@@ -47,9 +50,8 @@ ApiReply SendFriendRequest(const ApiRequest& request) {
   if (Exists(database, "SELECT 1 FROM blocks WHERE user_id = ? AND blocked_id = ?", *receiver, *sender))
     return ApiReply::Success("Friend request sent.");
   Execute(database, "INSERT INTO friend_requests (sender_id, receiver_id) VALUES (?, ?)", *sender, *receiver);
-  AddNotification(database, *receiver, "friend_request",
-                  NicknameOf(database, *sender) + " sent you a friend request", FriendData(*sender),
-                  request.now());
+  Notify(database, *receiver, "friend_request", NicknameOf(database, *sender) + " sent you a friend request",
+         FriendData(*sender), request.now());
   return ApiReply::Success("Friend request sent.");
 }
 
@@ -87,9 +89,8 @@ ApiReply AnswerFriendRequest(const ApiRequest& request, bool accept) {
   if (!accept) return ApiReply::Success("Friend request declined.");
   Execute(database, "INSERT OR IGNORE INTO friends (user_id, friend_id) VALUES (?1, ?2), (?2, ?1)", *user,
           sender);
-  AddNotification(database, sender, "friend_accepted",
-                  NicknameOf(database, *user) + " accepted your friend request", FriendData(*user),
-                  request.now());
+  Notify(database, sender, "friend_accepted", NicknameOf(database, *user) + " accepted your friend request",
+         FriendData(*user), request.now());
   return ApiReply::Success("Friend request accepted.");
 }
 
@@ -184,4 +185,46 @@ ApiReply SubmitReport(const ApiRequest& request) {
 });
 
 }  // namespace
+
+void Notify(Transaction& database, int64_t user, std::string_view type, std::string_view message,
+            std::string_view data, int64_t now) {
+  Execute(database,
+          "INSERT INTO notifications (user_id, type, message, data, created_at) VALUES (?, ?, ?, ?, ?)", user,
+          type, message, data, IsoDate(now));
+}
+
+OperatorAnswer GrantReward(Transaction& database, std::string_view nickname, int64_t amount, int64_t now) {
+  const std::optional<int64_t> user = AccountNamed(database, nickname);
+  if (!user) return {false, "No player has that nickname."};
+  if (amount <= 0 || amount > kLargestGrant) return {false, "Grant 1 to 1000000."};
+  Notify(database, *user, "reward", "You got " + std::to_string(amount) + " cash from the Zav team!",
+         nlohmann::json{{"amount", amount}, {"type", "currency"}, {"currency", "cash"}}.dump(), now);
+  return {true, "Granted " + std::to_string(amount) + " to " + NicknameOf(database, *user) + "."};
+}
+
+OperatorAnswer SendMessage(Transaction& database, std::string_view nickname, std::string_view text,
+                           int64_t now) {
+  const std::optional<int64_t> user = AccountNamed(database, nickname);
+  if (!user) return {false, "No player has that nickname."};
+  if (text.empty() || text.size() > kLongestMessage) return {false, "Messages have 1 to 500 characters."};
+  Notify(database, *user, "message", text, "", now);
+  return {true, "Sent to " + NicknameOf(database, *user) + "."};
+}
+
+std::vector<std::string> ListReports(Transaction& database) {
+  static constexpr const char* kReasonNames[] = {"Other", "Chat Abuse", "Gameplay Sabotage"};
+  std::vector<std::string> lines;
+  Statement rows =
+      Query(database,
+            "SELECT r.created_at, a.nickname, b.nickname, r.reason, r.room FROM reports r"
+            " JOIN users a ON a.id = r.reporter_id JOIN users b ON b.id = r.reported_id ORDER BY r.id");
+  while (rows.Step()) {
+    const int64_t reason = rows.Int(3);
+    lines.push_back(rows.Text(0) + "  " + rows.Text(1) + " reported " + rows.Text(2) + ": " +
+                    (reason >= 0 && reason < kReasons ? kReasonNames[reason] : "?") +
+                    (rows.Text(4).empty() ? "" : " in " + rows.Text(4)));
+  }
+  return lines;
+}
+
 }  // namespace zav

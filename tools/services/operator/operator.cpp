@@ -1,27 +1,28 @@
 #include "operator.h"
 
+#include <filesystem>
+#include <iostream>
 #include <stdexcept>
-#include <vector>
 
+#include "services/account/account_tables.h"
 #include "services/account/sql.h"
 
 namespace zav {
-namespace {
 
-std::vector<OperatorSetup>& Setups() {
-  static std::vector<OperatorSetup> setups;
-  return setups;
-}
-
-}  // namespace
-
-bool AddOperatorCommand(OperatorSetup setup) {
-  Setups().push_back(std::move(setup));
-  return true;
-}
-
-void SetUpOperatorCommands(CLI::App& command_line, OperatorTask& chosen) {
-  for (const OperatorSetup& setup : Setups()) setup(command_line, chosen);
+int RunOnAccounts(const std::string& data_folder,
+                  const std::function<void(Transaction&, std::ostream&)>& task) {
+  try {
+    std::filesystem::create_directories(data_folder);
+    Database database(data_folder + "/services.db");
+    CreateAccountTables(database);
+    Transaction transaction(database);
+    task(transaction, std::cout);
+    transaction.Commit();
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "zav-services: " << error.what() << '\n';
+    return 1;
+  }
 }
 
 int64_t AccountOf(Transaction& transaction, const std::string& nickname) {

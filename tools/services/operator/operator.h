@@ -6,26 +6,21 @@
 #include <iosfwd>
 #include <string>
 
+#include "operator_desk.h"
+
 namespace zav {
 
 class Transaction;
 
-// The operator's desk: subcommands of zav-services that change or list what the services keep, beside a
-// running server.
-struct OperatorDesk {
-  Transaction& transaction;
-  int64_t now;  // Seconds since 1970, UTC.
-  std::ostream& out;
-};
+// The operator's commands on accounts, each in its own file.
+using ServiceClock = std::function<int64_t()>;  // Seconds since 1970, UTC.
+void AddStandingCommand(CLI::App& command_line, OperatorCommand& chosen, ServiceClock clock);
+void AddRevokeCommand(CLI::App& command_line, OperatorCommand& chosen);
 
-// What a subcommand does once its arguments are read; throws std::runtime_error to refuse.
-using OperatorTask = std::function<void(OperatorDesk&)>;
-
-// Each subcommand adds itself to the command line, and leaves its task in `chosen` when it is picked.
-using OperatorSetup = std::function<void(CLI::App& command_line, OperatorTask& chosen)>;
-bool AddOperatorCommand(OperatorSetup setup);
-void SetUpOperatorCommands(CLI::App& command_line, OperatorTask& chosen);
-
+// Runs `task` in one transaction on the accounts of the data folder; a thrown error is told, and changes
+// nothing.
+int RunOnAccounts(const std::string& data_folder,
+                  const std::function<void(Transaction&, std::ostream&)>& task);
 // The account of a nickname, ignoring case; throws when there is none.
 int64_t AccountOf(Transaction& transaction, const std::string& nickname);
 

@@ -26,7 +26,9 @@ std::optional<int64_t> ReadSpan(const std::string& text) {
   return number < 0 && total > 0 ? std::optional(total) : std::nullopt;
 }
 
-[[maybe_unused]] const bool kAdded = AddOperatorCommand([](CLI::App& command_line, OperatorTask& chosen) {
+}  // namespace
+
+void AddStandingCommand(CLI::App& command_line, OperatorCommand& chosen, ServiceClock clock) {
   struct Arguments {
     std::string nickname, standing, type = "Other", span;
   };
@@ -41,26 +43,27 @@ std::optional<int64_t> ReadSpan(const std::string& text) {
       ->check(CLI::IsMember({"None", "Chat", "Gameplay", "Other"}))
       ->capture_default_str();
   command->add_option("--for", given->span, "How long a ban lasts, such as 1d2h3m; for ever without");
-  command->callback([&chosen, given] {
-    chosen = [given](OperatorDesk& desk) {
-      const bool ban = given->standing.starts_with("banned");
-      std::optional<int64_t> end;
-      if (!given->span.empty()) {
-        const std::optional<int64_t> span = ReadSpan(given->span);
-        if (!span) throw std::runtime_error("a time is written as 1d2h3m");
-        end = desk.now + *span;
-      }
-      Execute(desk.transaction, "UPDATE users SET standing = ?, ban_type = ?, ban_end = ? WHERE id = ?",
-              given->standing, ban ? given->type : std::string("None"), ban ? end : std::nullopt,
-              AccountOf(desk.transaction, given->nickname));
-      desk.out << given->nickname << " is " << given->standing
-               << (ban && end ? " until " + IsoDate(*end)
-                   : ban      ? " for ever"
-                              : "")
-               << "\n";
+  command->callback([&chosen, given, clock] {
+    chosen = [given, clock](const std::string& data_folder) {
+      return RunOnAccounts(data_folder, [&](Transaction& transaction, std::ostream& out) {
+        const bool ban = given->standing.starts_with("banned");
+        std::optional<int64_t> end;
+        if (!given->span.empty()) {
+          const std::optional<int64_t> span = ReadSpan(given->span);
+          if (!span) throw std::runtime_error("a time is written as 1d2h3m");
+          end = clock() + *span;
+        }
+        Execute(transaction, "UPDATE users SET standing = ?, ban_type = ?, ban_end = ? WHERE id = ?",
+                given->standing, ban ? given->type : std::string("None"), ban ? end : std::nullopt,
+                AccountOf(transaction, given->nickname));
+        out << given->nickname << " is " << given->standing
+            << (ban && end ? " until " + IsoDate(*end)
+                : ban      ? " for ever"
+                           : "")
+            << "\n";
+      });
     };
   });
-});
+}
 
-}  // namespace
 }  // namespace zav
