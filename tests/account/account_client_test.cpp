@@ -152,5 +152,36 @@ TEST_F(AccountClient, MarksTheSaveAsSentOnlyWhenTheServiceHasIt) {
   EXPECT_TRUE(KestrinAPI::ReadUtcDate(Await(files_->cloudSave->CheckCloudSaveInfo())));
 }
 
+// A copy that is no sound save, or unpacks too large, never takes the place of the save.
+TEST_F(AccountClient, RestoresOnlyASoundCopyAndPutsItInPlaceWhole) {
+  Object& windows =
+      Build(R"(<Object><Object name="Offer"/><Object name="Restart" active="false"/></Object>)");
+  files_->restoreSaveWindow = windows.FindChild("Offer");
+  files_->RestartWindow = windows.FindChild("Restart");
+  SignUp("Rider_One");
+  LocalSave& save = world().Use<LocalSave>();
+  save.SetFloat("Cash", 15000);
+  save.Save();
+  const std::string ours = ReadWholeFile(save.file()).value();
+  for (const std::string& copy : {Gzip("not a save"), Gzip(std::string(64 << 10, 'x'))}) {
+    ASSERT_EQ(Await(files_->cloudSave->SaveToCloud(copy)),
+              R"({"message":"Save uploaded","status":"success"})");
+    files_->RestoreSaveFromCloud();
+    Settle();
+    EXPECT_EQ(ReadWholeFile(save.file()), ours);
+    EXPECT_FALSE(files_->RestartWindow->active_self());
+  }
+  save.SetFloat("Cash", 19000);
+  save.Save();
+  ASSERT_EQ(Await(files_->cloudSave->SaveToCloud(Gzip(ReadWholeFile(save.file()).value()))),
+            R"({"message":"Save uploaded","status":"success"})");
+  save.SetFloat("Cash", 1);
+  save.Save();
+  files_->RestoreSaveFromCloud();
+  Settle();
+  EXPECT_TRUE(files_->RestartWindow->active_self());
+  EXPECT_EQ(save.GetFloat("Cash"), 19000);
+}
+
 }  // namespace
 }  // namespace zav

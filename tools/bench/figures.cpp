@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "bench/web_service_figures.h"
 #include "bike/local_bike.h"
 #include "drive/command.h"
 #include "editor/example_game_load_save.h"
@@ -276,6 +277,8 @@ constexpr Figure kFigures[] = {
     {"map_load", "s", MapLoad},
     {"memory", "MiB", Memory},
     {"scaling", "x", Scaling},
+    {"signed_login", "ms", SignedLogin},
+    {"poll_of_50", "ms", PollOfFifty},
     {"editor_sculpt_frame", "ms", SculptFrame},
     {"editor_level_save", "s", LevelSave},
     {"editor_level_load", "s", LevelLoad},
