@@ -10,8 +10,10 @@
 #include "editor/level_editor/terrain/le_logic_terrain.h"
 #include "editor/level_editor/undo/ur_command_mgr.h"
 #include "platform/input/input.h"
+#include "platform/physics/terrain_collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/describe.h"
+#include "platform/terrain/terrain.h"
 #include "platform/ui/ui.h"
 
 namespace zav {
@@ -121,12 +123,35 @@ void LE_LevelEditorMain::FirstUpdate() {
         "edited behind UI while the user interacts with the UI, same is true for object placement!");
   }
   if (IS_TERRAIN_EDITOR) {
+    SetUpDefaultTerrain(*Get<LE_ConfigTerrain>());
     m_GUI3dTerrain = object().Add<LE_GUI3dTerrain>();
     m_logicTerrain = std::make_unique<LE_LogicTerrain>(*this, *Get<LE_ConfigTerrain>(), *m_GUI3dTerrain);
   }
   m_logicLevel = std::make_unique<LE_LogicLevel>(*this, *Get<LE_ConfigLevel>(), *Get<LE_ConfigTerrain>(),
                                                  m_logicTerrain.get());
   m_isFirstUpdateInitialized = true;
+}
+
+// Editing never changes the terrain that the scene brought: it works on a copy.
+void LE_LevelEditorMain::SetUpDefaultTerrain(LE_ConfigTerrain& config) {
+  const Ref<Terrain> terrain = config.m_customDefaultTerrain;
+  if (!terrain || !terrain->data) return;
+  if (!terrain->Get<TerrainCollider>())
+    LogError(
+        "LE_LevelEditorMain: the CustomDefaultTerrain assigned to LE_ConfigTerrain must have a collider!");
+  // Its paints become those of the editor's list, so that a level file can name them.
+  const TerrainData& brought = *terrain->data;
+  const int layers = std::min(brought.layer_count(), std::max(config.m_maxTextureCount, 1));
+  std::vector<TerrainLayer> paints;
+  for (int i = 0; i < layers; ++i) paints.push_back(config.LayerOf(i));
+  const int side = brought.weight_resolution(), resolution = brought.resolution();
+  auto ground = MakeAsset<TerrainData>(resolution, brought.size(), side, paints);
+  ground->SetHeights(0, 0, brought.GetHeights({0, 0, resolution, resolution}));
+  ground->SetWeights(0, 0, brought.GetWeights({0, 0, side, side}));
+  config.m_defaultTerrainData = ground;
+  terrain->object().SetName("Terrain");
+  LE_LogicTerrain::CreateOrRecycleTerrain(world(), config, ground->Copy());
+  LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::TERRAIN_LOADED_DEFAULT});
 }
 
 bool LE_LevelEditorMain::IsCursorOverUI() {

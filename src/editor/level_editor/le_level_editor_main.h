@@ -10,6 +10,7 @@
 namespace zav {
 
 class Camera;
+class LE_ConfigTerrain;
 class LE_GUI3dObject;
 class LE_GUI3dTerrain;
 class LE_LogicLevel;
@@ -46,6 +47,7 @@ class LE_LevelEditorMain : public Component {
 
  private:
   void FirstUpdate();
+  void SetUpDefaultTerrain(LE_ConfigTerrain& config);
   bool IsCursorOverUI();
   void FeedCursors();
   void MoveCamera(Camera& camera);
