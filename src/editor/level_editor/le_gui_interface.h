@@ -54,6 +54,7 @@ class LE_GUIInterface : public Component {
     Event<LE_ETerrainEditMode> OnTerrainEditModeBtn;
     Event<std::string> OnObjectSelectDraggable;  // The template's resource path.
     Event<> OnSelectedObjectFocusBtn, OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn;
+    Event<float> OnSelectedObjectTurnBtn, OnSelectedObjectScaleBtn;
     Event<Color> OnSelectedObjectColorChanged;
     Event<> OnLevelSaveBtn, OnLevelLoadBtn, OnLevelRenderIconBtn;
   };
@@ -112,6 +113,8 @@ class LE_GUIInterface : public Component {
   void OnSelectedObjectFocusBtn() { events.OnSelectedObjectFocusBtn.Raise(); }
   void OnSelectedObjectDuplicateBtn() { events.OnSelectedObjectDuplicateBtn.Raise(); }
   void OnSelectedObjectDeleteBtn() { events.OnSelectedObjectDeleteBtn.Raise(); }
+  void OnSelectedObjectTurnBtn(float p_degrees) { events.OnSelectedObjectTurnBtn.Raise(p_degrees); }
+  void OnSelectedObjectScaleBtn(float p_factor) { events.OnSelectedObjectScaleBtn.Raise(p_factor); }
   void OnSelectedObjectColorChanged(Color p_color) { events.OnSelectedObjectColorChanged.Raise(p_color); }
   void OnLevelSaveBtn() { events.OnLevelSaveBtn.Raise(); }
   void OnLevelLoadBtn() { events.OnLevelLoadBtn.Raise(); }

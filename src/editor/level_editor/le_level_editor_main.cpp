@@ -88,6 +88,15 @@ void LE_LevelEditorMain::OnCreate() {
         m_GUI3dObject->DeleteSelected();
       }
     });
+    gui->events.OnSelectedObjectFocusBtn.Listen(*this, [this] {
+      if (m_GUI3dObject) m_GUI3dObject->FocusSelected();
+    });
+    gui->events.OnSelectedObjectTurnBtn.Listen(*this, [this](float degrees) {
+      if (m_GUI3dObject) m_GUI3dObject->TurnSelected(degrees);
+    });
+    gui->events.OnSelectedObjectScaleBtn.Listen(*this, [this](float factor) {
+      if (m_GUI3dObject) m_GUI3dObject->ScaleSelected(factor);
+    });
     gui->events.OnSelectedObjectDuplicateBtn.Listen(*this, [this] {
       if (m_GUI3dObject) m_GUI3dObject->DuplicateSelected();
     });

@@ -210,4 +210,39 @@ void LE_GUI3dObject::DuplicateSelected() {
   Select(FindObjectByUID(world(), state.m_UID));
 }
 
+void LE_GUI3dObject::TurnSelected(float degrees) {
+  if (!m_selectedObject) return;
+  const LE_ObjectState before = LE_ObjectState::Of(*m_selectedObject);
+  Object& object = m_selectedObject->object();
+  object.SetRotation(Quat::AngleAxis(degrees, kUp) * object.rotation());
+  UR_CommandMgr::Instance().Add(
+      std::make_unique<LE_CmdTransformObject>(world(), m_selectedObject->m_UID, before,
+                                              LE_ObjectState::Of(*m_selectedObject)),
+      true);
+  LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::OBJECT_TRANSFORM});
+}
+
+void LE_GUI3dObject::ScaleSelected(float factor) {
+  constexpr float kSmallest = 0.1f, kLargest = 20;
+  if (!m_selectedObject) return;
+  const LE_ObjectState before = LE_ObjectState::Of(*m_selectedObject);
+  Object& object = m_selectedObject->object();
+  object.SetLocalScale(glm::clamp(object.local_scale() * factor, Vec3(kSmallest), Vec3(kLargest)));
+  UR_CommandMgr::Instance().Add(
+      std::make_unique<LE_CmdTransformObject>(world(), m_selectedObject->m_UID, before,
+                                              LE_ObjectState::Of(*m_selectedObject)),
+      true);
+  LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::OBJECT_TRANSFORM});
+}
+
+void LE_GUI3dObject::FocusSelected() {
+  constexpr float kDistance = 30;
+  const Ref<Camera> camera = Camera::Main(world());
+  if (!m_selectedObject || !camera) return;
+  const Vec3 target = m_selectedObject->object().position();
+  Object& eye = camera->object();
+  eye.SetPosition(target - eye.forward() * kDistance);
+  eye.LookAt(target);
+}
+
 }  // namespace zav

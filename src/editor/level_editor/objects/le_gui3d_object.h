@@ -26,6 +26,11 @@ class LE_GUI3dObject : public Component {
   void UpdateCursor(Vec2 screen, bool pressed, bool dragging_template);
   void DeleteSelected();
   void DuplicateSelected();
+  // Turns the selected object about the vertical, or scales it, as one step that can be undone.
+  void TurnSelected(float degrees);
+  void ScaleSelected(float factor);
+  // Brings the camera to look at the selected object from nearby.
+  void FocusSelected();
 
   void OnDestroy() override;
 
