@@ -53,7 +53,8 @@ class LE_GUIInterface : public Component {
     Event<> OnTerrainCreateBtn, OnTerrainReadPaintHeightBtn;
     Event<LE_ETerrainEditMode> OnTerrainEditModeBtn;
     Event<std::string> OnObjectSelectDraggable;  // The template's resource path.
-    Event<> OnSelectedObjectFocusBtn, OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn;
+    Event<> OnSelectedObjectFocusBtn, OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn,
+        OnSelectedPrefabFindBtn;
     Event<float> OnSelectedObjectTurnBtn, OnSelectedObjectScaleBtn;
     Event<Color> OnSelectedObjectColorChanged;
     Event<> OnLevelSaveBtn, OnLevelLoadBtn, OnLevelRenderIconBtn;
@@ -113,6 +114,7 @@ class LE_GUIInterface : public Component {
   void OnSelectedObjectFocusBtn() { events.OnSelectedObjectFocusBtn.Raise(); }
   void OnSelectedObjectDuplicateBtn() { events.OnSelectedObjectDuplicateBtn.Raise(); }
   void OnSelectedObjectDeleteBtn() { events.OnSelectedObjectDeleteBtn.Raise(); }
+  void OnSelectedPrefabFindBtn() { events.OnSelectedPrefabFindBtn.Raise(); }
   void OnSelectedObjectTurnBtn(float p_degrees) { events.OnSelectedObjectTurnBtn.Raise(p_degrees); }
   void OnSelectedObjectScaleBtn(float p_factor) { events.OnSelectedObjectScaleBtn.Raise(p_factor); }
   void OnSelectedObjectColorChanged(Color p_color) { events.OnSelectedObjectColorChanged.Raise(p_color); }

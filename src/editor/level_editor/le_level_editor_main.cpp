@@ -91,6 +91,9 @@ void LE_LevelEditorMain::OnCreate() {
     gui->events.OnSelectedObjectFocusBtn.Listen(*this, [this] {
       if (m_GUI3dObject) m_GUI3dObject->FocusSelected();
     });
+    gui->events.OnSelectedPrefabFindBtn.Listen(*this, [this] {
+      if (m_GUI3dObject) m_GUI3dObject->SelectNFocusPrefabInstanceInScene();
+    });
     gui->events.OnSelectedObjectTurnBtn.Listen(*this, [this](float degrees) {
       if (m_GUI3dObject) m_GUI3dObject->TurnSelected(degrees);
     });
@@ -265,6 +268,8 @@ void LE_LevelEditorMain::MoveCamera(Camera& camera) {
 void LE_LevelEditorMain::KeyCombinations() {
   const Input& input = Use<Input>();
   if (Use<Ui>().typing()) return;
+  if (m_GUI3dObject && m_editMode == LE_EEditMode::OBJECT && input.Pressed(Key::kF))
+    m_GUI3dObject->FocusSelected();
   const bool ctrl = input.Held(Key::kLeftCtrl) || input.Held(Key::kRightCtrl);
   const bool shift = input.Held(Key::kLeftShift) || input.Held(Key::kRightShift);
   if (!ctrl) return;

@@ -245,4 +245,15 @@ void LE_GUI3dObject::FocusSelected() {
   eye.LookAt(target);
 }
 
+void LE_GUI3dObject::SelectNFocusPrefabInstanceInScene() {
+  List<Ref<LE_Object>> copies = LE_SaveLoad::LevelObjects(world());
+  std::erase_if(copies,
+                [&](const Ref<LE_Object>& placed) { return placed->object().name() != m_draggedPath; });
+  if (copies.empty()) return;
+  const auto current = std::ranges::find(copies, m_selectedObject);
+  const size_t next = current == copies.end() ? 0 : (current - copies.begin() + 1) % copies.size();
+  Select(copies[next]);
+  FocusSelected();
+}
+
 }  // namespace zav

@@ -31,6 +31,8 @@ class LE_GUI3dObject : public Component {
   void ScaleSelected(float factor);
   // Brings the camera to look at the selected object from nearby.
   void FocusSelected();
+  // Selects and focuses the next placed copy of the template last taken from the browser.
+  void SelectNFocusPrefabInstanceInScene();
 
   void OnDestroy() override;
 
