@@ -8,6 +8,14 @@ namespace zav {
 // On the root of every object that can be placed in an editor level. Its name is its template's path.
 class LE_Object : public Component {
  public:
+  enum ESnapType {
+    SNAP_DISABLED,
+    SNAP_TO_TERRAIN,
+    SNAP_TO_OBJECT,
+    SNAP_TO_3D_GRID,
+    SNAP_TO_2D_GRID_AND_TERRAIN
+  };
+
   std::string m_iconPath;         // Of its picture in the object browser.
   int m_maxInstancesInLevel = 0;  // 0 for no limit.
   bool m_isWithColorProperty = false;
@@ -17,6 +25,9 @@ class LE_Object : public Component {
   int m_variationsDefaultIndex = 0;
   float m_rotationRndEulerY = -1;  // Full width of a random turn at placement; none when not above 0.
   bool m_isPlacementRotationByNormal = true;
+  int m_snapType = SNAP_DISABLED;  // An ESnapType.
+  Vec3 m_snapGridOffset{0};
+  Vec3 m_snapGridCellSize{10};
 
   int m_UID = 0;  // Unique in a level.
 

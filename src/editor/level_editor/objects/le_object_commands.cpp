@@ -3,9 +3,15 @@
 #include "editor/level_editor/le_event_interface.h"
 #include "editor/level_editor/objects/le_object.h"
 #include "editor/level_editor/save/le_save_load.h"
+#include "editor/level_editor/snapping/s_snap.h"
 #include "platform/scene/template.h"
 
 namespace zav {
+namespace {
+
+constexpr int kTerrainLayer = 28;  // Where the editor's terrain lies, as its configuration has it.
+
+}  // namespace
 
 LE_ObjectState LE_ObjectState::Of(const LE_Object& placed) {
   const Object& object = placed.object();
@@ -46,6 +52,7 @@ Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state) {
   placed->m_isRigidbodySleepingStart = state.m_isRigidbodySleepingStart;
   placed->m_variationsDefaultIndex = state.m_variationIndex;
   if (state.m_isWithColorProperty) placed->SetColorProperty(state.m_color);
+  AddSnappingScripts(*placed, kTerrainLayer);
   LE_EventInterface::OnChangeLevelData.Raise(&world, {LE_ELevelDataChangeType::OBJECT_PLACE});
   return placed;
 }
