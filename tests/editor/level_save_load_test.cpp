@@ -3,6 +3,7 @@
 #include "editor/level_editor/objects/le_object.h"
 #include "editor/level_editor/objects/le_object_commands.h"
 #include "editor/level_editor/save/le_save_load.h"
+#include "editor/level_editor/snapping/s_snap.h"
 #include "editor/level_editor/terrain/le_gui3d_terrain.h"
 #include "editor/level_editor/terrain/le_logic_terrain.h"
 #include "editor/level_editor/undo/ur_command_mgr.h"
@@ -177,6 +178,24 @@ TEST_F(LevelSaveLoadTest, ColourChangesCombineOnlyForOneObjectSoonAfterAndInTheS
   EXPECT_NEAR(colour(a).r, 1, 1e-5f);
   EXPECT_NEAR(colour(a).g, 1, 1e-5f);
   EXPECT_FALSE(undo.Undo());
+}
+
+TEST_F(LevelSaveLoadTest, ObjectsOnTheGroundFollowItAndGridObjectsSettleOnTheGrid) {
+  auto data = MakeAsset<TerrainData>(33, Vec3(64, 20, 64), 16);
+  LE_LogicTerrain::CreateOrRecycleTerrain(world(), Config(), data);
+  RunFrames(1);
+  LE_Object& ramp = *Place(kRamp, {0.5f, 0, 0.5f}).Get<LE_Object>();
+  AddSnappingScripts(ramp, Config().m_terrainLayer);
+  LE_TerrainManager manager(data);
+  manager.ChangeHeight(0.5f, {MakeAsset<Picture>(Image(2, 2, kWhite)), 1, Vec2(0.5f)});
+  EXPECT_NEAR(ramp.object().position().y, 10, 1e-3f);
+
+  LE_Object& gate = *Place("Objects/Track/Start Gate", {5.1f, 10, 2.9f}, {0, 50, 0}).Get<LE_Object>();
+  AddSnappingScripts(gate, Config().m_terrainLayer);
+  RunFrames(30);
+  EXPECT_NEAR(gate.object().position().x, 4, 1e-2f);
+  EXPECT_NEAR(gate.object().position().z, 4, 1e-2f);
+  EXPECT_NEAR(gate.object().euler().y, 45, 1e-2f);
 }
 
 TEST(EditorMapNames, ANameIsOnePlainFileName) {
