@@ -198,6 +198,39 @@ TEST_F(LevelSaveLoadTest, ObjectsOnTheGroundFollowItAndGridObjectsSettleOnTheGri
   EXPECT_NEAR(gate.object().euler().y, 45, 1e-2f);
 }
 
+TEST_F(LevelSaveLoadTest, AStreamedObjectComesAndGoesWithTheCameraAndKeepsItsEdits) {
+  Object& camera = Build(R"(<Object name="Eye" tag="MainCamera"><Camera/></Object>)");
+  camera.SetPosition({0, 0, -1000});
+  LE_LevelDataBlock level;
+  level.m_objects.push_back(
+      {.m_UID = 3, .m_resourcePath = "Objects/Nature/Pine", .m_position = Vec3(0), .m_variationIndex = 0});
+  const auto loaded = LE_SaveLoad::LoadLevelDataFromByteArray(world(), WriteLevelData(level), Config(), true);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->m_levelObjects[0].m_loadResult, LE_SaveLoadData::ObjectData::STREAMED);
+  RunFrames(20);
+  EXPECT_FALSE(FindObjectByUID(world(), 3));
+
+  camera.SetPosition({0, 0, -50});
+  RunFrames(16);
+  Ref<LE_Object> pine = FindObjectByUID(world(), 3);
+  ASSERT_TRUE(pine);
+  pine->object().SetPosition({7, 0, 0});
+  pine->m_variationsDefaultIndex = 2;
+  pine->m_isRigidbodySleepingStart = false;
+  camera.SetPosition({0, 0, -1000});
+  RunFrames(20);
+  EXPECT_FALSE(FindObjectByUID(world(), 3));
+  // A save shows every streamed object first, so none is left out.
+  const LE_LevelDataBlock saved = ReadLevelData(Save());
+  ASSERT_EQ(saved.m_objects.size(), 1u);
+  EXPECT_EQ(saved.m_objects[0].m_position, Vec3(7, 0, 0));
+  EXPECT_EQ(saved.m_objects[0].m_variationIndex, 2);
+  EXPECT_FALSE(saved.m_objects[0].m_isRigidbodySleepingStart);
+  pine = FindObjectByUID(world(), 3);
+  ASSERT_TRUE(pine);
+  EXPECT_EQ(pine->m_variationsDefaultIndex, 2);
+}
+
 TEST(EditorMapNames, ANameIsOnePlainFileName) {
   for (const char* good : {"Hilltop", "My track 2", "Épreuve"})
     EXPECT_TRUE(EditorMapFiles::IsValidMapName(good)) << good;

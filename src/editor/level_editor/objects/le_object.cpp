@@ -11,7 +11,10 @@ namespace zav {
 ZAV_COMPONENT(LE_Object) {
   ZAV_FIELDS(m_iconPath, m_maxInstancesInLevel, m_isWithColorProperty, m_color, m_isRigidbodySleepingStart,
              m_isRigidbodySleepingStartEditable, m_variationsDefaultIndex, m_rotationRndEulerY,
-             m_isPlacementRotationByNormal, m_snapType, m_snapGridOffset, m_snapGridCellSize, m_UID);
+             m_isPlacementRotationByNormal, m_snapType, m_snapGridOffset, m_snapGridCellSize,
+             m_isLevelStreaming, m_levelStreamingInstantiateDistance, m_levelStreamingDestroyDistance,
+             m_levelStreamingInstantiateDistanceInEditor, m_levelStreamingDestroyDistanceInEditor,
+             m_levelStreamingUpdateFrequency, m_UID);
 }
 
 void LE_Object::ReportUsedUID(int p_usedUID) {

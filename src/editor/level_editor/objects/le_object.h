@@ -28,6 +28,11 @@ class LE_Object : public Component {
   int m_snapType = SNAP_DISABLED;  // An ESnapType.
   Vec3 m_snapGridOffset{0};
   Vec3 m_snapGridCellSize{10};
+  // Made when the camera comes this near, and taken away beyond the other distance.
+  bool m_isLevelStreaming = false;
+  float m_levelStreamingInstantiateDistance = 100, m_levelStreamingDestroyDistance = 100;
+  float m_levelStreamingInstantiateDistanceInEditor = 200, m_levelStreamingDestroyDistanceInEditor = 200;
+  int m_levelStreamingUpdateFrequency = 15;  // Frames between looks at the distance.
 
   int m_UID = 0;  // Unique in a level.
 

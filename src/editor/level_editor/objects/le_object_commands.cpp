@@ -33,7 +33,7 @@ Ref<LE_Object> FindObjectByUID(World& world, int uid) {
   return nullptr;
 }
 
-Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state) {
+Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state, bool p_isEditing) {
   if (!LE_SaveLoad::IsObjectResourcePath(state.m_resourcePath)) return nullptr;
   const Asset<Template> original = world.resources().Find<Template>(state.m_resourcePath);
   if (!original) {
@@ -52,6 +52,7 @@ Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state) {
   placed->m_isRigidbodySleepingStart = state.m_isRigidbodySleepingStart;
   placed->m_variationsDefaultIndex = state.m_variationIndex;
   if (state.m_isWithColorProperty) placed->SetColorProperty(state.m_color);
+  if (!p_isEditing) return placed;
   AddSnappingScripts(*placed, kTerrainLayer);
   LE_EventInterface::OnChangeLevelData.Raise(&world, {LE_ELevelDataChangeType::OBJECT_PLACE});
   return placed;

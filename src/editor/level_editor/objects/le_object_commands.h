@@ -30,8 +30,9 @@ struct LE_ObjectState {
 
 // Finds a placed object by its UID, also after it was destroyed and made again.
 Ref<LE_Object> FindObjectByUID(World& world, int uid);
-// Makes a placed object from its template; none if the template is gone.
-Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state);
+// Makes a placed object from its template; none if the template is gone. `p_isEditing` gives it its snapping
+// and tells the editor that the level changed.
+Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state, bool p_isEditing = true);
 // Deselects it, renames it "deleted" and destroys it.
 void DeleteObject(World& world, LE_Object& object);
 
