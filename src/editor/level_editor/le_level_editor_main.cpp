@@ -197,6 +197,7 @@ void LE_LevelEditorMain::FeedCursors() {
     m_GUI3dTerrain->m_isInteractable = usable && m_editMode == LE_EEditMode::TERRAIN;
     m_GUI3dTerrain->m_isTouchInput = touch;
     if (m_GUI3dTerrain->m_isInteractable) m_GUI3dTerrain->SetCursorPosition(screen);
+    m_GUI3dTerrain->ShowBrush(m_GUI3dTerrain->m_isInteractable && m_GUI3dTerrain->m_isCursorOverSomething);
     m_GUI3dTerrain->SetIsCursorAction(m_editMode == LE_EEditMode::TERRAIN && pressed);
   }
   if (m_GUI3dObject) {
