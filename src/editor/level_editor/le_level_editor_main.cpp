@@ -1,5 +1,6 @@
 #include "editor/level_editor/le_level_editor_main.h"
 
+#include "editor/level_editor/gizmo/cpg_camera_perspective_gizmo.h"
 #include "editor/level_editor/le_config_terrain.h"
 #include "editor/level_editor/le_event_interface.h"
 #include "editor/level_editor/le_logic_level.h"
@@ -13,6 +14,7 @@
 #include "platform/physics/terrain_collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/describe.h"
+#include "platform/scene/template.h"
 #include "platform/terrain/terrain.h"
 #include "platform/ui/ui.h"
 
@@ -25,8 +27,9 @@ constexpr float kEdge = 4;  // Pixels at the screen's edge where a touch counts 
 }  // namespace
 
 ZAV_COMPONENT(LE_LevelEditorMain) {
-  ZAV_FIELDS(IS_CAMERA_MOVEMENT, IS_TERRAIN_EDITOR, IS_OBJECT_EDITOR, UNDO_REDO_MEMORY_LIMIT, CAMERA_SPEED,
-             m_camPivot, IsUndoable, IsRedoable, IsReady);
+  ZAV_FIELDS(IS_WITH_CAMERA_PERSPECTIVE_GIZMO, CAMERA_PERSPECTIVE_GIZMO_LAYER, IS_CAMERA_MOVEMENT,
+             IS_TERRAIN_EDITOR, IS_OBJECT_EDITOR, UNDO_REDO_MEMORY_LIMIT, CAMERA_SPEED, m_camPivot,
+             IsUndoable, IsRedoable, IsReady);
   ZAV_ACTIONS(Undo, Redo);
 }
 
@@ -141,6 +144,18 @@ void LE_LevelEditorMain::FirstUpdate() {
   }
   m_logicLevel = std::make_unique<LE_LogicLevel>(*this, *Get<LE_ConfigLevel>(), *Get<LE_ConfigTerrain>(),
                                                  m_logicTerrain.get());
+  if (IS_WITH_CAMERA_PERSPECTIVE_GIZMO) {
+    if (const Asset<Template> cube = resources().Find<Template>("Editor/ViewCube")) {
+      const int layer = CAMERA_PERSPECTIVE_GIZMO_LAYER;
+      Object& made = world().Instantiate(
+          *cube, {.position = Vec3(0, 10000, 0), .prepare = [layer](Object& root) {
+                    if (const Ref<CPG_CameraPerspectiveGizmo> gizmo = root.Get<CPG_CameraPerspectiveGizmo>())
+                      gizmo->m_layerToUse = layer;
+                  }});
+      made.SetName("CPG_CameraPerspectiveGizmo(Clone)");
+      m_cameraPerspectiveGizmo = made.Get<CPG_CameraPerspectiveGizmo>();
+    }
+  }
   m_isFirstUpdateInitialized = true;
 }
 
@@ -170,7 +185,16 @@ bool LE_LevelEditorMain::IsCursorOverUI() {
   const Ref<LE_GUIInterface> gui = LE_GUIInterface::Instance(world());
   bool over = gui && gui->delegates.IsCursorOverUI && gui->delegates.IsCursorOverUI();
   // The mouse counts as well as touches, so that a click on a panel never reaches the ground behind it.
-  over = over || Use<Ui>().IsOverInterface(Use<Input>().mouse_position());
+  const Input& input = Use<Input>();
+  over = over || Use<Ui>().IsOverInterface(input.mouse_position());
+  if (m_cameraPerspectiveGizmo) {
+    const Rect cube = m_cameraPerspectiveGizmo->PixelRect();
+    const auto inside = [&](Vec2 at) {
+      return at.x >= cube.x && at.y >= cube.y && at.x < cube.x + cube.width && at.y < cube.y + cube.height;
+    };
+    over = over || inside(input.mouse_position());
+    for (const Touch& touch : input.touches()) over = over || inside(touch.position);
+  }
   const int frame = static_cast<int>(clock().frame);
   if (over) {
     m_lastGUITouchFrame = frame;
@@ -247,7 +271,10 @@ void LE_LevelEditorMain::MoveCamera(Camera& camera) {
     eye.SetPosition(eye.position() + step);
     m_camPivot += step;
   }
-  if (!over_ui && input.wheel().y != 0) {
+  if (!over_ui && input.wheel().y != 0 && camera.orthographic) {
+    camera.orthographic_size =
+        std::clamp(camera.orthographic_size * (1 - input.wheel().y * 0.1f), 5.0f, 1000.0f);
+  } else if (!over_ui && input.wheel().y != 0) {
     const float distance = std::max(glm::distance(eye.position(), m_camPivot), 10.0f);
     eye.SetPosition(eye.position() + eye.forward() * input.wheel().y * distance * 0.1f);
   }
@@ -280,6 +307,14 @@ void LE_LevelEditorMain::KeyCombinations() {
 
 void LE_LevelEditorMain::OnFrame() {
   if (!m_isFirstUpdateInitialized) FirstUpdate();
+  if (m_cameraPerspectiveGizmo) {
+    m_cameraPerspectiveGizmo->m_pivot = m_camPivot;
+    const Input& input = Use<Input>();
+    if (input.Pressed(MouseButton::kLeft)) m_cameraPerspectiveGizmo->HandleClick(input.mouse_position());
+    for (const Touch& touch : input.touches()) {
+      if (touch.phase == TouchPhase::kBegan) m_cameraPerspectiveGizmo->HandleClick(touch.position);
+    }
+  }
   if (m_logicTerrain) m_logicTerrain->Update();
   FeedCursors();
   if (const Ref<Camera> camera = Camera::Main(world())) MoveCamera(*camera);
