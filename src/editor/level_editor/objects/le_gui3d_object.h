@@ -9,6 +9,7 @@
 namespace zav {
 
 class LE_Object;
+class LE_ObjectEditHandle;
 
 // The objects under the cursor: a template dragged in from the browser is shown where it would land and
 // placed where it is dropped; a click selects; a drag of the selected object moves it over the ground.
@@ -45,6 +46,8 @@ class LE_GUI3dObject : public Component {
   void MoveSelected(Vec2 screen);
 
   Ref<LE_Object> m_selectedObject;
+  Ref<LE_ObjectEditHandle> m_editHandle;
+  bool m_draggingHandle = false;
   std::string m_draggedPath;
   Ref<Object> m_preview;
   bool m_previewPlaceable = false;
