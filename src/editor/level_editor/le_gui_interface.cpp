@@ -18,8 +18,8 @@ ZAV_COMPONENT(LE_GUIInterface) {
               OnTerrainIsDirectedSmoothChanged, OnTerrainCreateBtn, OnTerrainReadPaintHeightBtn,
               OnTerrainEditModeBtn, OnObjectSelectDraggable, OnSelectedObjectFocusBtn,
               OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn, OnSelectedObjectTurnBtn,
-              OnSelectedObjectScaleBtn, OnSelectedPrefabFindBtn, OnSelectedObjectColorChanged, OnLevelSaveBtn,
-              OnLevelLoadBtn, OnLevelRenderIconBtn);
+              OnSelectedObjectScaleBtn, OnSelectedPrefabFindBtn, OnSelectedObjectColorChanged,
+              OnSelectedObjectVariationIndexChanged, OnLevelSaveBtn, OnLevelLoadBtn, OnLevelRenderIconBtn);
 }
 
 Ref<LE_GUIInterface> LE_GUIInterface::Instance(World& world) {

@@ -106,6 +106,14 @@ void LE_LevelEditorMain::OnCreate() {
     gui->events.OnSelectedObjectDuplicateBtn.Listen(*this, [this] {
       if (m_GUI3dObject) m_GUI3dObject->DuplicateSelected();
     });
+    gui->events.OnSelectedObjectVariationIndexChanged.Listen(*this, [this](int index) {
+      if (!m_GUI3dObject || !m_GUI3dObject->SelectedObject()) return;
+      const LE_Object& selected = *m_GUI3dObject->SelectedObject();
+      if (index == selected.m_variationsDefaultIndex || !selected.m_variationsActivateDeactivate.Has(index))
+        return;
+      UR_CommandMgr::Instance().Execute(std::make_unique<LE_CmdChangeObjectVariation>(
+          world(), selected.m_UID, selected.m_variationsDefaultIndex, index));
+    });
     gui->events.OnSelectedObjectColorChanged.Listen(*this, [this](Color color) {
       if (!m_GUI3dObject || !m_GUI3dObject->SelectedObject()) return;
       const LE_Object& selected = *m_GUI3dObject->SelectedObject();

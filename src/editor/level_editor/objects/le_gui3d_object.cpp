@@ -64,6 +64,13 @@ void LE_GUI3dObject::Select(Ref<LE_Object> object) {
       gui->SetIsSelectedObjectColorPropertyInteractable(selected && object->m_isWithColorProperty);
     if (selected && gui->SetSelectedObjectColorPropertyValue)
       gui->SetSelectedObjectColorPropertyValue(object->m_color);
+    if (gui->SetSelectedObjectVariationPropertyValue) {
+      std::vector<std::string> looks;
+      if (selected)
+        for (const LE_ObjectVariationActivateDeactivate& look : object->m_variationsActivateDeactivate)
+          looks.push_back(look.m_name);
+      gui->SetSelectedObjectVariationPropertyValue(selected ? object->m_variationsDefaultIndex : -1, looks);
+    }
   }
 }
 

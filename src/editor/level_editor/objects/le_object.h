@@ -2,8 +2,17 @@
 
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
+#include "platform/scene/record.h"
 
 namespace zav {
+
+// A look of a placed object that shows some of its parts and hides others.
+struct LE_ObjectVariationActivateDeactivate {
+  std::string m_name;
+  List<Ref<Object>> m_objs;
+  List<bool> m_objIsActivateStates;
+  ZAV_RECORD(m_name, m_objs, m_objIsActivateStates)
+};
 
 // On the root of every object that can be placed in an editor level. Its name is its template's path.
 class LE_Object : public Component {
@@ -22,8 +31,9 @@ class LE_Object : public Component {
   Color m_color;
   bool m_isRigidbodySleepingStart = true;
   bool m_isRigidbodySleepingStartEditable = true;
-  int m_variationsDefaultIndex = 0;
-  float m_rotationRndEulerY = -1;  // Full width of a random turn at placement; none when not above 0.
+  List<LE_ObjectVariationActivateDeactivate> m_variationsActivateDeactivate;
+  int m_variationsDefaultIndex = 0;  // The look in use, saved with the level.
+  float m_rotationRndEulerY = -1;    // Full width of a random turn at placement; none when not above 0.
   bool m_isPlacementRotationByNormal = true;
   int m_snapType = SNAP_DISABLED;  // An ESnapType.
   Vec3 m_snapGridOffset{0};
@@ -43,6 +53,8 @@ class LE_Object : public Component {
 
   // Tints every renderer of the object.
   void SetColorProperty(const Color& color);
+  // Shows the parts of that look; an index with no look is logged and changes nothing.
+  void ApplyVariation(int p_variationIndex);
 
   void OnCreate() override;
 

@@ -50,7 +50,7 @@ Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state, bool p_isE
   if (!placed) return nullptr;
   LE_Object::ReportUsedUID(placed->m_UID);
   placed->m_isRigidbodySleepingStart = state.m_isRigidbodySleepingStart;
-  placed->m_variationsDefaultIndex = state.m_variationIndex;
+  placed->ApplyVariation(state.m_variationIndex);
   if (state.m_isWithColorProperty) placed->SetColorProperty(state.m_color);
   if (!p_isEditing) return placed;
   AddSnappingScripts(*placed, kTerrainLayer);
@@ -133,6 +133,17 @@ bool LE_CmdChangeObjectColor::CombineWithNext(UR_ICommand& next) {
     if (mine[channel] == 0 && theirs[channel] != 0) return false;
   }
   m_deltaColor = {mine[0] + theirs[0], mine[1] + theirs[1], mine[2] + theirs[2], mine[3] + theirs[3]};
+  return true;
+}
+
+bool LE_CmdChangeObjectVariation::Apply(int index) {
+  const Ref<LE_Object> placed = FindObjectByUID(world_, m_UID);
+  if (!placed) {
+    LogError("LE_CmdChangeObjectVariation: Execute: could not execute, m_object is null!");
+    return false;
+  }
+  placed->ApplyVariation(index);
+  LE_EventInterface::OnChangeLevelData.Raise(&world_, {LE_ELevelDataChangeType::OBJECT_VARIATION});
   return true;
 }
 

@@ -71,6 +71,22 @@ class LE_CmdTransformObject : public UR_CommandBase {
   LE_ObjectState m_before, m_after;
 };
 
+// A change of an object's look from one variation to another.
+class LE_CmdChangeObjectVariation : public UR_CommandBase {
+ public:
+  LE_CmdChangeObjectVariation(World& world, int uid, int before, int after)
+      : world_(world), m_UID(uid), m_before(before), m_after(after) {}
+  int64_t GetStoredBytes() const override { return 12; }
+  bool Execute() override { return UR_CommandBase::Execute() && Apply(m_after); }
+  bool Rollback() override { return UR_CommandBase::Rollback() && Apply(m_before); }
+
+ private:
+  bool Apply(int index);
+
+  World& world_;
+  int m_UID, m_before, m_after;
+};
+
 // A change of an object's colour by a difference, so that a stream of changes from one control is one step.
 class LE_CmdChangeObjectColor : public UR_CommandBase {
  public:

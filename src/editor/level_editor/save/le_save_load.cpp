@@ -183,7 +183,7 @@ LE_SaveLoadData::ObjectData LoadObject(World& world, const LE_ObjectBlock& saved
         "saved data!",
         saved.m_resourcePath);
   }
-  if (version >= 3) placed->m_variationsDefaultIndex = saved.m_variationIndex;
+  if (version >= 3) placed->ApplyVariation(saved.m_variationIndex);
   return {.m_loadResult = LE_SaveLoadData::ObjectData::INSTANCE, .m_instance = placed};
 }
 
