@@ -28,9 +28,13 @@ void LE_Object::OnCreate() {
 }
 
 void LE_Object::ApplyVariation(int p_variationIndex) {
+  // An object with no looks keeps the index that its level gave it.
+  if (m_variationsActivateDeactivate.empty()) {
+    m_variationsDefaultIndex = p_variationIndex;
+    return;
+  }
   if (!m_variationsActivateDeactivate.Has(p_variationIndex)) {
-    if (!m_variationsActivateDeactivate.empty())
-      LogWarning("LE_Object: ApplyVariation: '{}' has no variation {}!", object().name(), p_variationIndex);
+    LogWarning("LE_Object: ApplyVariation: '{}' has no variation {}!", object().name(), p_variationIndex);
     return;
   }
   const LE_ObjectVariationActivateDeactivate& look = m_variationsActivateDeactivate[p_variationIndex];
