@@ -1,3 +1,4 @@
+#include "account/leaderboard/kestrin_api_leaderboard.h"
 #include "account/service/security_utils.h"
 #include "platform/ui/text.h"
 #include "race/progress.h"
@@ -38,8 +39,9 @@ class RaceMenuTest : public MenuTest {
 };
 
 TEST_F(RaceMenuTest, TheLeaderboardShowsDescaledRowsOrTheServicesError) {
+  // Rows from the replies below only: the service's own request finds nobody listening.
+  menu().Kestrin_Leaderboard->endpoint.api_url = "http://127.0.0.1:1/api";
   menu().DisplayLeaderboardUI();
-  RunSeconds(1);  // The game's own service answers first, with an empty board.
   menu().ShowLeaderboard(R"({"leaderboard": [{"username": "<b>Ann", "score": ")" + Print(CrypedTime(61)) +
                          R"(", "motorcycle": "{KMA}{Volt}"}, {"score": []}]})");
   RunSeconds(0.3f);
