@@ -1,4 +1,3 @@
-#include "account/leaderboard/kestrin_api_leaderboard.h"
 #include "account/service/security_utils.h"
 #include "platform/ui/text.h"
 #include "race/progress.h"
@@ -39,9 +38,8 @@ class RaceMenuTest : public MenuTest {
 };
 
 TEST_F(RaceMenuTest, TheLeaderboardShowsDescaledRowsOrTheServicesError) {
-  // Rows from the replies below only: the service's own request finds nobody listening.
-  menu().Kestrin_Leaderboard->endpoint.api_url = "http://127.0.0.1:1/api";
-  menu().DisplayLeaderboardUI();
+  // Without asking the service, whose answer could come in between.
+  menu().Leaderboard_Window->SetActive(true);
   menu().ShowLeaderboard(R"({"leaderboard": [{"username": "<b>Ann", "score": ")" + Print(CrypedTime(61)) +
                          R"(", "motorcycle": "{KMA}{Volt}"}, {"score": []}]})");
   RunSeconds(0.3f);
