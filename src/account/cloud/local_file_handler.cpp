@@ -238,15 +238,18 @@ void LocalFileHandler::LaunchContinueToInit() {
   world().scenes().Load("MotocrossGarage");
 }
 
+// A copy is looked for on a new install and whenever the save file is missing, and once more for a save
+// file that an older version left without ever looking. A check made while the file was missing counts as
+// that one, so that the save made after it is not offered to be replaced by the copy at the next launch.
 void LocalFileHandler::CheckForSaveInitOnLaunch() {
   if (!ConsentManager::isCloudSaveAllowed(world())) return LaunchContinueToInit();
+  Preferences& preferences = Use<Preferences>();
   if (FileExists(FilePath())) {
     Use<LocalSave>();
-    Preferences& preferences = Use<Preferences>();
     if (preferences.Has("FirstLaunch")) return LaunchContinueToInit();
-    preferences.SetInt("FirstLaunch", 1);
-    preferences.Save();
   }
+  preferences.SetInt("FirstLaunch", 1);
+  preferences.Save();
   CheckIfCloudSaveExistsOnLaunch();
 }
 
