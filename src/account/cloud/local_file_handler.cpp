@@ -201,11 +201,6 @@ void LocalFileHandler::RestoreSaveFromCloudOnLaunch() {
   Start(Restore([this](bool restored) {
     LogInfo("{}", restored ? "Cloud save restored successfully!" : "No cloud save found or failed to load.");
     if (CloudLoadingUI) CloudLoadingUI->SetActive(false);
-    // The check is done: the relaunch should not offer the copy that it has just restored.
-    if (restored) {
-      Use<Preferences>().SetInt("FirstLaunch", 1);
-      Use<Preferences>().Save();
-    }
     (restored ? RestoredSuccessfullyWindow : SaveDataIssueWindow)->SetActive(true);
   }));
 }
