@@ -2,6 +2,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <pugixml.hpp>
 
 #include "app/locations.h"
 #include "mods/mod_settings.h"
@@ -14,6 +15,14 @@
 #include "services/service_server.h"
 
 namespace {
+
+// The game's own setting, so that both expect the same key: ZAV_PRODUCTION_API_KEY, or else the content's.
+std::string ApiKey(zav::Resources& content) {
+  if (const char* variable = std::getenv("ZAV_PRODUCTION_API_KEY")) return variable;
+  pugi::xml_document settings;
+  settings.load_file(content.FindFile("Settings", ".xml").value_or("").c_str());
+  return settings.select_node("//Setting[@name='production_api_Key']").node().attribute("value").value();
+}
 
 // The operator's commands on the social side, on the database of a running or a stopped server.
 struct SocialCommands {
@@ -98,6 +107,7 @@ int main(int argc, char** argv) {
   try {
     zav::Resources content(zav::ContentFolders());
     if (options.folder.empty()) options.folder = zav::ServedFolder(content);
+    options.api_key = ApiKey(content);
     options.pictures = zav::BakedPictures(content);
     zav::ReadModSettings(content, options);
     zav::ServiceServer server(options);
