@@ -1,6 +1,7 @@
 #include "account/kestrin_api_user.h"
 
 #include "account/cloud/kestrin_api_cloud_save.h"
+#include "account/profile/play_user_info.h"
 #include "account/save/local_save.h"
 #include "account/service/dates.h"
 #include "account/service/security_utils.h"
@@ -22,8 +23,8 @@ ZAV_COMPONENT(KestrinAPI_User) {
              change_password_confirm_field, recovery_nickname_field, recovery_key_field,
              recovery_new_password_field, RecoveryKeyField, status_window, status_label, HomeUI, RegisterUI,
              LoginUI, HomeUI_Loading, UID_Window_UI, UID_label, Banned_UI, Banned_Label,
-             CloudSaveConsent_Window, ChangePassword_Window, AccountRecovery_Window, cloudsave,
-             notificationsBubble);
+             CloudSaveConsent_Window, ChangePassword_Window, AccountRecovery_Window, PlayerUserInfo,
+             cloudsave, notificationsBubble);
   ZAV_ACTIONS(RegisterUser, LoginUser, ChangePassword, RecoverAccount, DeleteUser, UID_Window_OK, Logout,
               CheckStatusAndUpdateUI);
 }
@@ -164,6 +165,7 @@ void KestrinAPI_User::SaveUserLocal() {
   preferences.SetText("user_nickname", user.nickname);
   preferences.SetInt("user_Icon", user.Icon);
   preferences.Save();
+  if (PlayerUserInfo) PlayerUserInfo->AutoInit();
 }
 
 void KestrinAPI_User::Logout() {
@@ -182,6 +184,7 @@ void KestrinAPI_User::Logout() {
   LocalSave& save = Use<LocalSave>();
   save.Delete("notifications");
   save.Save();
+  if (PlayerUserInfo) PlayerUserInfo->AutoInit();
   CheckStatusAndUpdateUI();
 }
 

@@ -12,6 +12,7 @@ namespace zav {
 
 class KestrinAPI_CloudSave;
 class NotificationsExtended;
+class PlayUserInfo;
 class Text;
 class TextField;
 
@@ -57,6 +58,7 @@ class KestrinAPI_User : public Component {
   Ref<Object> Banned_UI;
   Ref<Text> Banned_Label;
   Ref<Object> CloudSaveConsent_Window, ChangePassword_Window, AccountRecovery_Window;
+  Ref<PlayUserInfo> PlayerUserInfo;
   Ref<KestrinAPI_CloudSave> cloudsave;
   Ref<NotificationsExtended> notificationsBubble;
 

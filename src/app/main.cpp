@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <random>
@@ -18,6 +20,7 @@ using RealSpan = std::chrono::duration<float>;
 
 constexpr float kLongestCatchUp = 0.25f;  // Seconds; after a longer stall the game just goes on.
 constexpr std::chrono::milliseconds kMinimisedNap(50);
+constexpr int kRelaunch = -1;  // Run's answer when the game asks to start again.
 
 // On a slow renderer several game frames make one picture.
 void RunPicture(Game& game, float seconds) {
@@ -74,7 +77,7 @@ int Run(int argc, char** argv) {
   game.world().RunFrame(0);
   if (!first->finished.value()) return 1;  // The loader has said why.
   Play(game);
-  return 0;
+  return game.world().Use<Device>().relaunching() ? kRelaunch : 0;
 }
 
 }  // namespace
@@ -82,7 +85,10 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   try {
-    return zav::Run(argc, argv);
+    const int result = zav::Run(argc, argv);
+    // A new start with the same arguments, once the game has ended and written all it keeps.
+    if (result == zav::kRelaunch) execv("/proc/self/exe", argv);
+    return result == zav::kRelaunch ? 1 : result;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zav: %s\n", error.what());
     return 1;

@@ -142,6 +142,28 @@ TEST_F(RideCameraTest, TheBikeDoesNotJudderBeforeIt) {
   EXPECT_LT(worst, 0.02);
 }
 
+// Out in the open it is where the chase view puts it; with a wall, or leaves that nothing but cameras meet,
+// behind the rider, it stays on his side.
+TEST_F(RideCameraTest, TheChaseViewKeepsOutOfWhatComesBetween) {
+  Cruise(40, 2);
+  EXPECT_LT(Distance(camera().object().position(), camera().cameratransform->position()), 0.2);
+  Post(PadAxisEvent{0, PadAxis::kRightTrigger, 0});
+  Hold(Key::kS);
+  Wait(4);
+  Release(Key::kS);
+  const float behind = bike().position().z - 2;
+  for (const char* kind :
+       {R"(<BoxCollider size="30 8 1"/>)", R"(<BoxCollider size="30 8 1" meets="none"/>)"}) {
+    Object& thing = Build(
+        fmt::format(R"(<Object name="Behind" layer="2" position="0 4 {}">{}</Object>)", behind - 0.5f, kind));
+    Wait(1.5f);
+    EXPECT_LT(camera().cameratransform->position().z, behind) << "the view wants to be beyond it";
+    EXPECT_GT(camera().object().position().z, behind + 0.3f) << kind;
+    EXPECT_GT(Dot(camera().object().forward(), bike().forward()), 0.5);
+    thing.Destroy();
+  }
+}
+
 TEST_F(RideCameraTest, ItOutlivesTheBikeThatItHangsFrom) {
   const Ref<CameraRide> view = camera();
   for (const int mode : {CameraRide::kHelmet, CameraRide::kWheel}) {

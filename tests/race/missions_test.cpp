@@ -1,7 +1,11 @@
 #include "bike/local_bike.h"
 #include "bike/ride/ride.h"
+#include "platform/scene/scenes.h"
+#include "race/display/continue_panel_race.h"
+#include "race/missions/missions_beh.h"
 #include "race/missions/npc_beh.h"
 #include "race/player_bike.h"
+#include "race/timing/check_point_time.h"
 #include "support/world_test.h"
 
 namespace zav {
@@ -12,13 +16,21 @@ class MissionsTest : public WorldTest {
   void SetUp() override {
     LoadScene("KMotocross1");
     RunSeconds(2);
+    world().Find("ContinuePanel_Script")->Get<ContinuePanel_Race>()->ContinueButton();
+    RunSeconds(1);
     ride = FindLocalRide(world());
     ASSERT_TRUE(ride);
     starter = world().Find("Starter")->Get<NPC_Beh>();
   }
   // Stands the bike `distance` from the marshal, on the side given by the angle, facing him.
   void ParkFacingHim(float degrees, float distance) {
-    const Vec3 him = starter->Head_Bubble->position();
+    ParkFacing(starter->Head_Bubble->position(), degrees, distance);
+  }
+  // From the middle of his ring.
+  void ParkInRing(float degrees, float distance) {
+    ParkFacing(starter->object().position(), degrees, distance);
+  }
+  void ParkFacing(Vec3 him, float degrees, float distance) {
     Vec3 there = him + Quat::Euler(0, degrees, 0) * Vec3(0, 0, distance);
     there.y = him.y;
     Object& mark = world().Create("Mark");
@@ -41,6 +53,38 @@ TEST_F(MissionsTest, TheBubbleReadsTheRightWayRoundFromEverySide) {
     EXPECT_GT(Dot(bubble.forward(), Normalized(bubble.position() - eye.position())), 0.9f)
         << degrees << " degrees";
   }
+}
+
+// The offer stays open for a bike that has stopped on the ring's line, or rolls a little over it while its
+// rider reads, and closes once the bike has ridden away.
+TEST_F(MissionsTest, TheOfferStaysOpenUntilTheBikeHasRiddenAway) {
+  const Object& panel = *starter->Mission_Beh->MissionUI;
+  ParkInRing(30, 6);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(panel.active());
+  ParkInRing(30, 11.5f);
+  RunSeconds(1);
+  EXPECT_TRUE(panel.active()) << "just over the line";
+  ParkInRing(30, 8);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(starter->Mission_Beh->MissionSelection_Active) << "back in, the offer is as it was";
+  starter->Mission_Beh->Mission_Touch_Accept();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(starter->Mission_Beh->MissionDialog_Active);
+  starter->Mission_Beh->Mission_Touch_Accept();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(world().Find("CheckPointTime_Engine")->Get<CheckPointTime>()->CountDown);
+}
+
+TEST_F(MissionsTest, RidingAwayClosesTheOffer) {
+  const Object& panel = *starter->Mission_Beh->MissionUI;
+  ParkInRing(200, 6);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(panel.active());
+  ParkInRing(200, 16);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(panel.active());
+  EXPECT_TRUE(ride->Ride_Enabled);
 }
 
 }  // namespace

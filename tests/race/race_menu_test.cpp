@@ -39,6 +39,7 @@ class RaceMenuTest : public MenuTest {
 
 TEST_F(RaceMenuTest, TheLeaderboardShowsDescaledRowsOrTheServicesError) {
   menu().DisplayLeaderboardUI();
+  RunSeconds(1);  // The game's own service answers first, with an empty board.
   menu().ShowLeaderboard(R"({"leaderboard": [{"username": "<b>Ann", "score": ")" + Print(CrypedTime(61)) +
                          R"(", "motorcycle": "{KMA}{Volt}"}, {"score": []}]})");
   RunSeconds(0.3f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "platform/assets/parse.h"
 
 namespace zav::drive {
+
+// What `note` has kept, by name, for the rest of the launch.
+extern std::map<std::string, std::string> notes;
 
 // The words after a command's name, taken from the left.
 class Arguments {
@@ -22,6 +26,8 @@ class Arguments {
     Parse(words_[next_++], value);
     return value;
   }
+  // The next word, left in place; empty at the end.
+  std::string Peek() const { return empty() ? std::string() : words_[next_]; }
   template <class T>
   T TakeOr(T fallback) {
     return empty() ? fallback : Take<T>();

@@ -52,12 +52,21 @@ bool RunLaunch(Setup setup, std::span<const Line> lines) {
 
 // Each launch is a process of its own, so that nothing but the data folder carries over. The parent, which
 // never touches the game, gets the result; a child gets its lines.
-std::variant<bool, std::span<const Line>> ForkLaunches(std::span<const Line> lines) {
+std::variant<bool, std::span<const Line>> ForkLaunches(std::span<const Line> lines, const std::string& data) {
   for (auto first = lines.begin();;) {
-    const auto last =
-        std::find_if(first, lines.end(), [](const Line& line) { return line.words[0] == "relaunch"; });
+    // A new install that shares the last one's services.
+    if (first != lines.begin() && (first - 1)->words == std::vector<std::string>{"relaunch", "new-install"}) {
+      for (const std::string& name : ListFolder(data)) {
+        if (name != "services") RemovePath(data + "/" + name);
+      }
+    }
+    const auto last = std::find_if(first, lines.end(), [](const Line& line) {
+      return line.words[0] == "relaunch" || line.words[0] == "wait-relaunch";
+    });
+    // A launch that waits for the game's own relaunch ends with the wait.
+    const auto end = last != lines.end() && last->words[0] == "wait-relaunch" ? last + 1 : last;
     const pid_t child = fork();
-    if (child == 0) return std::span(first, last);
+    if (child == 0) return std::span(first, end);
     int status = -1;
     waitpid(child, &status, 0);
     if (child > 0 && WIFSIGNALED(status))
@@ -88,7 +97,9 @@ int Run(int argc, char** argv) {
   command.footer("Commands, one a line; # begins a comment and texts stand in double quotes:\n" +
                  CommandHelp() +
                  "  include FILE [TIMES]\n      runs another script, once or as often as asked\n"
-                 "  relaunch\n      ends the game and starts it again on the same data folder\n"
+                 "  relaunch [new-install]\n      ends the game and starts it again on the same data folder, "
+                 "or as a new\n"
+                 "      install that keeps only the services' data\n"
                  "  developer\n      as the first line of a launch, the same as --developer");
   try {
     command.parse(argc, argv);
@@ -103,7 +114,7 @@ int Run(int argc, char** argv) {
   const bool temporary = setup.game.data_folder.empty();
   if (temporary) setup.game.data_folder = MakeTemporaryFolder("zav-drive");
   if (setup.game.data_folder.empty()) throw std::runtime_error("cannot make a temporary data folder");
-  const auto role = ForkLaunches(lines);
+  const auto role = ForkLaunches(lines, setup.game.data_folder);
   if (const auto* own_lines = std::get_if<std::span<const Line>>(&role))
     return RunLaunch(setup, *own_lines) ? 0 : 1;
   if (temporary) RemovePath(setup.game.data_folder);

@@ -2,13 +2,15 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
-#include <pugixml.hpp>
 
 #include "app/locations.h"
 #include "mods/mod_settings.h"
+#include "operator/operator.h"
 #include "operator_desk.h"
+#include "platform/assets/markup.h"
 #include "platform/assets/resources.h"
 #include "services/account/account_tables.h"
+#include "services/account/api.h"
 #include "services/account/social.h"
 #include "services/database.h"
 #include "services/realtime_services.h"
@@ -19,9 +21,11 @@ namespace {
 // The game's own setting, so that both expect the same key: ZAV_PRODUCTION_API_KEY, or else the content's.
 std::string ApiKey(zav::Resources& content) {
   if (const char* variable = std::getenv("ZAV_PRODUCTION_API_KEY")) return variable;
-  pugi::xml_document settings;
-  settings.load_file(content.FindFile("Settings", ".xml").value_or("").c_str());
-  return settings.select_node("//Setting[@name='production_api_Key']").node().attribute("value").value();
+  if (const auto defaults = content.FindMarkup("Settings")) {
+    for (const zav::Markup& setting : defaults->children)
+      if (setting.Get("name", "") == "production_api_Key") return setting.Get("value", "");
+  }
+  return "";
 }
 
 // The operator's commands on the social side, on the database of a running or a stopped server.
@@ -43,12 +47,11 @@ struct SocialCommands {
   }
   bool chosen() const { return grant->parsed() || message->parsed() || reports->parsed(); }
 
-  int Run(const std::string& data_folder) const {
+  int Run(const std::string& data_folder, int64_t now) const {
     std::filesystem::create_directories(data_folder);
     zav::Database database(data_folder + "/services.db");
     zav::CreateAccountTables(database);
     zav::Transaction transaction(database);
-    const int64_t now = std::time(nullptr);
     if (reports->parsed()) {
       for (const std::string& line : zav::ListReports(transaction)) std::cout << line << '\n';
       return 0;
@@ -81,17 +84,33 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   command_line.add_option("--chat-app", realtime.chat_app_id, "The app id that the chat service takes")
       ->capture_default_str();
+  std::string date;
+  command_line.add_option("--date", date,
+                          "The date to keep, such as 2026-06-01T12:00:00Z; the system's by default");
+  // Set once the command line is read.
+  auto offset = std::make_shared<int64_t>(0);
+  options.clock = [offset] { return std::time(nullptr) + *offset; };
   const SocialCommands social(command_line);
   zav::OperatorCommand chosen;
+  zav::AddStandingCommand(command_line, chosen, options.clock);
+  zav::AddRevokeCommand(command_line, chosen);
   zav::AddModCommands(command_line, chosen);
   zav::AddFeaturedCommands(command_line, chosen);
   zav::AddMapCommands(command_line, chosen);
   zav::AddRequestsCommand(command_line, chosen);
   CLI11_PARSE(command_line, argc, argv);
+  if (!date.empty()) {
+    const std::optional<int64_t> wanted = zav::ReadIsoDate(date);
+    if (!wanted) {
+      std::cerr << "zav-services: --date is written as 2026-06-01T12:00:00Z\n";
+      return 1;
+    }
+    *offset = *wanted - std::time(nullptr);
+  }
   if (chosen) return chosen(options.data_folder);
   if (social.chosen()) {
     try {
-      return social.Run(options.data_folder);
+      return social.Run(options.data_folder, options.clock());
     } catch (const std::exception& error) {
       std::cerr << "zav-services: " << error.what() << '\n';
       return 1;
@@ -107,9 +126,9 @@ int main(int argc, char** argv) {
   try {
     zav::Resources content(zav::ContentFolders());
     if (options.folder.empty()) options.folder = zav::ServedFolder(content);
-    options.api_key = ApiKey(content);
     options.pictures = zav::BakedPictures(content);
     zav::ReadModSettings(content, options);
+    options.api_key = ApiKey(content);
     zav::ServiceServer server(options);
     std::cout << "Serving " << options.folder << " at " << server.address() << std::endl;
     // The room and chat services take the two ports after the web's, or any free ones beside a free one.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/service/security_utils.h"
 #include "platform/scene/describe.h"
 
 namespace zav {
@@ -43,6 +44,84 @@ Pending<std::string> CloudSave::CheckCloudSaveInfo() {
         }
         const auto message = record.find("message");
         answer.Complete(message != record.end() && message->is_string() ? message->get<std::string>() : "");
+      });
+  return answer;
+}
+
+Pending<std::string> CloudSave::SaveToCloud(std::string bytes) {
+  const Pending<std::string> result;
+  Start(Upload(std::move(bytes), result));
+  return result;
+}
+
+Routine CloudSave::Upload(std::string bytes, Pending<std::string> result) {
+  const Pending<std::optional<std::string>> fetch = KestrinAPI::FetchClientPublicKey(
+      *this, endpoint, KestrinAPI::InstallIDHelper::GetOrCreateInstallID(world()), false);
+  auth_public_key = (co_await fetch).value_or("");
+  if (auth_public_key.empty()) co_return result.Complete("Upload Failed: Could not fetch encryption key.");
+  const int id = KestrinAPI::SavedUserId(world());
+  if (id == -1) {
+    LogInfo("User ID not found.");
+    co_return result.Complete("Upload Failed: No user ID.");
+  }
+  const std::string signature =
+      KestrinAPI::SecurityUtils::GenerateHMAC(bytes, std::exchange(auth_public_key, ""));
+  HttpRequest request{
+      .url = endpoint.api_url,
+      .headers = {{"X-API-KEY", endpoint.api_key}},
+      .form = {{"save_cloud", "1"}, {"user_id", std::to_string(id)}, {"signature", signature}},
+      .file = HttpRequest::FilePart{"data", "savefile.gz", "application/octet-stream", std::move(bytes), 1}};
+  if (const auto bearer = Bearer()) request.headers.emplace_back("Authorization", "Bearer " + *bearer);
+  const Pending<HttpReply> post = Use<Http>().Send(request);
+  const HttpReply reply = co_await post;
+  TakeOverToken(reply);
+  if (!reply.ok()) {
+    LogWarning("Upload failed: {}", reply.error);
+    co_return result.Complete("Upload Failed: " + reply.error);
+  }
+  LogInfo("Upload complete! Response: {}", reply.body);
+  result.Complete(reply.body);
+}
+
+Pending<CloudSave::Download> CloudSave::LoadFromCloud() {
+  Pending<Download> download;
+  const int id = KestrinAPI::SavedUserId(world());
+  if (id == -1) {
+    LogInfo("User ID not found.");
+    download.Complete({});
+    return download;
+  }
+  KestrinAPI::Post(world(), endpoint, {{"load_cloud", "1"}, {"user_id", std::to_string(id)}}, Bearer())
+      .Then(*this, [this, download](const HttpReply& reply) {
+        TakeOverToken(reply);
+        if (!reply.ok()) {
+          LogWarning("Download failed: {}", reply.error);
+          return download.Complete({.failed = true});
+        }
+        LogInfo("Download complete, bytes length: {}", reply.body.size());
+        download.Complete({.bytes = reply.body});
+      });
+  return download;
+}
+
+Pending<std::string> CloudSave::DeleteFromCloud() {
+  Pending<std::string> answer;
+  const int id = KestrinAPI::SavedUserId(world());
+  if (id == -1) {
+    answer.Complete("user id invalid");
+    return answer;
+  }
+  KestrinAPI::Post(world(), endpoint, {{"delete_from_cloud", "1"}, {"user_id", std::to_string(id)}}, Bearer())
+      .Then(*this, [this, answer](const HttpReply& reply) {
+        TakeOverToken(reply);
+        if (!reply.ok()) {
+          LogWarning("Delete failed: {}", reply.error);
+          return answer.Complete("Network error.");
+        }
+        const nlohmann::json record = nlohmann::json::parse(reply.body, nullptr, false);
+        const bool readable =
+            record.is_object() && record.contains("message") && record["message"].is_string();
+        answer.Complete(readable ? record["message"].get<std::string>() : "Unexpected server response.");
       });
   return answer;
 }

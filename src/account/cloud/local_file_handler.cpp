@@ -3,12 +3,22 @@
 #include <ctime>
 
 #include "account/cloud/cloud_save.h"
+#include "account/kestrin_api_user.h"
 #include "account/save/local_save.h"
 #include "account/service/dates.h"
+#include "platform/animation/animator.h"
+#include "platform/assets/resources.h"
+#include "platform/device/device.h"
+#include "platform/render/picture.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/digests.h"
 #include "platform/storage/files.h"
+#include "platform/storage/gzip.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "platform/storage/store_format.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "shell/consent/consent_manager.h"
 #include "shell/notifications/notifications.h"
@@ -17,8 +27,10 @@ namespace zav {
 
 ZAV_COMPONENT(LocalFileHandler) {
   ZAV_FIELDS(restoreSaveWindow, RestoreWindow_Description, RestoredSuccessfullyWindow, SaveDataIssueWindow,
-             Notifi, cloudSave, FirstInitLoadingUI, CloudLoadingUI);
-  ZAV_ACTIONS(LaunchContinueToInit);
+             RestartWindow, Notifi, cloudSave, Cloud_Save_UI, Cloud_Save_Image_UI, Cloud_Save_Saving,
+             Cloud_Save_Success, Cloud_Save_Failed, FirstInitLoadingUI, CloudLoadingUI);
+  ZAV_ACTIONS(CheckIfCloudSaveExists, CheckForSaveInit, RestoreSaveFromCloud, RestartGame, DeleteFromCloud,
+              RestoreSaveFromCloudOnLaunch, LaunchContinueToInit);
 }
 
 namespace {
@@ -26,6 +38,13 @@ namespace {
 bool MeansNoCopy(const std::string& answer) {
   return answer == "User not found in the Database." || answer == "Save file is missing" ||
          answer == "Database error." || answer == "Invalid API call" || answer == "user_id_invalid";
+}
+
+// Small enough, readable with the store's secret, and holding cash.
+bool IsSoundSave(World& world, std::string_view bytes) {
+  if (bytes.size() > LocalFileHandler::kLargestSave) return false;
+  const std::optional<StoredValues> values = DecodeStore(bytes, world.Use<Settings>().Get("store_secret"));
+  return values && values->contains("Cash");
 }
 
 }  // namespace
@@ -43,9 +62,175 @@ std::string RestoreDescription(int64_t utc_date) {
          "replaced.</b>";
 }
 
-void LocalFileHandler::SaveToCloud() { LogInfo("The save file was not uploaded: nobody is signed in."); }
-
 std::string LocalFileHandler::FilePath() { return Use<LocalSave>().file(); }
+
+// Uploads.
+
+void LocalFileHandler::SaveToCloud() {
+  if (ConsentManager::isCloudSaveAllowed(world()) && KestrinAPI_User::user.isLoggedIn && cloudSave)
+    Start(Upload());
+}
+
+bool LocalFileHandler::checkfileintegrity(const std::string& path) {
+  if (!FileExists(path)) {
+    LogInfo("Save file does not exist.");
+    return false;
+  }
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes || bytes->size() > kLargestSave) {
+    LogInfo("err 1, File is not correct.");
+    return false;
+  }
+  if (!IsSoundSave(world(), *bytes)) {
+    LogInfo("err 2, File is not correct.");
+    return false;
+  }
+  return true;
+}
+
+Routine LocalFileHandler::Upload() {
+  const std::string path = FilePath();
+  const std::optional<std::string> bytes = FileExists(path) ? ReadWholeFile(path) : std::nullopt;
+  if (!bytes) co_return LogInfo("Save file not found: {}", path);
+  const std::string md5 = Md5Hex(*bytes);
+  Preferences& preferences = Use<Preferences>();
+  if (md5 == preferences.GetText("cloudsavemd")) co_return LogInfo("Save file unchanged, skipping upload.");
+  if (!checkfileintegrity(path)) co_return LogInfo("File failed integrity check. Upload aborted.");
+  CloudSaveIcon("saving");
+  const Pending<std::string> upload = cloudSave->SaveToCloud(Gzip(*bytes));
+  const std::string result = co_await upload;
+  LogInfo("Cloud save result: {}", result);
+  // Marked as sent only once the service has it, so that a failed upload is tried again.
+  const bool uploaded = result.find("Save uploaded") != result.npos;
+  if (uploaded) {
+    preferences.SetText("cloudsavemd", md5);
+    preferences.Save();
+  }
+  CloudSaveIcon(uploaded ? "success" : "failed");
+}
+
+void LocalFileHandler::CloudSaveIcon(const std::string& status) {
+  if (!Cloud_Save_UI) return;
+  Cloud_Save_UI->SetActive(true);
+  const Asset<Picture>* picture = status == "saving"    ? &Cloud_Save_Saving
+                                  : status == "success" ? &Cloud_Save_Success
+                                  : status == "failed"  ? &Cloud_Save_Failed
+                                                        : nullptr;
+  if (!picture) return;
+  if (Cloud_Save_Image_UI) Cloud_Save_Image_UI->picture = *picture;
+  if (const auto animator = Cloud_Save_UI->Get<Animator>())
+    animator->Play(status == "saving" ? "Default" : status == "success" ? "End" : "Failed");
+}
+
+// Looking for a copy.
+
+bool LocalFileHandler::ShowCopy(const std::string& answer) {
+  const std::optional<int64_t> date = KestrinAPI::ReadUtcDate(answer);
+  if (!date) return false;
+  RestoreWindow_Description->text = RestoreDescription(*date);
+  restoreSaveWindow->SetActive(true);
+  return true;
+}
+
+void LocalFileHandler::CheckIfCloudSaveExists() { Start(CheckInGame()); }
+
+Routine LocalFileHandler::CheckInGame() {
+  const Pending<std::string> check = cloudSave->CheckCloudSaveInfo();
+  const std::string answer = co_await check;
+  if (MeansNoCopy(answer)) {
+    LogInfo("No data found in cloud save.");
+    if (Notifi) Notifi->NotificationPop("No data found in cloud save.", "cloud");
+  } else if (!ShowCopy(answer) && Notifi) {
+    Notifi->NotificationPop("Please try again in a momment.", "cloud");
+  }
+}
+
+void LocalFileHandler::CheckForSaveInit() {
+  if (!ConsentManager::isCloudSaveAllowed(world())) return;
+  if (!FileExists(FilePath())) return CheckIfCloudSaveExists();
+  Preferences& preferences = Use<Preferences>();
+  if (preferences.Has("FirstLaunch")) return;
+  CheckIfCloudSaveExists();
+  preferences.SetInt("FirstLaunch", 1);
+  preferences.Save();
+}
+
+// Restoring.
+
+Routine LocalFileHandler::Restore(std::function<void(bool)> done) {
+  const Pending<CloudSave::Download> download = cloudSave->LoadFromCloud();
+  const CloudSave::Download copy = co_await download;
+  if (copy.failed) {
+    LogWarning("Error loading from cloud: Failed");
+    co_return done(false);
+  }
+  if (!copy.bytes || copy.bytes->empty()) co_return done(false);
+  const std::optional<std::string> bytes = Gunzip(*copy.bytes, kLargestSave);
+  if (!bytes) {
+    LogWarning("Decompression failed: the copy is damaged or too large");
+    co_return done(false);
+  }
+  if (bytes->empty() || !IsSoundSave(world(), *bytes)) {
+    LogWarning("Cloud save was corrupted or invalid.");
+    co_return done(false);
+  }
+  // A new file renamed into place: a failed write leaves the old save whole.
+  const std::string path = FilePath();
+  if (const std::string error = ReplaceFile(path, *bytes); !error.empty()) {
+    LogWarning("File write size mismatch, possible corruption. {}", error);
+    co_return done(false);
+  }
+  LogInfo("Save file restored to: {}", path);
+  Use<LocalSave>().Reload();
+  done(true);
+}
+
+void LocalFileHandler::RestoreSaveFromCloud() {
+  if (CloudLoadingUI) CloudLoadingUI->SetActive(true);
+  restoreSaveWindow->SetActive(false);
+  Start(Restore([this](bool restored) {
+    LogInfo("{}", restored ? "Cloud save loaded successfully!" : "No cloud save found or failed to load.");
+    if (CloudLoadingUI) CloudLoadingUI->SetActive(false);
+    if (restored && RestartWindow) RestartWindow->SetActive(true);
+  }));
+}
+
+void LocalFileHandler::RestoreSaveFromCloudOnLaunch() {
+  if (CloudLoadingUI) CloudLoadingUI->SetActive(true);
+  restoreSaveWindow->SetActive(false);
+  Start(Restore([this](bool restored) {
+    LogInfo("{}", restored ? "Cloud save restored successfully!" : "No cloud save found or failed to load.");
+    if (CloudLoadingUI) CloudLoadingUI->SetActive(false);
+    // The check is done: the relaunch should not offer the copy that it has just restored.
+    if (restored) {
+      Use<Preferences>().SetInt("FirstLaunch", 1);
+      Use<Preferences>().Save();
+    }
+    (restored ? RestoredSuccessfullyWindow : SaveDataIssueWindow)->SetActive(true);
+  }));
+}
+
+void LocalFileHandler::RestartGame() { Use<Device>().Relaunch(); }
+
+void LocalFileHandler::DeleteFromCloud() { Start(Delete()); }
+
+Routine LocalFileHandler::Delete() {
+  const Pending<std::string> deletion = cloudSave->DeleteFromCloud();
+  const std::string answer = co_await deletion;
+  if (answer == "Cloud save deleted.") {
+    LogInfo("Cloud save successfully deleted.");
+    if (Notifi) Notifi->NotificationPop("Cloud save successfully deleted.", "cloud");
+    co_return;
+  }
+  LogInfo("Failed to delete cloud save.");
+  if (Notifi) {
+    Notifi->NotificationPop(
+        "Deleting the cloud save failed. Please try again later, or write to support@zav.example.", "cloud",
+        nullptr, nullptr, true);
+  }
+}
+
+// The launch.
 
 void LocalFileHandler::LaunchContinueToInit() {
   if (CloudLoadingUI) CloudLoadingUI->SetActive(false);
@@ -74,14 +259,11 @@ Routine LocalFileHandler::CheckOnLaunch() {
     LogInfo("No data found in cloud save. Continue to initialization...");
     co_return LaunchContinueToInit();
   }
-  const std::optional<int64_t> date = KestrinAPI::ReadUtcDate(answer);
-  if (!date) {
-    if (Notifi) Notifi->NotificationPop("Please try again in a momment.", "cloud");
-    co_return;
+  if (ShowCopy(answer)) {
+    if (CloudLoadingUI) CloudLoadingUI->SetActive(false);
+  } else if (Notifi) {
+    Notifi->NotificationPop("Please try again in a momment.", "cloud");
   }
-  RestoreWindow_Description->text = RestoreDescription(*date);
-  restoreSaveWindow->SetActive(true);
-  if (CloudLoadingUI) CloudLoadingUI->SetActive(false);
 }
 
 }  // namespace zav

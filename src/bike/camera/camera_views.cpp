@@ -1,8 +1,10 @@
 #include "bike/camera/camera_ride.h"
+#include "bike/camera/keep_in_sight.h"
 #include "bike/camera/view_layers.h"
 #include "bike/ride/euler.h"
 #include "bike/ride/ride.h"
 #include "bike/rider/rider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 
 namespace zav {
@@ -41,7 +43,11 @@ void CameraRide::Chase(const Ride& ride) {
   } else {
     TrailBike(ride);
   }
-  object().SetPose(guide.position() + ShakingCamera, guide.rotation());
+  Vec3 place = guide.position() + ShakingCamera;
+  // Props, trees and hills that come between it and the rider push it in toward him.
+  if (!ride.RiderDown())
+    place = KeepInSight(Use<Physics>(), rig.position() + kUp, place, ride.Body_Bike.get());
+  object().SetPose(place, guide.rotation());
 }
 
 // It trails the way the bike is going rather than the way it points, so slides and whips are seen from the

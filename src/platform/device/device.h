@@ -27,9 +27,16 @@ class Device : public System {
   // Ends the application after this frame.
   void Quit() { quitting_ = true; }
   bool quitting() const { return quitting_; }
+  // Ends it, to start it again with the same arguments.
+  void Relaunch() {
+    relaunching_ = true;
+    Quit();
+  }
+  bool relaunching() const { return relaunching_; }
 
  private:
   bool quitting_ = false;
+  bool relaunching_ = false;
 };
 
 }  // namespace zav

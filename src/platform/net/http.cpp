@@ -38,6 +38,7 @@ class Http::Transfer {
     End("Cancelled");
     curl_easy_cleanup(easy_);
     curl_slist_free_all(headers_);
+    curl_mime_free(mime_);
   }
 
   // Either clock may end it: the game's can run ahead of the real one, and stands still in a blocking
@@ -83,11 +84,32 @@ class Http::Transfer {
       headers_ = curl_slist_append(headers_, line.substr(0, line.find_first_of("\r\n")).c_str());
     }
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+    if (request.file) return ConfigureMultipart(request);
     std::string form;
     for (const auto& [name, value] : request.form) {
       form += fmt::format("{}{}={}", form.empty() ? "" : "&", EscapeUrl(name), EscapeUrl(value));
     }
     if (!form.empty()) curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, form.c_str());
+  }
+
+  void ConfigureMultipart(const HttpRequest& request) {
+    mime_ = curl_mime_init(easy_);
+    const auto add = [this](const std::string& name, const std::string& bytes) {
+      curl_mimepart* part = curl_mime_addpart(mime_);
+      curl_mime_name(part, name.c_str());
+      curl_mime_data(part, bytes.data(), bytes.size());
+      return part;
+    };
+    const HttpRequest::FilePart& file = *request.file;
+    for (size_t i = 0; i <= request.form.size(); ++i) {
+      if (i == std::min(file.place, request.form.size())) {
+        curl_mimepart* part = add(file.name, file.bytes);
+        curl_mime_filename(part, file.file_name.c_str());
+        curl_mime_type(part, file.content_type.c_str());
+      }
+      if (i < request.form.size()) add(request.form[i].first, request.form[i].second);
+    }
+    curl_easy_setopt(easy_, CURLOPT_MIMEPOST, mime_);
   }
 
   void ExtendDeadline() {
@@ -131,6 +153,7 @@ class Http::Transfer {
   const Clock& clock_;
   CURL* easy_ = curl_easy_init();
   curl_slist* headers_ = nullptr;
+  curl_mime* mime_ = nullptr;
   float timeout_;
   double real_deadline_ = 0;
   double game_deadline_ = 0;

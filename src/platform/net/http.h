@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,13 @@ using HttpFields = std::vector<std::pair<std::string, std::string>>;
 struct HttpRequest {
   std::string url;  // http or https; certificates are checked.
   HttpFields headers;
-  HttpFields form;     // Posted URL-encoded, if there is any.
+  HttpFields form;  // Posted URL-encoded, if there is any.
+  // A file part turns the form into a multipart one; it goes after the first `place` fields.
+  struct FilePart {
+    std::string name, file_name, content_type, bytes;
+    size_t place = 0;
+  };
+  std::optional<FilePart> file;
   float timeout = 15;  // Seconds for the whole request; for a download, seconds without progress.
 };
 

@@ -1,6 +1,8 @@
 #include "race/cameras/video_making_camera.h"
 
+#include "bike/camera/keep_in_sight.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/scene/describe.h"
 #include "race/cameras/pointer_motion.h"
@@ -18,7 +20,9 @@ void VideoMakingCamera::OnFrame() {
   if (!Follow) {
     Nudge();
   } else if (FollowObj) {
-    object().SetPosition(FollowObj->position() + PosOffset);
+    const Ref<RigidBody> followed = FollowObj->GetInParents<RigidBody>();
+    object().SetPosition(KeepInSight(Use<Physics>(), FollowObj->position(), FollowObj->position() + PosOffset,
+                                     followed.get()));
     object().LookAt(FollowObj->position());
   }
   object().Rotate(RotOffset);

@@ -16,6 +16,9 @@ namespace {
 // From this far off the bubble has its full size; nearer, it shrinks to keep the size that it has on the
 // screen from here, so that a rider who stops at his feet still sees past it.
 constexpr float kBubbleFullSizeDistance = 12;
+// Beyond the ring by this much a bike has ridden away: one that has stopped on the line, or rolls a little
+// over it while the rider reads the offer, has not.
+constexpr float kLeavingMargin = 4;
 
 }  // namespace
 
@@ -26,6 +29,7 @@ ZAV_COMPONENT(NPC_Beh) {
 
 void NPC_Beh::OnActivate() {
   Rotate_Me = false;
+  leaving_ = nullptr;
   Head_Bubble->SetActive(false);
   Start(Fidget());
 }
@@ -38,6 +42,10 @@ Routine NPC_Beh::Fidget() {
 }
 
 void NPC_Beh::OnStep() {
+  if (leaving_ && FarFromRing(*leaving_)) {
+    leaving_ = nullptr;
+    Mission_Beh->CloseMission();
+  }
   if (!Rider || !Rotate_Me) return;
   if (start_rot) {
     const Quat facing =
@@ -60,6 +68,11 @@ void NPC_Beh::OnLateFrame() {
 
 void NPC_Beh::OnTriggerEnter(Collider& other) {
   if (!IsPlayerFrame(other)) return;
+  // Back over the line before it had gone: the offer is still open as it was.
+  if (std::exchange(leaving_, nullptr) && Mission_Beh->Selected_NPC.get() == this) {
+    Rotate_Me = true;
+    return;
+  }
   Rider = other.object().root().FindDescendant("NPC_LookAt");
   Rotate_Me = true;
   ShowBubbleText(Welcoming_Text);
@@ -72,7 +85,13 @@ void NPC_Beh::OnTriggerEnter(Collider& other) {
 void NPC_Beh::OnTriggerExit(Collider& other) {
   if (!IsPlayerFrame(other)) return;
   Rotate_Me = false;
-  Mission_Beh->CloseMission();
+  leaving_ = &other.object();
+}
+
+bool NPC_Beh::FarFromRing(const Object& frame) const {
+  const Ref<SphereCollider> ring = Get<SphereCollider>();
+  const Vec3 away = frame.position() - object().position();
+  return Length(Vec2(away.x, away.z)) > (ring ? ring->radius : 0) + kLeavingMargin;
 }
 
 void NPC_Beh::ShowBubbleText(const std::string& text) {

@@ -4,6 +4,8 @@
 #include "platform/ui/text.h"
 #include "race/time_text.h"
 #include "race/timing/check_point_time.h"
+
+#include "account/kestrin_api_user.h"
 #include "race/timing/race_ui_timers.h"
 #include "shell/language/ui_language_ref.h"
 
@@ -113,6 +115,9 @@ void CheckPointTime::CheckIfNewBestTimeUI() {
   if (!new_best_lap) return;
   SubmitToLeaderboard_UI->SetActive(true);
   Panel{*SubmitToLeaderboard_UI}.Write({0, 0, 1}, Shown(Personal_Best_Lap));
+  // Only a signed-in player can submit.
+  if (const auto submit = SubmitToLeaderboard_UI->FindChild("Content/SubmitBest"))
+    submit->SetActive(KestrinAPI_User::user.isLoggedIn);
 }
 
 void CheckPointTime::OnScoreSubmitted(const KestrinAPI::Reply& reply) {

@@ -39,10 +39,11 @@ ApiReply HandOutKey(const ApiRequest& request) {
 
 bool SpendSigningKey(const ApiRequest& request, std::string_view text, std::string_view signature,
                      bool timed) {
-  const std::optional<int64_t> timestamp = request.IntField("timestamp");
-  if (timed && !timestamp) return false;
-  if (timed && (*timestamp < request.now() - kClockSlack || *timestamp > request.now() + kClockSlack))
-    return false;
+  if (timed) {
+    const std::optional<int64_t> timestamp = request.IntField("timestamp");
+    if (!timestamp || *timestamp < request.now() - kClockSlack || *timestamp > request.now() + kClockSlack)
+      return false;
+  }
   const std::optional<std::string> wanted = DecodeBase64(signature);
   if (!wanted || wanted->size() != 32) return false;
   Transaction& database = request.transaction();

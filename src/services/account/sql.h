@@ -22,7 +22,11 @@ void BindValue(Statement& statement, int index, const T& value) {
 
 template <class T>
 void BindValue(Statement& statement, int index, const std::optional<T>& value) {
-  value ? BindValue(statement, index, *value) : statement.BindNull(index);
+  if (value) {
+    BindValue(statement, index, *value);
+  } else {
+    statement.BindNull(index);
+  }
 }
 
 // Values bind to the "?" in order.

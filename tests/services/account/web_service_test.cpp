@@ -223,3 +223,42 @@ TEST_F(WebService, ChangesRecoversAndDeletesOnlyWithTheRightSecrets) {
 
 }  // namespace
 }  // namespace zav
+
+namespace zav {
+namespace {
+
+TEST_F(WebService, KeepsEachAccountsLowestFinitePositiveLapPerCleanedMap) {
+  const std::string one = Register("Rider_One", "password1")["data"]["token"];
+  const std::string two = Register("Rider_Two", "password2")["data"]["token"];
+  const auto submit = [&](const std::string& token, const char* id, const char* name,
+                          const std::string& score) {
+    const std::string stamp = std::to_string(now_), key = Handshake();
+    return PostJson({{"leaderboard_submit_score", "1"},
+                     {"playerId", id},
+                     {"username", name},
+                     {"score", score},
+                     {"timestamp", stamp},
+                     {"map", "PineRidge"},
+                     {"motorcycle", "{TF}{Falcon}"},
+                     {"user_type", "PlayGames"},
+                     {"signature",
+                      Signature(std::string(name) + score + stamp + "PineRidge{TF}{Falcon}PlayGames", key)}},
+                    token)["status"];
+  };
+  EXPECT_EQ(submit(one, "1", "Rider_One", "3600.000000"), "success");
+  EXPECT_EQ(submit(one, "1", "Rider_One", "3800.000000"), "success");  // Slower: the best stands.
+  EXPECT_EQ(submit(two, "2", "Rider_Two", "3500.000000"), "success");
+  for (const char* bad : {"nan", "inf", "-5", "0", "fast"})
+    EXPECT_EQ(submit(two, "2", "Rider_Two", bad), "error") << bad;
+  EXPECT_EQ(submit(one, "2", "Rider_Two", "1.000000"), "error");  // Another account's id.
+
+  const Json board =
+      Json::parse(client_.Get("/api?leaderboard&map=Pine%20Ridge", {{"X-API-KEY", kKey}})->body);
+  ASSERT_EQ(board["leaderboard"].size(), 2u) << board.dump();
+  EXPECT_EQ(board["leaderboard"][0]["username"], "Rider_Two");
+  EXPECT_EQ(board["leaderboard"][1]["score"], "3600.000000");
+  EXPECT_EQ(client_.Get("/api?leaderboard&map=PineRidge", {{"X-API-KEY", "Wrong"}})->status, 403);
+}
+
+}  // namespace
+}  // namespace zav

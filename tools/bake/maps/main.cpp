@@ -36,8 +36,9 @@ void WriteScenery(const Scenery& scenery, const Oven& oven) {
 
 void WriteColliders(const Scenery& scenery, const Oven& oven) {
   Table table;
-  for (const auto& [name, shape] :
-       {std::pair{"Tarmac", TarmacSkin(scenery.site)}, {"Obstacles", scenery.collision}}) {
+  for (const auto& [name, shape] : {std::pair{"Tarmac", TarmacSkin(scenery.site)},
+                                    {"Obstacles", scenery.collision},
+                                    {"Foliage", scenery.foliage}}) {
     if (shape.indices.empty()) continue;
     WriteMesh(oven, scenery.site.PathOf(name), {&shape, 1});
     table.Add({{"name", name}});

@@ -39,6 +39,15 @@ Shape PartOf(const MeshData& mesh, size_t part) {
   return shape;
 }
 
+// Around the leaves, as "radius height" from the foot, for a tree of scale 1.
+std::vector<Vec2> CrownOutline(Species species) {
+  switch (species) {
+    case Species::kConifer: return {{0, 4.6f}, {5.6f, 4.6f}, {0.6f, 25}, {0, 26.5f}};
+    case Species::kBroadleaf: return {{0, 5.4f}, {5.6f, 7}, {7, 12.5f}, {5.2f, 17.5f}, {0, 19.6f}};
+    default: return {};
+  }
+}
+
 // What a bike runs into, by species: radius and height. Bushes give way.
 Vec2 SolidSize(Species species) {
   if (species == Species::kBush) return {};
@@ -165,7 +174,11 @@ void Scenery::PlantWood(const Markup& wood) {
     trees.push_back({site.OnGround(place), scale, scale * random.Range(0.85f, 1.2f), random.Range(0, 360),
                      index, kind.plant.species == Species::kRock ? Color{light, light, light} : tint});
     --left;
-    if (solid.x == 0 || to_rim < kReachedByBikes) continue;
+    if (to_rim < kReachedByBikes) continue;
+    const Vec3 grown(scale, trees.back().height_scale, scale);
+    if (const auto crown = CrownOutline(kind.plant.species); !crown.empty())
+      foliage.Append(Lathe(crown, 6).Place(site.OnGround(place), {}, grown));
+    if (solid.x == 0) continue;
     collision.Append(Lathe({{solid.x, -1}, {solid.x * 0.7f, solid.y * 0.8f}, {0, solid.y}}, 4)
                          .Place(site.OnGround(place), {}, Vec3(scale)));
   }

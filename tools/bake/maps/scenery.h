@@ -46,6 +46,7 @@ class Scenery {
   const Site& site;
   std::map<std::pair<int, int>, Piece> pieces;  // By square of the map.
   Shape collision;
+  Shape foliage;  // The crowns of the trees that bikes can reach: cameras keep out of them.
   std::vector<Vec3> lamps;
   std::vector<Kind> kinds;
   std::vector<TreeInstance> trees;  // In the world's space.

@@ -1,0 +1,45 @@
+#include "account/profile/play_user_info.h"
+
+#include "account/kestrin_api_user.h"
+#include "platform/assets/resources.h"
+#include "platform/scene/describe.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/template.h"
+#include "platform/ui/text.h"
+
+namespace zav {
+
+ZAV_COMPONENT(PlayUserInfo) {
+  ZAV_FIELDS(UserName_UI, UserAvatar_UI, User_Loading, Offline);
+  ZAV_ACTIONS(AutoInit);
+}
+
+void ShowAvatar(Object& holder, int number) {
+  holder.DestroyChildren();
+  Resources& resources = holder.world().resources();
+  Asset<Template> avatar =
+      resources.Find<Template>("UI/Profile_Icons/avatars/avatar_" + std::to_string(number));
+  if (!avatar) avatar = resources.Find<Template>("UI/Profile_Icons/avatars/default");
+  if (avatar) holder.world().Instantiate(*avatar, {.parent = holder});
+}
+
+void PlayUserInfo::LoadUserInfo(const std::string& nickname, int avatar) {
+  const bool signed_in = !nickname.empty();
+  if (UserName_UI) UserName_UI->text = nickname;
+  if (Offline) {
+    Offline->SetActive(!signed_in);
+    if (Offline->children().size() > 1) {
+      if (const auto label = Offline->children()[1]->Get<Text>())
+        label->text = world().scenes().active().IsNamed("MotocrossGarage") ? "Sign-in" : "Offline";
+    }
+  }
+  if (UserAvatar_UI) ShowAvatar(*UserAvatar_UI, avatar);
+  if (User_Loading) User_Loading->SetActive(false);
+}
+
+void PlayUserInfo::AutoInit() {
+  const SignedInUser& user = KestrinAPI_User::user;
+  LoadUserInfo(user.isLoggedIn ? user.nickname : "", user.Icon);
+}
+
+}  // namespace zav
