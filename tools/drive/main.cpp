@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <ctime>
 #include <span>
 
 #include "drive/command.h"
@@ -86,7 +87,9 @@ int Run(int argc, char** argv) {
   command.add_option("--fps", setup.frames_a_second, "Frames a second")->check(CLI::Range(1, 1000));
   command.add_option("--seed", setup.game.seed, "Seed of the random source");
   command.add_flag("--developer", setup.game.developer, "Show the developer tools");
-  command.add_flag("--realtime", setup.realtime, "Run no faster than the wall clock");
+  command.add_flag(
+      "--realtime", setup.realtime,
+      "Run no faster than the wall clock, and on today's date, as services shared with others expect");
   command
       .add_option("--meet", setup.meet_folder,
                   "A folder where this script and another one leave each other signals")
@@ -104,6 +107,7 @@ int Run(int argc, char** argv) {
     return command.exit(request);
   }
   ParseWindowSize(size, setup.game.window);
+  if (setup.realtime) setup.game.launch_date = std::time(nullptr);
   const std::vector<Line> lines = ReadScript(script);
   setup.failure_picture = (script == "-" ? "script" : script.substr(script.rfind('/') + 1)) + ".failed.png";
 
