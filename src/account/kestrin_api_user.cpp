@@ -155,6 +155,7 @@ void KestrinAPI_User::FirstUserSetup() {
     } else if (Banned_UI) {
       Banned_UI->SetActive(false);
     }
+    SetupMultiplayer();
   }
   if (InScene("cloudsave") && cloudsave) cloudsave->UserIsAuthenticated();
 }
