@@ -91,11 +91,12 @@ void FriendsUI::InstantFriendsList() {
     const int id = row.id;
     OnClick(shown, *this, [this, id] { users->OnTapViewProfile(id); });
     TextIn(shown, "Words/Nickname").text = row.username;
-    TextIn(shown, "Words/Status").text = "Offline for " + GetTimeAgo(row.last_login, users->Now());
+    TextIn(shown, "Words/Status").text =
+        SayWith(shown, "Offline for {0}", GetTimeAgo(row.last_login, users->Now()));
     friendsData[CalculateMD5Hash(std::to_string(row.id) + row.username)] = {shown};
     UpdateAvatar(*shown.FindChild("Ring/Avatar"), row.icon);
   }
-  SetCount(*Friends_Button, "(" + std::to_string(friendsData.size()) + ") Friends");
+  SetCount(*Friends_Button, SayWith(*Friends_Button, "({0}) Friends", std::to_string(friendsData.size())));
   Start(Presence());
 }
 
@@ -111,8 +112,8 @@ void FriendsUI::InstantFriendRequestsList() {
     OnClick(*shown.FindChild("Decline"), *this, [this, id] { Start(Answer(id, false)); });
     OnClick(*shown.FindChild("Accept"), *this, [this, id] { Start(Answer(id, true)); });
   }
-  SetCount(*FriendRequests_Button,
-           "(" + std::to_string(KestrinAPI_User::friendRequests.size()) + ") Friend Requests");
+  SetCount(*FriendRequests_Button, SayWith(*FriendRequests_Button, "({0}) Friend Requests",
+                                           std::to_string(KestrinAPI_User::friendRequests.size())));
 }
 
 Routine FriendsUI::Answer(int id, bool accept) {
@@ -185,7 +186,7 @@ void FriendsUI::UpdateFriendUI(Friend_Data& entry, const std::string& room, bool
   row.SetSiblingIndex(0);
   if (room.empty()) {
     entry.Presence_Status = "Online";
-    TextIn(row, "Words/Status").text = "Online";
+    TextIn(row, "Words/Status").text = SayWith(row, "Online", "");
     join.SetActive(false);
     room_panel.SetActive(false);
     light({1, 0.85f, 0, 1});
@@ -193,7 +194,7 @@ void FriendsUI::UpdateFriendUI(Friend_Data& entry, const std::string& room, bool
   }
   entry.Presence_Status = room;
   const std::string scene = RoomScene(room);
-  TextIn(row, "Words/Status").text = "In " + scene;
+  TextIn(row, "Words/Status").text = SayWith(row, "In {0}", scene);
   room_panel.SetActive(true);
   const Asset<Picture> thumbnail = resources().Find<Picture>("UI/Levels/Thumbnails/" + scene + "_thumbnail");
   Object& picture = *room_panel.FindChild("Thumbnail");

@@ -58,9 +58,11 @@ void ViewProfileUI::LoadProfile(const KestrinAPI::UserProfile& profile) {
   Return_Label->text = profile.nickname;
   Username_Label->text = profile.nickname;
   Report_User_Button->SetInteractable(true);
-  LastSeen_Label->text = !online   ? "Last Seen Online: " + GetTimeAgo(profile.lastLogin, now, " ago")
-                         : in_room ? "In " + RoomScene(profile.current_room)
-                                   : "Is Online";
+  const Object& at = LastSeen_Label->object();
+  LastSeen_Label->text =
+      !online   ? SayWith(at, "Last Seen Online: {0}", GetTimeAgo(profile.lastLogin, now, " ago"))
+      : in_room ? SayWith(at, "In {0}", RoomScene(profile.current_room))
+                : SayWith(at, "Is Online", "");
   Outline_status->object().SetActive(online);
   Outline_status->color = in_room ? Color{0, 1, 0, 1} : Color{1, 0.922f, 0.016f, 1};
   if (const Ref<Button> join = JoinGame_Friend_Button->Get<Button>())
