@@ -358,7 +358,8 @@ void BaseRaceMP::JoinFriend(const std::string& room, const std::string& region) 
 }
 
 void BaseRaceMP::ViewProfile(const std::string& playerId) {
-  LogInfo("Profile of {}", std::atoi(playerId.c_str()));
+  if (const Ref<KestrinAPI_User> account = world().FindFirst<KestrinAPI_User>())
+    account->OnTapViewProfile(std::atoi(playerId.c_str()));
 }
 
 std::optional<std::string> BaseRaceMP::GetPlayerIDByNickname(const std::string& nickname) {
