@@ -155,6 +155,7 @@ void KestrinAPI_User::FirstUserSetup() {
     } else if (Banned_UI) {
       Banned_UI->SetActive(false);
     }
+    SetupMultiplayer();
   }
   if (InScene("cloudsave") && cloudsave) cloudsave->UserIsAuthenticated();
 }
@@ -195,7 +196,7 @@ void KestrinAPI_User::CheckStatusAndUpdateUI() {
     if (HomeUI) HomeUI->SetActive(true);
     if (RegisterUI) RegisterUI->SetActive(false);
     if (LoginUI) LoginUI->SetActive(false);
-  } else if (InScene("BaseRace")) {
+  } else if (object().scene().IsNamed("BaseRace")) {  // Added over the riding scene, which is active.
     if (HomeUI && HomeUI->parent()) HomeUI->parent()->SetActive(false);
   } else {
     if (HomeUI) HomeUI->SetActive(false);

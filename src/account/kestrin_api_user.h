@@ -82,6 +82,8 @@ class KestrinAPI_User : public Component {
   void CheckStatusAndUpdateUI();
   void FirstUserSetup();
   void SaveUserLocal();
+  // Hands the room browser the account's id, nickname and avatar.
+  void SetupMultiplayer();
   void LoginRegisterPopUpWindowSetStatus(const std::string& text);
   void UID_Window(const std::string& text);
   void ShowCloudConsentToRestoreSave();

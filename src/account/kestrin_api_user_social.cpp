@@ -5,6 +5,7 @@
 #include "account/social/avatars.h"
 #include "account/social/social_post.h"
 #include "account/social/view_profile_ui.h"
+#include "multiplayer/rooms/garage_mp.h"
 #include "platform/scene/template.h"
 #include "platform/ui/widgets/text_field.h"
 #include "shell/notifications/notifications.h"
@@ -178,7 +179,14 @@ Routine KestrinAPI_User::SendProfileUpdate(std::string reason) {
     }
   }
   LogInfo("{}{}", reason, word);
-  if (word == "submited") SaveUserLocal();
+  if (word == "submited") {
+    SaveUserLocal();
+    SetupMultiplayer();
+  }
+}
+
+void KestrinAPI_User::SetupMultiplayer() {
+  GarageMP::SetUpMultiplayerUser(std::to_string(user.id), user.nickname, user.Icon);
 }
 
 void KestrinAPI_User::OnTapViewProfile(int userId) { Start(ShowProfile(userId)); }

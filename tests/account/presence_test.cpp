@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "account/service/dates.h"
+#include "platform/storage/preferences.h"
+#include "shell/language/languages.h"
+#include "support/world_test.h"
 
 namespace zav {
 namespace {
@@ -47,6 +50,19 @@ TEST(Presence, ReadsTheSceneOfARoomsName) {
   EXPECT_EQ(RoomScene("Motocross_3_42_Ann_eu"), "Motocross_3");
   EXPECT_EQ(RoomScene("42_Ann_eu"), "");
   EXPECT_EQ(RoomScene(""), "");
+}
+
+class PresenceWords : public WorldTest {};
+
+// The counts and presence that code writes read in the player's language, and in English without a row.
+TEST_F(PresenceWords, FillsTheTranslatedPattern) {
+  AddFile("LanguageData/de-DE.tsv", "({0}) Friends\t({0}) Freunde\nIn {0}\tIn {0}\n");
+  world().Use<Preferences>().SetText(kLanguageKey, "DE");
+  Object& canvas = Build(R"(<Object name="Canvas"><UI_Language_Ref/><Object name="Row"/></Object>)");
+  const Object& row = *canvas.FindChild("Row");
+  EXPECT_EQ(SayWith(row, "({0}) Friends", "3"), "(3) Freunde");
+  EXPECT_EQ(SayWith(row, "In {0}", "Motocross_3"), "In Motocross_3");
+  EXPECT_EQ(SayWith(row, "({0}) Friend Requests", "1"), "(1) Friend Requests");
 }
 
 }  // namespace

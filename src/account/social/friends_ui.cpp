@@ -4,6 +4,10 @@
 #include "account/news/news_text.h"
 #include "account/social/avatars.h"
 #include "account/social/presence.h"
+#include "multiplayer/rooms/base_race_mp.h"
+#include "multiplayer/rooms/garage_mp.h"
+#include "multiplayer/rooms/room_identity.h"
+#include "platform/net/room_client.h"
 #include "platform/render/picture.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
@@ -36,7 +40,8 @@ void Pop(World& world, const std::string& text) {
 
 ZAV_COMPONENT(FriendsUI) {
   ZAV_FIELDS(Friend_UI_Template, Friends_Scroll_Parent, Friends_Button, FriendRequests_UI_Template,
-             FriendRequests_Scroll_Parent, FriendRequests_Button, users, Friend_NickName_UI);
+             FriendRequests_Scroll_Parent, FriendRequests_Button, users, Friend_NickName_UI, Multiplayer,
+             Multiplayer_race);
   ZAV_ACTIONS(SendFriendRequest);
 }
 
@@ -46,12 +51,15 @@ void FriendsUI::OnActivate() {
   KestrinAPI_User::OnFriendRequestsUpdated.Listen(*this,
                                                   [this](const auto&) { InstantFriendRequestsList(); });
   KestrinAPI_User::OnFriendUpdated.Listen(*this, [this](const auto&) { InstantFriendsList(); });
+  Use<RoomClient>().on_friends.Listen(*this, [this](const auto& list) { OnFriendListUpdate(list); });
+  if (Multiplayer && KestrinAPI_User::user.isLoggedIn) Multiplayer->JoinLocal();
   Start(Open());
 }
 
 void FriendsUI::OnDeactivate() {
   KestrinAPI_User::OnFriendRequestsUpdated.Forget(*this);
   KestrinAPI_User::OnFriendUpdated.Forget(*this);
+  Use<RoomClient>().on_friends.Forget(*this);
 }
 
 Routine FriendsUI::Open() {
@@ -83,11 +91,12 @@ void FriendsUI::InstantFriendsList() {
     const int id = row.id;
     OnClick(shown, *this, [this, id] { users->OnTapViewProfile(id); });
     TextIn(shown, "Words/Nickname").text = row.username;
-    TextIn(shown, "Words/Status").text = "Offline for " + GetTimeAgo(row.last_login, users->Now());
+    TextIn(shown, "Words/Status").text =
+        SayWith(shown, "Offline for {0}", GetTimeAgo(row.last_login, users->Now()));
     friendsData[CalculateMD5Hash(std::to_string(row.id) + row.username)] = {shown};
     UpdateAvatar(*shown.FindChild("Ring/Avatar"), row.icon);
   }
-  SetCount(*Friends_Button, "(" + std::to_string(friendsData.size()) + ") Friends");
+  SetCount(*Friends_Button, SayWith(*Friends_Button, "({0}) Friends", std::to_string(friendsData.size())));
   Start(Presence());
 }
 
@@ -103,8 +112,8 @@ void FriendsUI::InstantFriendRequestsList() {
     OnClick(*shown.FindChild("Decline"), *this, [this, id] { Start(Answer(id, false)); });
     OnClick(*shown.FindChild("Accept"), *this, [this, id] { Start(Answer(id, true)); });
   }
-  SetCount(*FriendRequests_Button,
-           "(" + std::to_string(KestrinAPI_User::friendRequests.size()) + ") Friend Requests");
+  SetCount(*FriendRequests_Button, SayWith(*FriendRequests_Button, "({0}) Friend Requests",
+                                           std::to_string(KestrinAPI_User::friendRequests.size())));
 }
 
 Routine FriendsUI::Answer(int id, bool accept) {
@@ -115,11 +124,28 @@ Routine FriendsUI::Answer(int id, bool accept) {
   InstantFriendRequestsList();
 }
 
-// Without the networking service's lobby, the web service's last logins tell who is about.
+// In the room service's lobby, it says who is about; without it, the web service's last logins do.
 Routine FriendsUI::Presence() {
   while (true) {
-    if (KestrinAPI_User::user.isLoggedIn) FindFriendsBackend();
+    if (KestrinAPI_User::user.isLoggedIn) {
+      RoomClient& rooms = Use<RoomClient>();
+      if (rooms.connected() && rooms.in_lobby() && !rooms.offline_mode) {
+        std::vector<std::string> ids;
+        for (const auto& [key, entry] : friendsData) ids.push_back(key);
+        rooms.FindFriends(ids);
+      } else {
+        FindFriendsBackend();
+      }
+    }
     co_await Seconds{5};
+  }
+}
+
+void FriendsUI::OnFriendListUpdate(const std::vector<FriendWhereabouts>& list) {
+  for (const FriendWhereabouts& answer : list) {
+    const auto found = friendsData.find(answer.user_id);
+    if (found == friendsData.end() || !found->second.UI_Button) continue;
+    UpdateFriendUI(found->second, answer.online ? answer.room : "", answer.online);
   }
 }
 
@@ -160,7 +186,7 @@ void FriendsUI::UpdateFriendUI(Friend_Data& entry, const std::string& room, bool
   row.SetSiblingIndex(0);
   if (room.empty()) {
     entry.Presence_Status = "Online";
-    TextIn(row, "Words/Status").text = "Online";
+    TextIn(row, "Words/Status").text = SayWith(row, "Online", "");
     join.SetActive(false);
     room_panel.SetActive(false);
     light({1, 0.85f, 0, 1});
@@ -168,15 +194,23 @@ void FriendsUI::UpdateFriendUI(Friend_Data& entry, const std::string& room, bool
   }
   entry.Presence_Status = room;
   const std::string scene = RoomScene(room);
-  TextIn(row, "Words/Status").text = "In " + scene;
+  TextIn(row, "Words/Status").text = SayWith(row, "In {0}", scene);
   room_panel.SetActive(true);
   const Asset<Picture> thumbnail = resources().Find<Picture>("UI/Levels/Thumbnails/" + scene + "_thumbnail");
   Object& picture = *room_panel.FindChild("Thumbnail");
   picture.SetActive(thumbnail != nullptr);
   if (thumbnail) picture.Get<Sprite>()->picture = thumbnail;
   light({0.283f, 1, 0, 1});
-  join.SetActive(true);
-  OnClick(join, *this, [room] { LogInfo("Joining {} needs the room browser", room); });
+  const RoomClient& rooms = Use<RoomClient>();
+  join.SetActive(!(rooms.connected() && rooms.in_room() && rooms.room_name() == room));
+  OnClick(join, *this, [this, room] {
+    const std::string region = RoomInfoData::FromRoomName(room).region;
+    if (Multiplayer) {
+      Multiplayer->JoinFriend(room, region);
+    } else if (Multiplayer_race) {
+      Multiplayer_race->JoinFriend(room, region);
+    }
+  });
 }
 
 }  // namespace zav

@@ -2,12 +2,16 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/assets/asset.h"
 #include "platform/scene/component.h"
 
 namespace zav {
 
+class BaseRaceMP;
+struct FriendWhereabouts;
+class GarageMP;
 class KestrinAPI_User;
 class Template;
 class TextField;
@@ -28,6 +32,8 @@ class FriendsUI : public Component {
   Ref<Object> FriendRequests_Button;
   Ref<KestrinAPI_User> users;
   Ref<TextField> Friend_NickName_UI;
+  Ref<GarageMP> Multiplayer;                       // Set in the garage.
+  Ref<BaseRaceMP> Multiplayer_race;                // Set in riding scenes.
   std::map<std::string, Friend_Data> friendsData;  // By the friend's real-time user id.
 
   void OnActivate() override;
@@ -37,6 +43,7 @@ class FriendsUI : public Component {
   void InstantFriendsList();
   void InstantFriendRequestsList();
   void FindFriendsBackend();
+  void OnFriendListUpdate(const std::vector<FriendWhereabouts>& list);
   static std::string CalculateMD5Hash(const std::string& text);
 
  private:

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "account/service/dates.h"
+#include "shell/language/ui_language_ref.h"
 
 namespace zav {
 
@@ -35,6 +36,12 @@ std::string RoomScene(std::string_view room) {
     if (end == room.npos || end == 0) return "";
   }
   return std::string(room.substr(0, end));
+}
+
+std::string SayWith(const Object& at, const std::string& pattern, const std::string& value) {
+  std::string said = Translated(at, pattern);
+  if (const size_t place = said.find("{0}"); place != said.npos) said.replace(place, 3, value);
+  return said;
 }
 
 }  // namespace zav

@@ -3,6 +3,10 @@
 #include "account/kestrin_api_user.h"
 #include "account/social/avatars.h"
 #include "account/social/presence.h"
+#include "multiplayer/rooms/base_race_mp.h"
+#include "multiplayer/rooms/garage_mp.h"
+#include "multiplayer/rooms/room_identity.h"
+#include "platform/net/room_client.h"
 #include "platform/scene/describe.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
@@ -25,13 +29,19 @@ constexpr const char* kReasons[] = {
     "cheating, exploiting bugs, griefing, blocking progress, or otherwise interfering with normal gameplay.",
 };
 
+// Whether this player rides in that room already.
+bool InThatRoom(World& world, const std::string& room) {
+  const RoomClient& rooms = world.Use<RoomClient>();
+  return rooms.connected() && rooms.in_room() && rooms.room_name() == room;
+}
+
 }  // namespace
 
 ZAV_COMPONENT(ViewProfileUI) {
-  ZAV_FIELDS(users_script, UserProfile_Avatar_Holder, Return_Label, Username_Label, LastSeen_Label,
-             Remove_Friend_Button, Add_Friend_Button, JoinGame_Friend_Button, Outline_status,
-             Report_User_Button, Report_User_DropDown_UI, Report_User_Description, Block_User_Button,
-             Unblock_User_Button);
+  ZAV_FIELDS(Multiplayer, Multiplayer_Race, users_script, UserProfile_Avatar_Holder, Return_Label,
+             Username_Label, LastSeen_Label, Remove_Friend_Button, Add_Friend_Button, JoinGame_Friend_Button,
+             Outline_status, Report_User_Button, Report_User_DropDown_UI, Report_User_Description,
+             Block_User_Button, Unblock_User_Button);
   ZAV_ACTIONS(UpdateReportUserDescription, AddFriend, RemoveFriend, BlockUser, UnblockUser, JoinGame,
               ReportUser);
 }
@@ -48,13 +58,15 @@ void ViewProfileUI::LoadProfile(const KestrinAPI::UserProfile& profile) {
   Return_Label->text = profile.nickname;
   Username_Label->text = profile.nickname;
   Report_User_Button->SetInteractable(true);
-  LastSeen_Label->text = !online   ? "Last Seen Online: " + GetTimeAgo(profile.lastLogin, now, " ago")
-                         : in_room ? "In " + RoomScene(profile.current_room)
-                                   : "Is Online";
+  const Object& at = LastSeen_Label->object();
+  LastSeen_Label->text =
+      !online   ? SayWith(at, "Last Seen Online: {0}", GetTimeAgo(profile.lastLogin, now, " ago"))
+      : in_room ? SayWith(at, "In {0}", RoomScene(profile.current_room))
+                : SayWith(at, "Is Online", "");
   Outline_status->object().SetActive(online);
   Outline_status->color = in_room ? Color{0, 1, 0, 1} : Color{1, 0.922f, 0.016f, 1};
   if (const Ref<Button> join = JoinGame_Friend_Button->Get<Button>())
-    join->SetInteractable(in_room && !Own());
+    join->SetInteractable(in_room && !Own() && !InThatRoom(world(), profile.current_room));
   if (Own()) {
     JoinGame_Friend_Button->SetActive(false);
     Remove_Friend_Button->SetActive(false);
@@ -114,10 +126,12 @@ void ViewProfileUI::UnblockUser() {
   ShowBlockButtons(false);
 }
 
-// Joining a friend's room is the room browser's; without one here there is nothing to join through.
 void ViewProfileUI::JoinGame() {
   if (!Current_User) return;
-  LogInfo("Joining {} needs the room browser", Current_User->current_room);
+  const std::string& room = Current_User->current_room;
+  const std::string region = RoomInfoData::FromRoomName(room).region;
+  if (Multiplayer) Multiplayer->JoinFriend(room, region);
+  if (Multiplayer_Race) Multiplayer_Race->JoinFriend(room, region);
 }
 
 void ViewProfileUI::ReportUser() {

@@ -7,7 +7,9 @@
 
 namespace zav {
 
+class BaseRaceMP;
 class Button;
+class GarageMP;
 class Dropdown;
 class KestrinAPI_User;
 class Sprite;
@@ -17,6 +19,8 @@ class Text;
 class ViewProfileUI : public Component {
  public:
   std::optional<KestrinAPI::UserProfile> Current_User;
+  Ref<GarageMP> Multiplayer;         // Set in the garage.
+  Ref<BaseRaceMP> Multiplayer_Race;  // Set in riding scenes.
   Ref<KestrinAPI_User> users_script;
   Ref<Object> UserProfile_Avatar_Holder;
   Ref<Text> Return_Label, Username_Label, LastSeen_Label;

@@ -25,6 +25,12 @@ namespace {
 
 constexpr const char* kPrivatePreference = "MultiPlayerSettings_PrivateRoom";
 constexpr int kMostPlayers = 6;
+
+// Friends see on their friends page which room this player rides in; "" for none.
+void PublishRoom(World& world, const std::string& room) {
+  if (const Ref<KestrinAPI_User> account = world.FindFirst<KestrinAPI_User>())
+    account->UpdateUserStatus(room);
+}
 constexpr float kPoorAverage = 160;  // Milliseconds.
 
 using Standing = SignedInUser::AccountStanding;
@@ -134,6 +140,7 @@ void BaseRaceMP::ShowJoinedRoom() {
     if (const Ref<Button> button = Disconnect_Button->Get<Button>()) button->interactable = true;
   }
   if (PrivateRoomInfo_Button) PrivateRoomInfo_Button->SetActive(true);
+  PublishRoom(world(), Use<RoomClient>().room_name());
 }
 
 void BaseRaceMP::SetHostButton(const std::string& label, bool interactable, bool shown) {
@@ -215,6 +222,7 @@ void BaseRaceMP::OnCreateFailed(int code) {
     return CreateRoom(PrivateRoom);
   }
   hosting_ = false;
+  PublishRoom(world(), "");
   Use<RoomClient>().Disconnect();
   SetHostButton(HostLabel(), true, true);
   if (Setup()) Setup()->Offline = true;
@@ -337,6 +345,7 @@ void BaseRaceMP::GoOffline() {
 }
 
 void BaseRaceMP::LeaveRoom() {
+  PublishRoom(world(), "");
   Use<RoomClient>().Disconnect();
   // The main camera is switched off while a replay or photo mode is up.
   if (const Ref<LoadUnLoad> loader = LoadUnLoad::Main(world())) loader->ForceLoad("cleanup");
@@ -349,7 +358,8 @@ void BaseRaceMP::JoinFriend(const std::string& room, const std::string& region) 
 }
 
 void BaseRaceMP::ViewProfile(const std::string& playerId) {
-  LogInfo("Profile of {}", std::atoi(playerId.c_str()));
+  if (const Ref<KestrinAPI_User> account = world().FindFirst<KestrinAPI_User>())
+    account->OnTapViewProfile(std::atoi(playerId.c_str()));
 }
 
 std::optional<std::string> BaseRaceMP::GetPlayerIDByNickname(const std::string& nickname) {

@@ -174,6 +174,9 @@ void GarageMP::GiveUpJoin(const std::string& status) {
 
 void GarageMP::CustomConnect(const std::string& region) {
   if (!MayGoOnline()) return;
+  // Without a connection on its way, at once: the friends page asks while this page is hidden.
+  const RoomClient& room = Use<RoomClient>();
+  if (room.idle() || room.connected()) return ConnectNow(region);
   Start(WaitAndConnect(region));
 }
 
@@ -181,6 +184,11 @@ Routine GarageMP::WaitAndConnect(std::string region) {
   RoomClient& room = Use<RoomClient>();
   // A connection that is there and ready serves as it is.
   while (!room.idle() && !room.connected()) co_await NextFrame{};
+  ConnectNow(region);
+}
+
+void GarageMP::ConnectNow(const std::string& region) {
+  RoomClient& room = Use<RoomClient>();
   LogInfo("Connecting to online play server...");
   SetUpMultiplayerUserFromAccount();
   RoomIdentity::PrepareCredentials(world(), multiplayer_info);

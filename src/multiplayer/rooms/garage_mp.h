@@ -92,6 +92,7 @@ class GarageMP : public Component {
  private:
   void CustomConnect(const std::string& region);
   Routine WaitAndConnect(std::string region);
+  void ConnectNow(const std::string& region);
   void connectedContinue();
   void Disconnect();
   void SetUpUIButtons();
