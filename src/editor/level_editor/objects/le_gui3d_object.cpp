@@ -45,14 +45,7 @@ void LE_GUI3dObject::Select(Ref<LE_Object> object) {
     m_editHandle->object().Destroy();
     m_editHandle = nullptr;
   }
-  if (object && !m_editHandle) {
-    if (const Asset<Template> arrows = resources().Find<Template>("Editor/MoveHandle")) {
-      Object& made = world().Instantiate(*arrows, {.position = object->object().position()});
-      SetLayerBelow(made, LE_ObjectEditHandle::kLayer);
-      m_editHandle = made.Get<LE_ObjectEditHandle>();
-      if (m_editHandle) m_editHandle->m_target = object->object();
-    }
-  }
+  if (object && !m_editHandle) MakeEditHandle();
   if (LE_GUIInterface::Delegates* gui = Gui(world())) {
     const bool selected = static_cast<bool>(object);
     if (gui->SetIsSelectedObjectDeleteBtnInteractable)
@@ -72,6 +65,39 @@ void LE_GUI3dObject::Select(Ref<LE_Object> object) {
       gui->SetSelectedObjectVariationPropertyValue(selected ? object->m_variationsDefaultIndex : -1, looks);
     }
   }
+}
+
+// The handle's template is named after its mode.
+void LE_GUI3dObject::MakeEditHandle() {
+  static constexpr const char* kNames[] = {"NO_EDIT", "MOVE", "ROTATE", "SCALE", "SMART"};
+  if (!m_selectedObject) return;
+  const int mode = static_cast<int>(m_objectEditMode);
+  if (mode < static_cast<int>(LE_EObjectEditMode::MOVE) || mode > static_cast<int>(LE_EObjectEditMode::SCALE))
+    return;
+  const Asset<Template> grips =
+      resources().Find<Template>(fmt::format("Editor/ObjectEditHandle{}", kNames[mode]));
+  if (!grips) return;
+  Object& target = m_selectedObject->object();
+  Object& made = world().Instantiate(*grips, {.position = target.position(), .rotation = target.rotation()});
+  SetLayerBelow(made, LE_ObjectEditHandle::kLayer);
+  m_editHandle = made.Get<LE_ObjectEditHandle>();
+  if (!m_editHandle) return;
+  m_editHandle->m_target = target;
+  m_editHandle->m_editSpace = m_objectEditSpace;
+}
+
+void LE_GUI3dObject::SetObjectEditMode(LE_EObjectEditMode p_mode) {
+  if (p_mode == m_objectEditMode) return;
+  m_objectEditMode = p_mode;
+  if (m_draggingHandle) return;  // The new handle comes when this drag ends.
+  if (m_editHandle) m_editHandle->object().Destroy();
+  m_editHandle = nullptr;
+  MakeEditHandle();
+}
+
+void LE_GUI3dObject::SetObjectEditSpace(LE_EObjectEditSpace p_space) {
+  m_objectEditSpace = p_space;
+  if (m_editHandle) m_editHandle->m_editSpace = p_space;
 }
 
 void LE_GUI3dObject::SetDraggedTemplate(const std::string& p_resourcePath) {
@@ -200,6 +226,11 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
   } else if (m_draggingHandle) {
     m_draggingHandle = false;
     if (m_editHandle) m_editHandle->EndDrag();
+    if (m_editHandle && m_editHandle->EditMode() != m_objectEditMode) {
+      m_editHandle->object().Destroy();
+      m_editHandle = nullptr;
+      MakeEditHandle();
+    }
     // What keeps to the ground comes down onto it where it was moved to.
     if (m_selectedObject)
       if (const Ref<S_SnapToWorld> ground = m_selectedObject->Get<S_SnapToWorld>()) ground->DoSnap();
@@ -252,31 +283,6 @@ void LE_GUI3dObject::DuplicateSelected() {
   state.m_position += Vec3(4, 0, 4);
   UR_CommandMgr::Instance().Execute(std::make_unique<LE_CmdPlaceOrDeleteObject>(world(), state, true, false));
   Select(FindObjectByUID(world(), state.m_UID));
-}
-
-void LE_GUI3dObject::TurnSelected(float degrees) {
-  if (!m_selectedObject) return;
-  const LE_ObjectState before = LE_ObjectState::Of(*m_selectedObject);
-  Object& object = m_selectedObject->object();
-  object.SetRotation(Quat::AngleAxis(degrees, kUp) * object.rotation());
-  UR_CommandMgr::Instance().Add(
-      std::make_unique<LE_CmdTransformObject>(world(), m_selectedObject->m_UID, before,
-                                              LE_ObjectState::Of(*m_selectedObject)),
-      true);
-  LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::OBJECT_TRANSFORM});
-}
-
-void LE_GUI3dObject::ScaleSelected(float factor) {
-  constexpr float kSmallest = 0.1f, kLargest = 20;
-  if (!m_selectedObject) return;
-  const LE_ObjectState before = LE_ObjectState::Of(*m_selectedObject);
-  Object& object = m_selectedObject->object();
-  object.SetLocalScale(glm::clamp(object.local_scale() * factor, Vec3(kSmallest), Vec3(kLargest)));
-  UR_CommandMgr::Instance().Add(
-      std::make_unique<LE_CmdTransformObject>(world(), m_selectedObject->m_UID, before,
-                                              LE_ObjectState::Of(*m_selectedObject)),
-      true);
-  LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::OBJECT_TRANSFORM});
 }
 
 void LE_GUI3dObject::FocusSelected() {
