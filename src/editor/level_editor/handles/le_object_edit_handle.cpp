@@ -4,6 +4,7 @@
 
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/describe.h"
 
 namespace zav {
@@ -26,6 +27,21 @@ ZAV_COMPONENT(LE_ObjectEditHandleCollider) { ZAV_FIELDS(m_axis, m_isRotationHand
 
 ZAV_COMPONENT(LE_ObjectEditHandle) {
   ZAV_FIELDS(m_editMode, m_target, m_isTransforming, m_activeEditAxis, m_screenSize);
+}
+
+void LE_ObjectEditHandleCollider::SetGrabbed(bool p_isGrabbed) {
+  const List<Ref<MeshRenderer>> renderers = object().GetAllInChildren<MeshRenderer>();
+  if (p_isGrabbed) m_originalColors.clear();
+  for (size_t i = 0; i < renderers.size(); ++i) {
+    const Asset<Material> own = renderers[i]->OwnMaterial();
+    if (p_isGrabbed) m_originalColors.push_back(own ? own->color() : Color{});
+    if (!own) continue;
+    if (p_isGrabbed) {
+      own->SetColor(Color{1, 235 / 255.0f, 4 / 255.0f, 1});
+    } else if (i < m_originalColors.size()) {
+      own->SetColor(m_originalColors[i]);
+    }
+  }
 }
 
 void LE_ObjectEditHandle::OnLateFrame() {
@@ -60,6 +76,7 @@ bool LE_ObjectEditHandle::BeginDrag(Vec2 screen) {
     part = at->Get<LE_ObjectEditHandleCollider>();
   if (!part) return false;
   m_activeHandle = part;
+  part->SetGrabbed(true);
   m_activeEditAxis = part->m_axis;
   m_isTransforming = true;
   m_dragSkipCounter = 0;
@@ -68,6 +85,7 @@ bool LE_ObjectEditHandle::BeginDrag(Vec2 screen) {
 }
 
 void LE_ObjectEditHandle::EndDrag() {
+  if (m_activeHandle) m_activeHandle->SetGrabbed(false);
   m_activeEditAxis = Vec3(0);
   m_activeHandle = nullptr;
   m_isTransforming = false;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "editor/level_editor/handles/le_object_edit_mode.h"
+#include "platform/math/color.h"
 #include "platform/scene/component.h"
 
 namespace zav {
@@ -16,6 +17,12 @@ class LE_ObjectEditHandleCollider : public Component {
   Vec3 m_axis{1, 0, 0};
   bool m_isRotationHandle = false;
   bool m_isPlanarHandle = false;
+
+  // Shows the part as grabbed, or gives it its own colour back.
+  void SetGrabbed(bool p_isGrabbed);
+
+ private:
+  List<Color> m_originalColors;
 };
 
 // The grips around the selected object for the chosen edit mode: arrows and planes move it, rings turn it
