@@ -44,6 +44,22 @@ void LE_ObjectEditHandleCollider::SetGrabbed(bool p_isGrabbed) {
   }
 }
 
+void LE_ObjectEditHandleCollider::FaceQuadrant(Vec3 p_camera) {
+  if (!m_restPosition) m_restPosition = object().local_position();
+  if (!m_restRotation) m_restRotation = object().local_rotation();
+  Vec2 seen{0};
+  if (std::abs(m_axis.x) > 0.5f)
+    seen = {p_camera.y, p_camera.z};
+  else if (std::abs(m_axis.y) > 0.5f)
+    seen = {p_camera.z, p_camera.x};
+  else
+    seen = {p_camera.x, p_camera.y};
+  const float degrees = seen.x > 0 ? (seen.y > 0 ? 0.0f : -90.0f) : (seen.y > 0 ? 90.0f : 180.0f);
+  const Quat turn = Quat::AngleAxis(degrees, m_axis);
+  object().SetLocalPosition(turn * *m_restPosition);
+  object().SetLocalRotation(turn * *m_restRotation);
+}
+
 void LE_ObjectEditHandle::OnLateFrame() {
   if (!m_target) {
     object().Destroy();
@@ -62,6 +78,11 @@ void LE_ObjectEditHandle::OnLateFrame() {
                            ? camera->orthographic_size / 50 * 6
                            : glm::distance(camera->object().position(), object().position()) * m_screenSize;
     object().SetLocalScale(Vec3(std::max(size, 0.5f)));
+    // The planes turn into the quarter between the arrows that faces the camera.
+    const Vec3 seen = object().rotation().Inverse() * (camera->object().position() - object().position());
+    for (const Ref<LE_ObjectEditHandleCollider>& part :
+         object().GetAllInChildren<LE_ObjectEditHandleCollider>())
+      if (part->m_isPlanarHandle && part != m_activeHandle) part->FaceQuadrant(seen);
   }
 }
 

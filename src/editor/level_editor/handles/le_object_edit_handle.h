@@ -20,9 +20,14 @@ class LE_ObjectEditHandleCollider : public Component {
 
   // Shows the part as grabbed, or gives it its own colour back.
   void SetGrabbed(bool p_isGrabbed);
+  // Turns a plane part about its normal into the quarter that faces a camera at this place in the
+  // handle's space.
+  void FaceQuadrant(Vec3 p_camera);
 
  private:
   List<Color> m_originalColors;
+  std::optional<Vec3> m_restPosition;
+  std::optional<Quat> m_restRotation;
 };
 
 // The grips around the selected object for the chosen edit mode: arrows and planes move it, rings turn it
