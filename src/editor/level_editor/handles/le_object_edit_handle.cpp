@@ -113,6 +113,20 @@ void LE_ObjectEditHandle::EndDrag() {
   m_dragSkipCounter = 0;
 }
 
+void LE_ObjectEditHandle::DisableAxis(Vec3 p_axis) {
+  for (const Ref<LE_ObjectEditHandleCollider>& part :
+       object().GetAllInChildren<LE_ObjectEditHandleCollider>()) {
+    const float along = glm::dot(part->m_axis, p_axis);
+    if (part->m_isPlanarHandle) {
+      if (along <= 0.0001f) part->object().Destroy();
+    } else if (part->m_axis == p_axis) {
+      part->object().Destroy();
+    } else if (along > 0.0001f) {
+      part->m_axis *= Vec3(1) - p_axis;
+    }
+  }
+}
+
 float LE_ObjectEditHandle::GetEditDelta(const Camera& camera, Vec3 world_axis, Vec2 screen) const {
   const Vec3 at = object().position();
   float depth = 0;
@@ -208,7 +222,7 @@ void LE_ObjectEditHandle::Drag(Vec2 screen) {
       break;
     }
     case LE_EObjectEditMode::SCALE:
-      target.SetLocalScale(glm::max(target.local_scale() + axis * delta, Vec3(MIN_SCALE_VALUE)));
+      target.SetLocalScale(glm::max(target.local_scale() + m_activeEditAxis * delta, Vec3(MIN_SCALE_VALUE)));
       break;
     case LE_EObjectEditMode::NO_EDIT:
     case LE_EObjectEditMode::SMART: break;

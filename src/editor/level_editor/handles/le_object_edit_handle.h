@@ -52,6 +52,11 @@ class LE_ObjectEditHandle : public Component {
   // in its first few moving frames, so that a click on a grip does not nudge the object.
   void Drag(Vec2 screen);
   void EndDrag();
+  // Takes away what would move, turn or scale along that axis: its arrow, the planes that hold it, and
+  // its share of any other part.
+  void DisableAxisX() { DisableAxis(Vec3(1, 0, 0)); }
+  void DisableAxisY() { DisableAxis(Vec3(0, 1, 0)); }
+  void DisableAxisZ() { DisableAxis(Vec3(0, 0, 1)); }
 
   void OnLateFrame() override;
 
@@ -61,6 +66,8 @@ class LE_ObjectEditHandle : public Component {
   float GetEditDeltaRotation(const Camera& camera, Vec3 world_axis, Vec2 screen) const;
 
  private:
+  void DisableAxis(Vec3 p_axis);
+
   Ref<LE_ObjectEditHandleCollider> m_activeHandle;
   Vec2 m_lastCursorPos{0};
   int m_dragSkipCounter = 0;

@@ -67,23 +67,46 @@ void LE_GUI3dObject::Select(Ref<LE_Object> object) {
   }
 }
 
-// The handle's template is named after its mode.
+// The handle's template is named after its mode; the object says which modes and axes it allows.
 void LE_GUI3dObject::MakeEditHandle() {
   static constexpr const char* kNames[] = {"NO_EDIT", "MOVE", "ROTATE", "SCALE", "SMART"};
   if (!m_selectedObject) return;
-  const int mode = static_cast<int>(m_objectEditMode);
-  if (mode < static_cast<int>(LE_EObjectEditMode::MOVE) || mode > static_cast<int>(LE_EObjectEditMode::SCALE))
-    return;
-  const Asset<Template> grips =
-      resources().Find<Template>(fmt::format("Editor/ObjectEditHandle{}", kNames[mode]));
+  const LE_Object& rules = *m_selectedObject;
+  Vec3 axes{0};
+  switch (m_objectEditMode) {
+    case LE_EObjectEditMode::MOVE:
+      if (rules.m_isMovable) axes = {rules.m_isMovableOnX, rules.m_isMovableOnY, rules.m_isMovableOnZ};
+      break;
+    case LE_EObjectEditMode::ROTATE:
+      if (rules.m_isRotatable)
+        axes = {rules.m_isRotatableAroundX, rules.m_isRotatableAroundY, rules.m_isRotatableAroundZ};
+      break;
+    case LE_EObjectEditMode::SCALE:
+      if (rules.m_isScaleable)
+        axes = {rules.m_isScaleableOnX, rules.m_isScaleableOnY, rules.m_isScaleableOnZ};
+      break;
+    case LE_EObjectEditMode::NO_EDIT:
+    case LE_EObjectEditMode::SMART: return;  // Pulling the object itself moves it over what lies below.
+  }
+  if (axes == Vec3(0)) return;
+  const bool uniform = m_objectEditMode == LE_EObjectEditMode::SCALE && rules.m_isUniformScale;
+  const std::string name = fmt::format("Editor/ObjectEditHandle{}{}",
+                                       kNames[static_cast<int>(m_objectEditMode)], uniform ? "_UNIFORM" : "");
+  const Asset<Template> grips = resources().Find<Template>(name);
   if (!grips) return;
   Object& target = m_selectedObject->object();
   Object& made = world().Instantiate(*grips, {.position = target.position(), .rotation = target.rotation()});
+  made.SetName("LE_ObjectEditHandle");
   SetLayerBelow(made, LE_ObjectEditHandle::kLayer);
   m_editHandle = made.Get<LE_ObjectEditHandle>();
   if (!m_editHandle) return;
   m_editHandle->m_target = target;
   m_editHandle->m_editSpace = m_objectEditSpace;
+  if (!uniform) {
+    if (axes.x == 0) m_editHandle->DisableAxisX();
+    if (axes.y == 0) m_editHandle->DisableAxisY();
+    if (axes.z == 0) m_editHandle->DisableAxisZ();
+  }
 }
 
 void LE_GUI3dObject::SetObjectEditMode(LE_EObjectEditMode p_mode) {
