@@ -8,6 +8,7 @@
 #include "editor/level_editor/snapping/s_snap.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
 
@@ -26,6 +27,58 @@ Ref<LE_Object> PlacedAbove(Object* object) {
     if (const Ref<LE_Object> placed = object->Get<LE_Object>(); placed && placed->enabled()) return placed;
   }
   return nullptr;
+}
+
+// The box around an object's colliders, or none when it has none; the handle's grips do not count.
+Bounds GetMinMaxBounds(Object& object) {
+  Bounds bounds;
+  for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>()) {
+    Object& part = collider->object();
+    if (part.layer() == LE_ObjectEditHandle::kLayer) continue;
+    if (const Ref<MeshRenderer> drawn = part.Get<MeshRenderer>()) {
+      const Bounds seen = drawn->WorldBounds();
+      if (!seen.empty()) {
+        bounds.Include(seen.min);
+        bounds.Include(seen.max);
+        continue;
+      }
+    }
+    Bounds own;
+    if (const Ref<BoxCollider> box = part.Get<BoxCollider>()) {
+      own = {box->center - box->size * 0.5f, box->center + box->size * 0.5f};
+    } else if (const Ref<SphereCollider> ball = part.Get<SphereCollider>()) {
+      own = {ball->center - Vec3(ball->radius), ball->center + Vec3(ball->radius)};
+    } else {
+      own = {Vec3(-0.5f), Vec3(0.5f)};
+    }
+    own = own.Transformed(part.matrix());
+    bounds.Include(own.min);
+    bounds.Include(own.max);
+  }
+  return bounds;
+}
+
+// Whether the ray meets the box, by the slabs between its faces.
+bool Meets(const Ray& ray, const Bounds& box) {
+  float near = 0, far = 1e30f;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(ray.direction[axis]) < 1e-9f) {
+      if (ray.origin[axis] < box.min[axis] || ray.origin[axis] > box.max[axis]) return false;
+      continue;
+    }
+    float a = (box.min[axis] - ray.origin[axis]) / ray.direction[axis];
+    float b = (box.max[axis] - ray.origin[axis]) / ray.direction[axis];
+    if (a > b) std::swap(a, b);
+    near = std::max(near, a);
+    far = std::min(far, b);
+    if (near > far) return false;
+  }
+  return true;
+}
+
+float DistanceToRay(const Ray& ray, Vec3 point) {
+  const Vec3 to = point - ray.origin;
+  return glm::length(to - ray.direction * std::max(glm::dot(to, ray.direction), 0.0f));
 }
 
 LE_GUIInterface::Delegates* Gui(World& world) {
@@ -121,6 +174,49 @@ void LE_GUI3dObject::SetObjectEditMode(LE_EObjectEditMode p_mode) {
 void LE_GUI3dObject::SetObjectEditSpace(LE_EObjectEditSpace p_space) {
   m_objectEditSpace = p_space;
   if (m_editHandle) m_editHandle->m_editSpace = p_space;
+}
+
+Ref<LE_Object> LE_GUI3dObject::TrySelectByOversizedBoundingVolume(Vec2 screen) const {
+  const Ref<Camera> camera = Camera::Main(world());
+  if (!camera) return nullptr;
+  const Ray ray = camera->ScreenToRay(screen);
+  const Vec3 eye = camera->object().position();
+  struct Candidate {
+    Ref<LE_Object> object;
+    float diagonal;
+  };
+  List<Candidate> candidates;
+  for (const Ref<LE_Object>& placed : LE_SaveLoad::LevelObjects(world())) {
+    const Bounds bounds = GetMinMaxBounds(placed->object());
+    if (bounds.empty()) continue;
+    const float distance = glm::distance(placed->object().position(), eye);
+    const Vec3 size = bounds.size();
+    Vec3 grown = size;
+    if (distance > 50)
+      grown = glm::max(size, Vec3(1.5f)) * 2.25f;
+    else if (distance > 25)
+      grown = glm::max(size, Vec3(1)) * 1.85f;
+    else if (distance > 15)
+      grown = glm::max(size, Vec3(0.5f)) * 1.5f;
+    grown = glm::min(grown, size + Vec3(SELECTION_MAX_OVERSIZE));
+    const Bounds larger{bounds.center() - grown * 0.5f, bounds.center() + grown * 0.5f};
+    if (Meets(ray, larger)) candidates.push_back({placed, glm::length(size)});
+  }
+  if (candidates.empty()) return nullptr;
+  float smallest = candidates.front().diagonal;
+  for (const Candidate& candidate : candidates) smallest = std::min(smallest, candidate.diagonal);
+  // Of those about as small as the smallest, the one nearest to the ray.
+  Ref<LE_Object> chosen;
+  float nearest = 9999999;
+  for (const Candidate& candidate : candidates) {
+    if (candidate.diagonal > smallest * 1.25f) continue;
+    const float away = DistanceToRay(ray, candidate.object->object().position());
+    if (away < nearest) {
+      nearest = away;
+      chosen = candidate.object;
+    }
+  }
+  return chosen;
 }
 
 void LE_GUI3dObject::SetDraggedTemplate(const std::string& p_resourcePath) {
@@ -283,7 +379,8 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
     }
     if (m_isInteractable && glm::distance(screen, m_pressedAt) <= kClickSlop) {
       const std::optional<RayHit> hit = Hit(screen);
-      Select(hit && hit->collider ? PlacedAbove(&hit->collider->object()) : nullptr);
+      const Ref<LE_Object> under = hit && hit->collider ? PlacedAbove(&hit->collider->object()) : nullptr;
+      Select(under ? under : TrySelectByOversizedBoundingVolume(screen));
     }
     m_movingSelected = false;
     m_moveStart.reset();

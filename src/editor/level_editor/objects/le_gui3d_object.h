@@ -15,6 +15,8 @@ class LE_Object;
 // placed where it is dropped; a click selects; a drag of the selected object moves it over the ground.
 class LE_GUI3dObject : public Component {
  public:
+  static constexpr float SELECTION_MAX_OVERSIZE = 10;
+
   bool m_isInteractable = true;
 
   Ref<LE_Object> SelectedObject() const { return m_selectedObject; }
@@ -48,6 +50,9 @@ class LE_GUI3dObject : public Component {
 
   Ref<LE_Object> m_selectedObject;
   void MakeEditHandle();
+  // Small and far objects are hard to hit: a click that meets no object picks the one whose box, made
+  // larger the farther it is, the ray passes through.
+  Ref<LE_Object> TrySelectByOversizedBoundingVolume(Vec2 screen) const;
 
   Ref<LE_ObjectEditHandle> m_editHandle;
   LE_EObjectEditMode m_objectEditMode = LE_EObjectEditMode::MOVE;
