@@ -17,8 +17,8 @@ ZAV_COMPONENT(LE_GUIInterface) {
               OnTerrainEditDirectionChanged, OnTerrainChangeHeightModeChanged,
               OnTerrainIsDirectedSmoothChanged, OnTerrainCreateBtn, OnTerrainReadPaintHeightBtn,
               OnTerrainEditModeBtn, OnObjectSelectDraggable, OnSelectedObjectFocusBtn,
-              OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn, OnSelectedObjectTurnBtn,
-              OnSelectedObjectScaleBtn, OnSelectedPrefabFindBtn, OnSelectedObjectColorChanged,
+              OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn, OnObjectEditModeBtn,
+              OnObjectEditSpaceBtn, OnSelectedPrefabFindBtn, OnSelectedObjectColorChanged,
               OnSelectedObjectVariationIndexChanged, OnLevelSaveBtn, OnLevelLoadBtn, OnLevelRenderIconBtn);
 }
 

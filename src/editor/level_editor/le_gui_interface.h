@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/level_editor/handles/le_object_edit_mode.h"
 #include "platform/math/color.h"
 #include "platform/scene/event.h"
 
@@ -56,7 +57,8 @@ class LE_GUIInterface : public Component {
     Event<std::string> OnObjectSelectDraggable;  // The template's resource path.
     Event<> OnSelectedObjectFocusBtn, OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn,
         OnSelectedPrefabFindBtn;
-    Event<float> OnSelectedObjectTurnBtn, OnSelectedObjectScaleBtn;
+    Event<LE_EObjectEditMode> OnObjectEditModeBtn;
+    Event<LE_EObjectEditSpace> OnObjectEditSpaceBtn;
     Event<Color> OnSelectedObjectColorChanged;
     Event<int> OnSelectedObjectVariationIndexChanged;
     Event<> OnLevelSaveBtn, OnLevelLoadBtn, OnLevelRenderIconBtn;
@@ -117,8 +119,14 @@ class LE_GUIInterface : public Component {
   void OnSelectedObjectDuplicateBtn() { events.OnSelectedObjectDuplicateBtn.Raise(); }
   void OnSelectedObjectDeleteBtn() { events.OnSelectedObjectDeleteBtn.Raise(); }
   void OnSelectedPrefabFindBtn() { events.OnSelectedPrefabFindBtn.Raise(); }
-  void OnSelectedObjectTurnBtn(float p_degrees) { events.OnSelectedObjectTurnBtn.Raise(p_degrees); }
-  void OnSelectedObjectScaleBtn(float p_factor) { events.OnSelectedObjectScaleBtn.Raise(p_factor); }
+  void OnObjectEditModeBtn(int p_editMode) {
+    if (p_editMode >= 0 && p_editMode <= static_cast<int>(LE_EObjectEditMode::SMART))
+      events.OnObjectEditModeBtn.Raise(static_cast<LE_EObjectEditMode>(p_editMode));
+  }
+  void OnObjectEditSpaceBtn(bool p_falseForLocal_trueForGlobal) {
+    events.OnObjectEditSpaceBtn.Raise(p_falseForLocal_trueForGlobal ? LE_EObjectEditSpace::WORLD
+                                                                    : LE_EObjectEditSpace::SELF);
+  }
   void OnSelectedObjectColorChanged(Color p_color) { events.OnSelectedObjectColorChanged.Raise(p_color); }
   void OnSelectedObjectVariationIndexChanged(int p_variationIndex) {
     events.OnSelectedObjectVariationIndexChanged.Raise(p_variationIndex);

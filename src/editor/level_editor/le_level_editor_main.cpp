@@ -97,11 +97,11 @@ void LE_LevelEditorMain::OnCreate() {
     gui->events.OnSelectedPrefabFindBtn.Listen(*this, [this] {
       if (m_GUI3dObject) m_GUI3dObject->SelectNFocusPrefabInstanceInScene();
     });
-    gui->events.OnSelectedObjectTurnBtn.Listen(*this, [this](float degrees) {
-      if (m_GUI3dObject) m_GUI3dObject->TurnSelected(degrees);
+    gui->events.OnObjectEditModeBtn.Listen(*this, [this](LE_EObjectEditMode mode) {
+      if (m_GUI3dObject) m_GUI3dObject->SetObjectEditMode(mode);
     });
-    gui->events.OnSelectedObjectScaleBtn.Listen(*this, [this](float factor) {
-      if (m_GUI3dObject) m_GUI3dObject->ScaleSelected(factor);
+    gui->events.OnObjectEditSpaceBtn.Listen(*this, [this](LE_EObjectEditSpace space) {
+      if (m_GUI3dObject) m_GUI3dObject->SetObjectEditSpace(space);
     });
     gui->events.OnSelectedObjectDuplicateBtn.Listen(*this, [this] {
       if (m_GUI3dObject) m_GUI3dObject->DuplicateSelected();

@@ -11,10 +11,13 @@ namespace zav {
 ZAV_COMPONENT(LE_Object) {
   ZAV_FIELDS(m_iconPath, m_maxInstancesInLevel, m_isWithColorProperty, m_color, m_isRigidbodySleepingStart,
              m_isRigidbodySleepingStartEditable, m_variationsActivateDeactivate, m_variationsDefaultIndex,
-             m_rotationRndEulerY, m_isPlacementRotationByNormal, m_snapType, m_snapGridOffset,
-             m_snapGridCellSize, m_isLevelStreaming, m_levelStreamingInstantiateDistance,
-             m_levelStreamingDestroyDistance, m_levelStreamingInstantiateDistanceInEditor,
-             m_levelStreamingDestroyDistanceInEditor, m_levelStreamingUpdateFrequency, m_UID);
+             m_rotationRndEulerY, m_isPlacementRotationByNormal, m_isSmartMove, m_isMovable, m_isMovableOnX,
+             m_isMovableOnY, m_isMovableOnZ, m_isRotatable, m_isRotatableAroundX, m_isRotatableAroundY,
+             m_isRotatableAroundZ, m_isScaleable, m_isScaleableOnX, m_isScaleableOnY, m_isScaleableOnZ,
+             m_isUniformScale, m_snapType, m_snapGridOffset, m_snapGridCellSize, m_isLevelStreaming,
+             m_levelStreamingInstantiateDistance, m_levelStreamingDestroyDistance,
+             m_levelStreamingInstantiateDistanceInEditor, m_levelStreamingDestroyDistanceInEditor,
+             m_levelStreamingUpdateFrequency, m_UID);
 }
 
 void LE_Object::ReportUsedUID(int p_usedUID) {

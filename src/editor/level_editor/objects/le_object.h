@@ -35,6 +35,13 @@ class LE_Object : public Component {
   int m_variationsDefaultIndex = 0;  // The look in use, saved with the level.
   float m_rotationRndEulerY = -1;    // Full width of a random turn at placement; none when not above 0.
   bool m_isPlacementRotationByNormal = true;
+  // Which handles the object offers, and along or about which of its axes.
+  bool m_isSmartMove = true;
+  bool m_isMovable = true, m_isMovableOnX = true, m_isMovableOnY = true, m_isMovableOnZ = true;
+  bool m_isRotatable = true, m_isRotatableAroundX = true, m_isRotatableAroundY = true,
+       m_isRotatableAroundZ = true;
+  bool m_isScaleable = true, m_isScaleableOnX = true, m_isScaleableOnY = true, m_isScaleableOnZ = true;
+  bool m_isUniformScale = false;   // Its scale handle scales all axes together.
   int m_snapType = SNAP_DISABLED;  // An ESnapType.
   Vec3 m_snapGridOffset{0};
   Vec3 m_snapGridCellSize{10};
