@@ -33,14 +33,6 @@ namespace {
 constexpr const char* kModServiceFolder = "mod_service";
 constexpr int kFixedMapTiles = 3;  // The ride menu's own tiles at the head of its list of mod maps.
 
-// A mod folder named by a whole number is a mod of the service; 0 for one placed by hand.
-int ServiceId(const std::string& id) {
-  if (id.empty() || id.size() > 10 || !std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; }))
-    return 0;
-  const long long value = std::stoll(id);
-  return value > 0 && value <= INT32_MAX ? static_cast<int>(value) : 0;
-}
-
 Ref<Button> ButtonOf(Object& object) { return object.GetInChildren<Button>(Search::kHiddenToo); }
 void SetText(Object& object, const std::string& text) {
   if (const Ref<Text> label = object.GetInChildren<Text>(Search::kHiddenToo)) label->text = text;
@@ -54,7 +46,7 @@ ZAV_COMPONENT(ModManager) {
   ZAV_FIELDS(targetDirectory, pathMod, Mod_Path, Mod_PathSnapshot, Mods, ModIds, file, MapMods, MapModsIds,
              Previews, FirstLoad, ReloadRequired, suit_children_count, helmet_children_count, delete_mod_id,
              Mods_UI, Mods_Button, Maps_Button, Box_Button, Suit_UI, Helmet_UI, Levels_UI, NoImage, DeleteUI,
-             Delete_Description, LegacyModsResolverWindow, LegacyModsResolverCompleteWindow, MainUI, ModsUI);
+             Delete_Description, LegacyModsResolverWindow, LegacyModsResolverCompleteWindow, Mod_Browser);
   ZAV_ACTIONS(LoadMapBundleScene, GetModsButton, DeleteInstantModBrButtons, ReloadModsFinal_Submit,
               ReloadMods_ReturnButton, ReloadRequiredMessage, InitDelete, CheckLegacyMods, ResolveLegacyMods);
 }
@@ -199,28 +191,9 @@ Object& ModManager::MakeButton(const Mod& mod) {
   SetText(button.Child(2), mod.name + TitleSuffix(mod.what.kind));
   Object& action = button.Child(4);
   SetText(action.Child(2), "Delete");
-  const int service_id = ServiceId(mod.id);
-  const Ref<ModBrowser> browser = Get<ModBrowser>();
-  // A mod placed by hand never reaches the service.
-  const std::optional<ModBrowser::Mod> record =
-      service_id && browser ? browser->GetModInfoByModIDDirectly(service_id) : std::nullopt;
-  if (record && browser->isModRequiresUpdate(service_id)) {
-    ShowUpdate(action, service_id);
-    if (const Ref<NotificationsExtended> notifications = world().FindFirst<NotificationsExtended>())
-      notifications->NotificationPop("Mod " + record->name + " requires update", "warning", nullptr, nullptr,
-                                     true);
-  } else {
-    ButtonOf(action)->on_click.Listen(*this, [this, id = mod.id, name = mod.name] { DeleteMod(id, name); });
-  }
-  // Its window, with the record as it is now; nothing while the service does not answer.
-  button.Child(6).SetActive(record.has_value());
-  if (record) {
-    ButtonOf(button.Child(6))->on_click.Listen(*this, [this, service_id] {
-      const Ref<ModBrowser> browser = Get<ModBrowser>();
-      if (const std::optional<ModBrowser::Mod> now = browser->GetModInfoByModIDDirectly(service_id))
-        ViewRoomModMapInBrowser(*now);
-    });
-  }
+  ButtonOf(action)->on_click.Listen(*this, [this, id = mod.id, name = mod.name] { DeleteMod(id, name); });
+  button.Child(6).SetActive(false);
+  OfferServiceActions(mod, button);
   SetText(button.Child(5),
           "Total size: <b>" + SizeOnDisk(InstallRoot() + "/" + mod.id + "/" + mod.name + "/") + "</b>");
   return button;
@@ -259,15 +232,6 @@ void ModManager::CopyTrack(const Mod& mod) {
   std::error_code error;
   fs::copy_file(mod.content + "/" + mod.what.payload, copy, error);
   if (error) LogError("Cannot copy {}: {}", mod.what.payload, error.message());
-}
-
-// The light look, which asks for the newer file.
-void ModManager::ShowUpdate(Object& action, int service_id) {
-  SetText(action.Child(2), "Update");
-  action.Child(2).GetInChildren<Text>(Search::kHiddenToo)->color = Color(0, 0, 0, 1);
-  action.Child(0).GetInChildren<Sprite>(Search::kHiddenToo)->color = Color(1, 1, 1, 1);
-  action.Child(1).SetActive(false);
-  ButtonOf(action)->on_click.Listen(*this, [this, service_id] { Get<ModBrowser>()->UpdateMod(service_id); });
 }
 
 Asset<Picture> ModManager::Screenshot(const std::string& path, int width, int height) const {
@@ -332,14 +296,6 @@ void ModManager::InitDelete() {
 
 bool ModManager::CheckIfModExists(const std::string& mod_id) const {
   return !mod_id.empty() && fs::exists(InstallRoot() + "/" + mod_id);
-}
-
-void ModManager::ViewRoomModMapInBrowser(const ZavModIo::Mod& mod) {
-  for (const Ref<Object>& page : MainUI) {
-    if (page) page->SetActive(false);
-  }
-  if (ModsUI) ModsUI->SetActive(true);
-  Get<ModBrowser>()->LoadModWindow(mod);
 }
 
 void ModManager::NotificationPop(const std::string& text) {

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "mods/browser/mod_records.h"
 #include "mods/installed/mod_kind.h"
 #include "platform/scene/component.h"
 
 namespace zav {
 
 class Bundle;
+class ModBrowser;
 class Template;
 class Picture;
 class Scene;
@@ -50,17 +50,15 @@ class ModManager : public Component {
   Ref<Object> DeleteUI;
   Ref<Text> Delete_Description;
   Ref<Object> LegacyModsResolverWindow, LegacyModsResolverCompleteWindow;
-  List<Ref<Object>> MainUI;  // The garage's pages that the browser takes the place of.
-  Ref<Object> ModsUI;        // The browser's page.
+  Ref<ModBrowser> Mod_Browser;  // The mod service's records, the update test and the mod window.
 
   // The bundle loaded last, which its scene needs for as long as it is ridden.
   static std::unique_ptr<Bundle> mBundle;
 
   // `mod` is the mod's folder and its bundle file, joined by ",".
   void LoadMapBundleScene(const std::string& mod);
-  // Loads the first scene of a bundle file asleep, makes it inert and checks it, and only then hands it to
-  // the loader. What it loaded before goes first.
-  void OpenMapBundle(const std::string& file);
+  // Loads a bundle file that came from outside: asleep, stripped and checked, and only then ridden.
+  void LoadBundleFile(const std::string& path);
 
   void GetMods();
   void GetModsButton();
@@ -73,8 +71,6 @@ class ModManager : public Component {
   void DeleteMod(const std::string& mod_id, const std::string& name);
   void InitDelete();
   bool CheckIfModExists(const std::string& mod_id) const;
-  // Opens the browser at the mod's window; for the room list too.
-  void ViewRoomModMapInBrowser(const ZavModIo::Mod& mod);
   void NotificationPop(const std::string& text);
   void CheckLegacyMods();
   void ResolveLegacyMods();
@@ -87,10 +83,10 @@ class ModManager : public Component {
   void SoundMod(const std::string& bike, const std::string& path, Ref<Object> apply, Ref<Object> remove);
   void RemoveSoundMod(const std::string& bike, const std::string& path, Ref<Object> apply,
                       Ref<Object> remove);
-  // Mounts the model at `path` (without ".obj") on the garage bike.
-  void LoadModelMod(const std::string& path);
   // A PNG or JPEG, squeezed into the size if it is larger; null if there is none.
   Asset<Picture> LoadPNG(const std::string& path, int width, int height) const;
+  // Mounts the model at `path` (without ".obj") on the garage bike.
+  void LoadModelMod(const std::string& path);
 
   // The install root: the data folder and targetDirectory.
   std::string InstallRoot() const;
@@ -107,9 +103,9 @@ class ModManager : public Component {
   };
   void ScanOne(size_t index);
   Object& MakeButton(const Mod& mod);
+  void OfferServiceActions(const Mod& mod, Object& button);
   void MakeMapTile(const Mod& mod);
   void MakeGearEntry(const Mod& mod, Object& button);
-  void ShowUpdate(Object& action, int service_id);
   void MakeSoundControls(const Mod& mod, Object& button);
   void ReapplyChoices(const Mod& mod);
   static std::string GearPath(const Mod& mod);

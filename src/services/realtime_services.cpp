@@ -1,7 +1,9 @@
 #include "services/realtime_services.h"
 
+#include <ctime>
+
 #include "platform/log/log.h"
-#include "services/account_lookup.h"
+#include "services/account/account_tables_lookup.h"
 #include "services/chat/chat_service.h"
 #include "services/rooms/room_service.h"
 
@@ -17,18 +19,21 @@ class NoAccounts : public AccountLookup {
 
 }  // namespace
 
-RealtimeServices::RealtimeServices(const Options& options, AccountLookup* accounts) {
-  if (!accounts) {
+RealtimeServices::RealtimeServices(const Options& options, Database* accounts,
+                                   std::function<int64_t()> clock) {
+  if (accounts) {
+    if (!clock) clock = [] { return static_cast<int64_t>(std::time(nullptr)); };
+    accounts_ = std::make_unique<AccountTablesLookup>(*accounts, std::move(clock));
+  } else {
     LogWarning("The room and chat services have no accounts to ask, and refuse everyone.");
-    no_accounts_ = std::make_unique<NoAccounts>();
-    accounts = no_accounts_.get();
+    accounts_ = std::make_unique<NoAccounts>();
   }
   rooms_ = std::make_unique<RoomService>(
       RoomService::Options{.host = options.host, .port = options.room_port, .app_id = options.room_app_id},
-      *accounts);
+      *accounts_);
   chat_ = std::make_unique<ChatService>(
       ChatService::Options{.host = options.host, .port = options.chat_port, .app_id = options.chat_app_id},
-      *accounts);
+      *accounts_);
 }
 
 RealtimeServices::~RealtimeServices() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,6 +9,7 @@ namespace zav {
 
 class AccountLookup;
 class ChatService;
+class Database;
 class RoomService;
 
 // The room service and the chat service, each on a port and a thread of its own.
@@ -20,8 +23,9 @@ class RealtimeServices {
     std::string chat_app_id;
   };
 
-  // Without accounts to look tokens up in, every connection is refused. Throws if a port is taken.
-  RealtimeServices(const Options& options, AccountLookup* accounts);
+  // They know players by the tokens of the web service's accounts in that database. Without one, every
+  // connection is refused. The clock gives seconds since 1970, UTC. Throws if a port is taken.
+  RealtimeServices(const Options& options, Database* accounts, std::function<int64_t()> clock);
   ~RealtimeServices();
 
   // "host:port".
@@ -29,7 +33,7 @@ class RealtimeServices {
   std::string chat_address() const;
 
  private:
-  std::unique_ptr<AccountLookup> no_accounts_;
+  std::unique_ptr<AccountLookup> accounts_;
   std::unique_ptr<RoomService> rooms_;
   std::unique_ptr<ChatService> chat_;
 };

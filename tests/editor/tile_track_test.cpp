@@ -20,7 +20,7 @@ TEST(TileTrackTest, AFileHasALineForEachCellAndReadsBackWithinTheGrid) {
 
 TEST(TileTrackTest, ALineThatIsNotTwoNumbersStopsTheReadingThere) {
   for (const std::string_view text :
-       {"1,1\n2\n3,3\n", "1,1\nx,1\n", "1,1\n\n3,3\n", "1,1\n2,99999999999\n", "1,1\n2,1.5\n"}) {
+       {"1,1\n2\n3,3\n", "1,1\n2,", "1,1\nx,1\n", "1,1\n\n3,3\n", "1,1\n2,99999999999\n", "1,1\n2,1.5\n"}) {
     const ReadResult read = Read(text, 5);
     EXPECT_EQ(read.cells.size(), 1) << text;
     EXPECT_NE(read.error, "") << text;

@@ -68,8 +68,12 @@ TEST_F(TrackEditorTest, ABrokenLineKeepsTheCellsBeforeItAndTheOldName) {
   EXPECT_EQ(TrackEditor::Current_Level_Name, "Level");
   EXPECT_EQ(editor->TrackName_Save_Input->text, "");
 
-  editor->LoadFromFile("Missing", false);
-  EXPECT_EQ(TrackEditor::Current_Level_Name, "Level");
+  WriteTrack("TrackEditor/Huge.zavtrack", std::string(2 << 20, '1'));
+  for (const char* unread : {"Missing", "Huge"}) {
+    editor->LoadFromFile(unread, false);
+    EXPECT_EQ(Shown(0), "Corner(Clone)");
+    EXPECT_EQ(TrackEditor::Current_Level_Name, "Level");
+  }
   WriteTrack("TrackEditor_Downloaded/Shared.zavtrack", "9,2\n");
   editor->LoadFromFile("Shared", true);
   EXPECT_EQ(Shown(0), "Finish(Clone)");

@@ -6,10 +6,17 @@
 
 #include "bike/local_bike.h"
 #include "drive/command.h"
+#include "editor/example_game_load_save.h"
+#include "editor/level_editor/le_config_terrain.h"
+#include "editor/level_editor/save/le_save_load.h"
+#include "editor/level_editor/terrain/le_logic_terrain.h"
+#include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
+#include "platform/terrain/terrain.h"
 #include "race/gate_race/rail.h"
 #include "race/rivals/ai_c.h"
 #include "shell/settings/graphics_keys.h"
@@ -180,16 +187,112 @@ double Scaling(const Trial& trial) {
   return session.CostOfASecond() / with_eight;
 }
 
-// A frame of the mod browser with its first page of 500 tiles on the screen.
-double ModPageFrame(const Trial& trial) {
+// The editor, sculpting a terrain of 513 x 513 samples with the mouse held down and moving: a frame's wall
+// time.
+double SculptFrame(const Trial& trial) {
+  Session session(trial, kLow);
+  session.Load("LE_ExampleEditor");
+  session.Wait(3);
+  for (const char* field : {"Width", "Length"}) {
+    session.Do({"click", field});
+    session.Do({"key", "press", "Backspace"});
+    session.Do({"key", "press", "Backspace"});
+    session.Do({"key", "press", "Backspace"});
+    session.Do({"type", "1000"});
+  }
+  session.Do({"click", "Create terrain"});
+  session.Do({"drag-to", "Strength/Slider", "0.14,0.36"});
+  session.Do({"mouse", "down", "0.6,0.5"});
+  Input& input = session.world().Use<Input>();
+  std::vector<double> times;
+  const int count = std::max(2, RoundToInt(10 * trial.length * kFramesASecond));
+  for (int i = 0; i < count; ++i) {
+    const Vec2 at = input.mouse_position() + Vec2(i % 40 < 20 ? 2 : -2, 0);
+    input.Post(MouseMoveEvent{at});
+    times.push_back(Timed([&] { session.DrawFrame(); }));
+  }
+  session.Do({"mouse", "up"});
+  return Median(times) * 1000;
+}
+
+// The mod browser showing a page of 500 tiles, their pictures in place: a frame's wall time.
+double ModsPageFrame(const Trial& trial) {
   Session session(trial, kLow);
   session.world().Use<Preferences>().SetText("user-generated-content-terms", "true");
   session.Load("MotocrossGarage");
-  session.Do({"wait-widget", "ModsButton"});
-  session.Do({"click", "ModsButton"});
-  session.Do({"click", "FindMods"});
-  session.Wait(3);  // For the pictures.
-  return Median(session.DrawnFrames(3)) * 1000;
+  session.Do({"wait-widget", "Parts"});
+  session.Do({"click", "Mods"});
+  session.Do({"click", "Browse mods"});  // 1,200 mods in twelve blocking requests, and 500 tiles.
+  session.Wait(8 * trial.length + 0.1f);
+  std::vector<double> times;
+  const int count = std::max(2, RoundToInt(5 * trial.length * kFramesASecond));
+  for (int i = 0; i < count; ++i) times.push_back(Timed([&] { session.DrawFrame(); }));
+  return Median(times) * 1000;
+}
+
+// The click that opens the mod browser: its twelve blocking requests for 1,200 mods and its 500 tiles.
+double ModsPageOpen(const Trial& trial) {
+  Session session(trial, kLow);
+  session.world().Use<Preferences>().SetText("user-generated-content-terms", "true");
+  session.Load("MotocrossGarage");
+  session.Do({"wait-widget", "Parts"});
+  session.Do({"click", "Mods"});
+  return Timed([&] {
+    session.Do({"click", "Browse mods"});
+    session.DrawFrame();
+  });
+}
+
+// A level of three paints and 500 objects on a terrain of 513 x 513 samples.
+struct BigLevel {
+  explicit BigLevel(Session& session) : world(session.world()) {
+    session.Load("LE_ExampleEditor");
+    session.Wait(1);
+    config = world.FindFirst<LE_ConfigTerrain>();
+    auto data = MakeAsset<TerrainData>(
+        513, Vec3(1000, 250, 1000), 512,
+        std::vector<TerrainLayer>{config->LayerOf(0), config->LayerOf(1), config->LayerOf(3)});
+    LE_LogicTerrain::CreateOrRecycleTerrain(world, *config, data);
+    const char* paths[] = {"Objects/Ramps/Ramp", "Objects/Nature/Pine", "Objects/Track/Bale",
+                           "Objects/Nature/Rock"};
+    for (int i = 0; i < 500; ++i) {
+      Object& made = world.Instantiate(*world.resources().Load<Template>(paths[i % 4]),
+                                       {.position = Vec3(i % 25 * 30 - 360, 0, i / 25 * 30 - 300)});
+      made.SetName(paths[i % 4]);
+    }
+    session.Wait(0.1f);
+  }
+  LE_LevelBlocks Save() const {
+    return {LE_SaveLoad::SaveCurrentLevelDataToByteArray(world, *config),
+            LE_SaveLoad::SaveCurrentLevelMetaToByteArray(nullptr)};
+  }
+  World& world;
+  Ref<LE_ConfigTerrain> config;
+};
+
+double LevelSave(const Trial& trial) {
+  Session session(trial, kLow);
+  const BigLevel level(session);
+  return Timed(
+      [&] { ExampleGame_LoadSave::SaveByFileName(level.world, "TrackEditor/Big.zavadvmap", level.Save()); });
+}
+
+double LevelLoad(const Trial& trial) {
+  Session session(trial, kLow);
+  const BigLevel level(session);
+  ExampleGame_LoadSave::SaveByFileName(level.world, "TrackEditor/Big.zavadvmap", level.Save());
+  return Timed([&] {
+    const auto blocks = ExampleGame_LoadSave::LoadByFileName(level.world, "TrackEditor/Big.zavadvmap");
+    LE_SaveLoad::LoadLevelDataFromByteArray(level.world, blocks->m_data, *level.config, true);
+  });
+}
+
+double LevelSize(const Trial& trial) {
+  Session session(trial, kLow);
+  const BigLevel level(session);
+  ExampleGame_LoadSave::SaveByFileName(level.world, "TrackEditor/Big.zavadvmap", level.Save());
+  const auto text = ReadWholeFile(session.world().Use<DataFolder>().PathOf("TrackEditor/Big.zavadvmap"));
+  return text ? text->size() / 1048576.0 : 0;
 }
 
 constexpr Figure kFigures[] = {
@@ -201,7 +304,12 @@ constexpr Figure kFigures[] = {
     {"map_load", "s", MapLoad},
     {"memory", "MiB", Memory},
     {"scaling", "x", Scaling},
-    {"mod_page_frame", "ms", ModPageFrame},
+    {"editor_sculpt_frame", "ms", SculptFrame},
+    {"mods_page_open", "s", ModsPageOpen},
+    {"mods_page_frame", "ms", ModsPageFrame},
+    {"editor_level_save", "s", LevelSave},
+    {"editor_level_load", "s", LevelLoad},
+    {"editor_level_file", "MiB", LevelSize},
 };
 
 }  // namespace

@@ -26,6 +26,8 @@ class Arguments {
     Parse(words_[next_++], value);
     return value;
   }
+  // The next word, left in place; empty at the end.
+  std::string Peek() const { return empty() ? std::string() : words_[next_]; }
   template <class T>
   T TakeOr(T fallback) {
     return empty() ? fallback : Take<T>();

@@ -46,6 +46,36 @@ void Drag(Player& player, Arguments& arguments) {
   player.Post(MouseButtonEvent{MouseButton::kLeft, false});
 }
 
+// "mouse down|up [BUTTON] [PLACE]", "mouse move PLACE" or "mouse move-by DX DY": one frame's change at a
+// time, so that a journey can hold a button for as long as it likes.
+void UseMouse(Player& player, Arguments& arguments) {
+  const std::string how = arguments.TakeOneOf("down up move move-by");
+  if (how == "move-by") {
+    const Vec2 to = player.input().mouse_position() + TakeOffset(arguments);
+    player.Post(MouseMoveEvent{to});
+    return player.RunFrames(1);
+  }
+  MouseButton button = MouseButton::kLeft;
+  if (how != "move" && !arguments.empty() &&
+      (arguments.Peek() == "left" || arguments.Peek() == "right" || arguments.Peek() == "middle"))
+    Parse(arguments.Take(), button);
+  if (how == "move" || !arguments.empty()) player.Post(MouseMoveEvent{TakePlace(player, arguments)});
+  if (how != "move") player.Post(MouseButtonEvent{button, how == "down"});
+  player.RunFrames(1);
+}
+
+// "drag-to FROM TO [BUTTON]": from one place to another, as a hand pulls a thing out of a list.
+void DragTo(Player& player, Arguments& arguments) {
+  const Vec2 from = TakePlace(player, arguments), to = TakePlace(player, arguments);
+  MouseButton button = MouseButton::kLeft;
+  if (!arguments.empty()) Parse(arguments.Take(), button);
+  player.Post(MouseMoveEvent{from});
+  player.Post(MouseButtonEvent{button, true});
+  for (int i = 1; i <= kDragFrames; ++i)
+    player.Post(MouseMoveEvent{from + (to - from) * (1.0f * i / kDragFrames)});
+  player.Post(MouseButtonEvent{button, false});
+}
+
 void Scroll(Player& player, Arguments& arguments) {
   player.Post(MouseMoveEvent{TakePlace(player, arguments)});
   player.Post(WheelEvent{{0, arguments.Take<float>()}});
@@ -107,6 +137,9 @@ void UseWindow(Player& player, Arguments& arguments) {
     {"drag PLACE DX DY", "drags the mouse by pixels; a PLACE is a widget, or x,y in shares of the screen",
      Drag},
     {"scroll PLACE NOTCHES", "turns the wheel; negative scrolls down", Scroll},
+    {"mouse down|up [left|right|middle] [PLACE] | move PLACE | move-by DX DY",
+     "presses, lets go or moves the mouse, for one frame", UseMouse},
+    {"drag-to FROM TO [left|right|middle]", "drags the mouse from one place to another", DragTo},
     {"touch tap PLACE | down FINGER PLACE | move FINGER DX DY | up FINGER", "uses the touch screen",
      UseTouch},
     {"window focus-lost|focus-gained|minimised|restored|closed", "as the window tells the game", UseWindow},

@@ -1,12 +1,9 @@
-// Commands by which the scripts of two players keep in step, and reach the services that they share.
-#include <sys/wait.h>
-#include <unistd.h>
-
+// Commands by which the scripts of two players keep in step, and the network between them.
 #include <filesystem>
 
 #include "drive/command.h"
 #include "platform/assets/resources.h"
-#include "platform/storage/data_folder.h"
+#include "platform/net/room_client.h"
 
 namespace zav::drive {
 namespace {
@@ -43,28 +40,10 @@ void WaitSignal(Player& player, Arguments& arguments) {
   }
 }
 
-// The services' own folder: the shared one that the pair runner names, else the game's own.
-std::string ServicesFolder(Player& player) {
-  if (const char* shared = std::getenv("ZAV_SERVICES_DATA"); shared && *shared) return shared;
-  return player.world().Use<DataFolder>().PathOf("services");
-}
-
-// zav-services lies beside zav-drive.
-void Operator(Player& player, Arguments& arguments) {
-  std::vector<std::string> words{(fs::read_symlink("/proc/self/exe").parent_path() / "zav-services").string(),
-                                 "--data", ServicesFolder(player)};
-  while (!arguments.empty()) words.push_back(arguments.Take());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = -1;
-  if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw Failure("the operator's command failed");
+void NetLag(Player& player, Arguments& arguments) {
+  const int lag = arguments.Take<int>();
+  if (lag < 0 || lag > 60'000) throw Failure("a lag is 0 to 60000 ms");
+  player.world().Use<RoomClient>().added_lag_ms = lag;
 }
 
 [[maybe_unused]] const bool kAdded = AddCommands({
@@ -72,7 +51,8 @@ void Operator(Player& player, Arguments& arguments) {
     {"wait-signal NAME [SECONDS]",
      "runs the game until the other script signals NAME, failing after SECONDS (60) of real time",
      WaitSignal},
-    {"operator ARGS...", "runs a zav-services command against the services that this game uses", Operator},
+    {"net-lag MS", "adds MS to the room client's round trip: all that arrives from the room service waits",
+     NetLag},
 });
 
 }  // namespace

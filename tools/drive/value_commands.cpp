@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <map>
 
+#include <fmt/ranges.h>
+
 #include "account/save/local_save.h"
 #include "drive/command.h"
 #include "drive/objects.h"
+#include "editor/maps/editor_map_zip.h"
 #include "platform/assets/text.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
@@ -65,6 +68,8 @@ Reader TakeWhat(Player& player, Arguments& arguments) {
     if (subject == "tagged") return Print(world.FindAllWithTag(what).Count());
     if (subject == "file") return ReadWholeFile(world.Use<DataFolder>().PathOf(what)).value_or("none");
     if (subject == "file-exists") return Print(FileExists(world.Use<DataFolder>().PathOf(what)));
+    if (subject == "zip")
+      return fmt::format("{}", fmt::join(EditorMapZip::List(world.Use<DataFolder>().PathOf(what)), ", "));
     if (subject == "clock" && what == "scale") return Print(world.clock().scale);
     if (subject == "clock" && what == "step") return Print(world.clock().step);
     if (subject == "process" && what == "memory") return Print(ProcessMemory());
@@ -177,7 +182,8 @@ void SetSetting(Player& player, Arguments& arguments) {
 
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"get WHAT",
-     "prints OBJECT Component.field, pref KEY, save KEY, tagged TAG, file NAME, file-exists NAME, clock "
+     "prints OBJECT Component.field, pref KEY, save KEY, tagged TAG, file NAME, file-exists NAME, zip FILE "
+     "(its entries), clock "
      "scale|step, process memory|heap (resident, and allocated, in MiB), world objects, note NAME or focus",
      [](Player& player, Arguments& arguments) { fmt::print("{}\n", TakeWhat(player, arguments)()); }},
     {"expect WHAT OP VALUE",

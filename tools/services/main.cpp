@@ -129,14 +129,13 @@ int main(int argc, char** argv) {
     options.pictures = zav::BakedPictures(content);
     zav::ReadModSettings(content, options);
     options.api_key = ApiKey(content);
-    const zav::ServiceServer server(options);
+    zav::ServiceServer server(options);
     std::cout << "Serving " << options.folder << " at " << server.address() << std::endl;
     // The room and chat services take the two ports after the web's, or any free ones beside a free one.
     realtime.host = options.host;
     realtime.room_port = options.port == 0 ? 0 : options.port + 1;
     realtime.chat_port = options.port == 0 ? 0 : options.port + 2;
-    // The rooms know players by the tokens of the accounts that the web service keeps.
-    const zav::RealtimeServices rooms(realtime, nullptr);
+    const zav::RealtimeServices rooms(realtime, server.database(), server.options().clock);
     std::cout << "Web at " << server.address() << "\nRooms at " << rooms.room_address() << "\nChat at "
               << rooms.chat_address() << std::endl;
     int signal = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <functional>
+#include <string>
 
 #include "platform/scene/event.h"
 
@@ -25,9 +27,29 @@ struct LE_LevelDataChangedEvent {
   LE_ELevelDataChangeType m_changeType;
 };
 
+struct LE_SaveEvent {
+  std::string m_savedLevelData, m_savedLevelMeta;
+  int m_removedDuplicatesCount = 0;
+};
+
+struct LE_LoadEvent {
+  std::function<void(const std::string&)> LoadLevelDataFromBytesCallback;
+  std::function<void(const std::string&)> LoadLevelMetaFromBytesCallback;
+};
+
 // The level editor's events. Each passes a pointer to its sender, and a record.
 struct LE_EventInterface {
   static inline Event<const std::any&, const LE_LevelDataChangedEvent&> OnChangeLevelData;
+  static inline Event<const std::any&, const LE_SaveEvent&> OnSave;
+  static inline Event<const std::any&, const LE_LoadEvent&> OnLoad;
+  static inline Event<const std::any&> OnLoadedLevelInEditor;
+
+  static void UnregisterAll() {
+    OnChangeLevelData.Clear();
+    OnSave.Clear();
+    OnLoad.Clear();
+    OnLoadedLevelInEditor.Clear();
+  }
 };
 
 }  // namespace zav

@@ -1,4 +1,6 @@
 // The tile editor's track files, list of tracks, level ID and per-cell preferences.
+#include <filesystem>
+
 #include "editor/tiles/tile_track.h"
 #include "editor/tiles/track_editor.h"
 #include "editor/tiles/track_editor_grid.h"
@@ -35,7 +37,7 @@ std::string TrackEditor::FilePath(const std::string& levelname, bool dlc) const 
 
 void TrackEditor::SaveToFile(const std::string& levelname) {
   if (!tile_track::IsSafeName(levelname)) {
-    LogWarning("TrackEditor: \"{}\" cannot be a track's name; the track was not saved.", levelname);
+    LogWarning("TrackEditor: \"{:.60}\" cannot be a track's name; the track was not saved.", levelname);
     return Tell("A track's name must not be empty, \".\" or \"..\", nor hold \"/\" or \"\\\".");
   }
   const std::string file = FilePath(levelname, false);
@@ -49,14 +51,16 @@ void TrackEditor::SaveToFile(const std::string& levelname) {
 
 void TrackEditor::LoadFromFile(const std::string& levelname, bool dlc) {
   if (!tile_track::IsSafeName(levelname)) {
-    LogWarning("TrackEditor: \"{}\" cannot be a track's name; nothing was loaded.", levelname);
+    LogWarning("TrackEditor: \"{:.60}\" cannot be a track's name; nothing was loaded.", levelname);
     return Tell("There is no track of that name.");
   }
   MakeFolders(FolderPath(dlc));
   const std::string file = FilePath(levelname, dlc);
   if (!FileExists(file)) return;
-  const std::optional<std::string> text = ReadWholeFile(file);
-  if (!text || text->size() > tile_track::kLargestFile) {
+  std::error_code error;
+  const bool too_large = std::filesystem::file_size(file, error) > tile_track::kLargestFile;
+  const std::optional<std::string> text = too_large || error ? std::nullopt : ReadWholeFile(file);
+  if (!text) {
     LogError("TrackEditor: {} could not be read, or is too large for a track.", file);
     return Tell("That track could not be read.");
   }

@@ -9,6 +9,7 @@
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/ui.h"
 #include "shell/interface/my_ui_hover_listener.h"
 
 namespace zav {
@@ -78,8 +79,14 @@ void TrackEditor_Grid::PreInsta() {
 
 void TrackEditor_Grid::MoveCamera() { Root().BlockPosition = object().position(); }
 
+// A press on the interface over the cell is the interface's. The pressing pointer tells, not only the mouse:
+// a touch may come while the mouse rests on a button.
+void TrackEditor_Grid::OnPointerDown(const Pointer& pointer) {
+  if (uiListener && Use<Ui>().IsOverInterface(pointer.position)) return;
+  SetGripBlockAndType();
+}
+
 void TrackEditor_Grid::SetGripBlockAndType() {
-  if (uiListener && uiListener->isUIOverride()) return;
   TrackEditor& root = Root();
   MoveCamera();
   if (Grid_Prefab == 0) Orientation = root.Last_Orientation;

@@ -32,7 +32,7 @@ class TrackEditor_Grid : public PointerTarget {
   void BlockLoad();
 
   void OnCreate() override;
-  void OnPointerDown(const Pointer&) override { SetGripBlockAndType(); }
+  void OnPointerDown(const Pointer& pointer) override;
   void OnPointerEnter() override;
   void OnPointerExit() override;
 

@@ -1,149 +1,189 @@
 #include "mods/browser/mod_browser.h"
+#include "platform/render/picture.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/scroll_view.h"
 
-#include <fmt/core.h>
-
-#include <chrono>
-
-#include "mods/browser/featured_mods.h"
-#include "mods/browser/mod_pictures.h"
+#include "mods/browser/mod_browser_cache.h"
+#include "mods/browser/mod_ui_item.h"
 #include "mods/browser/mod_window_ui.h"
 #include "mods/mod_manager.h"
+#include "platform/assets/text.h"
 #include "platform/hosted/backend.h"
+#include "platform/log/log.h"
 #include "platform/net/http.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/text_field.h"
 #include "shell/notifications/notifications.h"
 
 namespace zav {
-namespace {
-
-constexpr int kAllPages = 100;
-constexpr float kPatience = 8;     // Seconds for one request.
-constexpr double kQuietTime = 30;  // Seconds without asking a service that did not answer.
-
-double RealTime() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 ZAV_COMPONENT(ModBrowser) {
-  ZAV_FIELDS(has_all_mods_load, has_all_popularmods_load, sort_by, SortBy_Popular, Terms_Window,
-             Browser_List_View_UI, Mod_UI_item_Template, CatEntry_Title_Text_UI, Search_InputField,
-             Search_InputField_2, currentPage, currentTag, Mod_Window, Cache, Featured_UI_Buttons,
-             Popular_UI_Buttons, Newest_Mod_Window, JsonUrl, Download_UI, Download_Progress_Prafab,
-             modmanager);
+  ZAV_FIELDS(has_all_mods_load, has_all_popularmods_load, sort_by, SortBy_Popular, Download_UI,
+             Download_Progress_Prafab, Notifications, modmanager, Terms_Window, Browser_List_View_UI,
+             Mod_UI_item_Prefab, CatEntry_Title_Text_UI, Search_InputField, Search_InputField_2, currentPage,
+             Mod_Window, Cache, KestrinAPI_Featured_Mods_android_JSON, JsonUrl, Featured_UI_Buttons);
   ZAV_ACTIONS(initallmods, UpdateMod, GetTerms, AcceptTerms, LoadFirstPage, LoadCurrentPage, NextPage,
-              PreviousPage, UpdateSorting, SetSortByPopular, SetTag, RemoveTag, SearchSubmit, Search,
-              InitPopularModsUI, InitFeaturedModsUI, InitShowcases);
+              PreviousPage, UpdateSorting, SetSortByPopular, SetTag, RemoveTag, SearchSubmit, SearchSubmit2,
+              Search, SetCatEntryTitle, InitPopularModsUI, InitFeaturedModsUI);
 }
 
-std::string ModBrowser::ApiBase() {
-  const Settings& settings = Use<Settings>();
-  const std::string path = "/v1/games/" + settings.Get("mod_game_id");
-  const std::string& address = settings.Get("mod_service_address");
-  return address.empty() ? Use<Backend>().Address(path)
-                         : address.substr(0, address.find_last_not_of('/') + 1) + path;
+void ModBrowser::OnCreate() {
+  GetTerms();
+  InitMods(sort_by, false, 1, 1);
 }
 
-// Waits for the reply, as the service's client does; the frame waits with it. A service that did not answer
-// is not asked again for a while, so that a scan of many mods does not wait for each of them in turn.
-HttpReply ModBrowser::Request(const std::string& path, const std::string& query) {
-  if (RealTime() < silent_until_) return {.error = "the mod service does not answer"};
-  HttpRequest request{
-      .url = fmt::format("{}{}?{}{}api_key={}", ApiBase(), path, query, query.empty() ? "" : "&",
-                         EscapeUrl(Use<Settings>().Get("mod_api_key"))),
-      .headers = {{"X-Modio-Platform", "android"}, {"X-Modio-Portal", "google"}}};
-  request.timeout = kPatience;
-  Http& http = Use<Http>();
-  const Pending<HttpReply> reply = http.Send(request);
-  while (!reply.done()) {
-    http.WaitForReplies(request.timeout + 1);
-    http.BeginFrame();
+void ModBrowser::GetTerms() {
+  if (Terms_Window) Terms_Window->SetActive(Use<Preferences>().GetText(kTermsKey) != "true");
+}
+
+void ModBrowser::AcceptTerms() {
+  Use<Preferences>().SetText(kTermsKey, "true");
+  Use<Preferences>().Save();
+  if (Terms_Window) Terms_Window->SetActive(false);
+}
+
+void ModBrowser::LoadFirstPage() {
+  initallmods();
+  LoadModsToUI(1, currentTag, SortBy_Popular);
+}
+
+void ModBrowser::LoadCurrentPage() { LoadModsToUI(currentPage, currentTag, SortBy_Popular); }
+
+void ModBrowser::NextPage() {
+  // Counts the browse list, whichever list is shown.
+  if (currentPage * kPageSize >= static_cast<int>(modList.size())) return;
+  ++currentPage;
+  LoadCurrentPage();
+}
+
+void ModBrowser::PreviousPage() {
+  if (currentPage <= 1) return;
+  --currentPage;
+  LoadCurrentPage();
+}
+
+void ModBrowser::UpdateSorting(const std::string& sort) {
+  sort_by = sort;
+  has_all_mods_load = true;
+  InitMods(sort, false, 100, 1);
+  initallmods();
+  LoadModsToUI(1, currentTag, SortBy_Popular);
+}
+
+void ModBrowser::SearchSubmit() {
+  initallmods();
+  const std::string text = Search_InputField ? Search_InputField->text : "";
+  if (Search_InputField_2) Search_InputField_2->SetText(text);
+  LoadModsBySearch(1, text);
+}
+
+void ModBrowser::SearchSubmit2() {
+  initallmods();
+  const std::string text = Search_InputField_2 ? Search_InputField_2->text : "";
+  if (Search_InputField) Search_InputField->SetText(text);
+  LoadModsBySearch(1, text);
+}
+
+void ModBrowser::Search(const std::string& entry) {
+  initallmods();
+  LoadModsBySearch(1, entry);
+  if (Search_InputField) Search_InputField->SetText(entry);
+  if (Search_InputField_2) Search_InputField_2->SetText(entry);
+}
+
+void ModBrowser::SetCatEntryTitle(const std::string& text) {
+  if (CatEntry_Title_Text_UI) CatEntry_Title_Text_UI->text = text;
+}
+
+void ModBrowser::ClearTiles() {
+  if (Browser_List_View_UI) Browser_List_View_UI->DestroyChildren();
+}
+
+// The first index of the page, or nothing for a page beyond the list; `last` is one past its end.
+std::optional<int> ModBrowser::PageRange(int page, size_t count, int& last) {
+  const int first = page * kPageSize - kPageSize;
+  if (first < 0 || first >= static_cast<int>(count)) {
+    LogWarning("Invalid page number. No mods to display.");
+    return std::nullopt;
   }
-  if (reply.value().status == 0) silent_until_ = RealTime() + kQuietTime;
-  return reply.value();
+  last = std::min(page * kPageSize, static_cast<int>(count));
+  LogInfo("Displaying page {}: Mods {} to {}", page, first + 1, last);
+  return first;
 }
 
-void ModBrowser::InitMods(const std::string& sortby, bool poplist, int limit, int page) {
-  const bool all_pages = limit == kAllPages && page <= 1;
-  int offset = limit * (std::max(page, 1) - 1);
-  List<Mod> result;
-  for (;;) {
-    const HttpReply reply =
-        Request("/mods", fmt::format("_sort=-{}&_offset={}&_limit={}", EscapeUrl(sortby), offset, limit));
-    if (!reply.ok()) {
-      LogError("Error fetching mods: {}", reply.error);
-      break;
+void ModBrowser::LoadModsToUI(int page, const std::optional<std::string>& tag, bool popular) {
+  const std::vector<ZavModIo::Mod>& list = popular ? PopularList : modList;
+  ClearTiles();
+  int last = 0;
+  const std::optional<int> first = PageRange(page, list.size(), last);
+  if (!first) return;
+  std::vector<std::string> filter;
+  if (tag)
+    for (std::string_view name : Split(*tag, ',')) filter.emplace_back(name);
+  for (int i = *first; i < last; ++i) {
+    const ZavModIo::Mod& mod = list[i];
+    if (tag && mod.tags.empty()) {
+      LogInfo("Nothing with tags {} found", *tag);
+      continue;
     }
-    const std::optional<ZavModIo::ModListResponse> list = ZavModIo::ReadModList(reply.body);
-    if (!list || list->data.empty()) break;
-    result.insert(result.end(), list->data.begin(), list->data.end());
-    // A reply that claims no mods would never move the offset on.
-    if (!all_pages || list->result_count <= 0) break;
-    offset += list->result_count;
-    if (offset >= list->result_total) break;
+    const bool shown = !tag || std::ranges::any_of(mod.tags, [&](const ZavModIo::ModTag& t) {
+      return std::ranges::find(filter, t.name) != filter.end();
+    });
+    if (shown) DisplayMod(mod);
   }
-  LogInfo("Loaded total {} mods (limit={}, page={}).", result.size(), limit, page);
-  (poplist ? PopularList : modList) = std::move(result);
-}
-
-void ModBrowser::initallmods() {
-  if (!SortBy_Popular && !has_all_mods_load) {
-    InitMods(sort_by, false, kAllPages, 1);
-    has_all_mods_load = true;
-  } else if (SortBy_Popular && !has_all_popularmods_load) {
-    InitMods(sort_by, true, kAllPages, 1);
-    has_all_popularmods_load = true;
+  if (!tag) {
+    SetCatEntryTitle(popular ? "Trending" : "Most Recent");
+  } else if (filter.size() > 1) {
+    SetCatEntryTitle(filter.front() + " And More");
+  } else {
+    SetCatEntryTitle(filter.front() == "Suit" ? "Gear" : filter.front());
   }
 }
 
-const ModBrowser::Mod* ModBrowser::GetModsInfo(int index) const {
-  return modList.Has(index) ? &modList[index] : nullptr;
-}
-const ModBrowser::Mod* ModBrowser::GetPopularModsInfo(int index) const {
-  return PopularList.Has(index) ? &PopularList[index] : nullptr;
-}
-
-std::optional<ModBrowser::Mod> ModBrowser::GetModsInfoByModID(int id) const {
-  const auto found = std::ranges::find(modList, id, &Mod::id);
-  return found == modList.end() ? std::nullopt : std::optional(*found);
-}
-
-std::optional<ModBrowser::Mod> ModBrowser::GetModInfoByModIDDirectly(int id) {
-  return has_all_mods_load ? GetModsInfoByModID(id) : GetModInfoFromWeb(id);
-}
-
-std::optional<ModBrowser::Mod> ModBrowser::GetModInfoFromWeb(int id) {
-  const HttpReply reply = Request(fmt::format("/mods/{}", id));
-  if (reply.ok() && reply.body.empty()) {
-    LogWarning("Mod with ID {} not found.", id);
-    return std::nullopt;
+void ModBrowser::LoadModsBySearch(int page, const std::string& search) {
+  ClearTiles();
+  int last = 0;
+  const std::optional<int> first = PageRange(page, modList.size(), last);
+  if (!first) return;
+  const std::string wanted = ToLower(search);
+  const auto contains = [&](const std::string& text) {
+    return ToLower(text).find(wanted) != std::string::npos;
+  };
+  for (int i = *first; i < last; ++i) {
+    const ZavModIo::Mod& mod = modList[i];
+    const bool shown =
+        wanted.empty() || contains(mod.name) || contains(mod.submitted_by.username) ||
+        std::ranges::any_of(mod.tags, [&](const ZavModIo::ModTag& tag) { return contains(tag.name); });
+    if (shown) DisplayMod(mod);
   }
-  std::optional<Mod> mod = reply.ok() ? ZavModIo::ReadMod(reply.body) : std::nullopt;
-  if (!mod) LogError("Error fetching mod ID {}: {}", id, reply.ok() ? "the reply is not a mod" : reply.error);
-  return mod;
+  if (!search.empty()) SetCatEntryTitle(search);
 }
 
-std::optional<LocalModInfoJson> ModBrowser::GetModFileVersionByModId(int id) {
-  const HttpReply reply = Request(fmt::format("/mods/{}/files", id));
-  const std::optional<ZavModIo::ModfileResponse> files =
-      reply.ok() ? ZavModIo::ReadModfiles(reply.body) : std::nullopt;
-  if (!files) {
-    LogError("Error fetching modfiles: {}", reply.ok() ? "the reply is not a list of files" : reply.error);
-    return std::nullopt;
-  }
-  const ZavModIo::Modfile* current = ZavModIo::CurrentFile(files->data);
-  if (!current) return std::nullopt;
-  return LocalModInfoJson{.file_name = current->filename, .file_version = current->version};
+void ModBrowser::DisplayMod(const ZavModIo::Mod& mod) {
+  if (!Mod_UI_item_Prefab || !Browser_List_View_UI) return;
+  Object& tile = world().Instantiate(*Mod_UI_item_Prefab);
+  tile.SetParent(Browser_List_View_UI, Keep::kLocalPose);
+  const Ref<Mod_UI_item> item = tile.Get<Mod_UI_item>();
+  if (!item) return;
+  item->Cache = Cache;
+  item->modbrowser = *this;
+  item->modmanager = modmanager;
+  item->Fill(mod);
 }
 
-void ModBrowser::Pop(const std::string& text) {
-  if (const Ref<NotificationsExtended> notifications = world().FindFirst<NotificationsExtended>())
-    notifications->NotificationPop(text);
+void ModBrowser::LoadModWindow(const ZavModIo::Mod& mod) {
+  if (Mod_Window) Mod_Window->Show(mod);
+}
+
+std::string ModBrowser::ModPageAddress(const ZavModIo::Mod& mod) {
+  const std::string& site = Use<Settings>().Get("mod_web_site");
+  const std::string base = site.empty() ? ApiHost() : site.substr(0, site.find_last_not_of('/') + 1);
+  return base + "/g/zav/m/" + mod.name_id;
 }
 
 }  // namespace zav

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mods/browser/mod_records.h"
+#include "mods/browser/zav_mod_io.h"
 #include "platform/scene/component.h"
 
 namespace zav {
@@ -12,7 +12,7 @@ class ModManager;
 class Sprite;
 class Text;
 
-// A mod's tile in the browser's list.
+// A tile of the browser's list: the mod's picture, name, kind and author, and its buttons.
 class Mod_UI_item : public Component {
  public:
   Ref<Sprite> Mod_Preview;
@@ -25,9 +25,13 @@ class Mod_UI_item : public Component {
   Ref<ModBrowser_Cache> Cache;
   int Modid = 0;
 
-  void Show(const ZavModIo::Mod& mod);
-  // After the download button: installed only if a download started.
+  void SetModName(const std::string& text);
+  void SetModAuthor(const std::string& text);
+  void SetModTag(const std::string& text);
+  void SetModPreview(const std::string& url);
+  // Only once a download has started: a tile looks installed when its mod is on the way.
   void DownloadingTrigger(bool started);
+  void Fill(const ZavModIo::Mod& mod);
 
   void OnFirstFrame() override;
 
@@ -35,7 +39,7 @@ class Mod_UI_item : public Component {
   void ShowInstalled(bool installed);
 };
 
-// The first tag's name is a mod's kind.
-std::string TagOf(const ZavModIo::Mod& mod);
+// The first tag's name, or nothing for a mod without tags.
+std::string FirstTagOf(const ZavModIo::Mod& mod);
 
 }  // namespace zav

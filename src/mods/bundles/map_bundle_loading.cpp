@@ -49,10 +49,10 @@ void ModManager::LoadMapBundleScene(const std::string& mod) {
       comma == std::string::npos ? "" : root + "/" + mod.substr(0, comma) + "/" + mod.substr(comma + 1);
   // A room names the map: it must lie inside the install root once ".." and links are resolved.
   if (path.empty() || !IsInsideFolder(path, root) || !FileExists(path)) return PopMissing(world());
-  OpenMapBundle(path);
+  LoadBundleFile(path);
 }
 
-void ModManager::OpenMapBundle(const std::string& path) {
+void ModManager::LoadBundleFile(const std::string& path) {
   UnloadBundle();
   std::string error;
   mBundle = Bundle::Open(path, Use<DataFolder>().PathOf("Cache/Bundles/map"), error);

@@ -2,11 +2,12 @@
 
 #include "mods/mod_manager.h"
 #include "platform/assets/image.h"
+#include "platform/assets/text.h"
 #include "platform/hosted/backend.h"
+#include "platform/log/log.h"
 #include "platform/net/http.h"
 #include "platform/render/picture.h"
 #include "platform/scene/describe.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/digests.h"
@@ -16,39 +17,45 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/text_field.h"
-#include "shell/loading/load_un_load.h"
+#include "race/main_camera.h"
+#include "shell/notifications/notifications.h"
 
 namespace zav {
-namespace {
-
-constexpr const char* kCache = "Cache/Bundles";
-constexpr size_t kMostEntries = 200;
-
-}  // namespace
 
 ZAV_COMPONENT(DLCManager) {
   ZAV_FIELDS(mUri, DLC_Name, ScenePath, Maps, FirstLoad, mClearCache, DLCMap_UI, DLCButton_UI,
              DownloadingCanvas, ProgressBar, DLC_Button_Menu, DebugSource, NoImage);
-  ZAV_ACTIONS(GetDLCs, SetSource, PlayDLCbyId, PlayDLCbyString, ClearCache);
+  ZAV_ACTIONS(GetDLCs, SetSource, PlayDLCbyId, PlayDLCbyString);
 }
 
+namespace {
+
+constexpr size_t kLongestList = 1 << 20;
+constexpr size_t kMostMaps = 500;
+
+void Pop(World& world, const std::string& text) {
+  if (const Ref<NotificationsExtended> notifications = world.FindFirst<NotificationsExtended>())
+    notifications->NotificationPop(text, "error");
+}
+
+}  // namespace
+
+std::string DlcLabelOf(const std::string& entry) {
+  return entry.ends_with(".txt") ? entry.substr(0, entry.size() - 4) : entry;
+}
+
+std::string DLCManager::CacheFolder() const { return Use<DataFolder>().PathOf("Cache/ServerMaps"); }
+
 void DLCManager::OnCreate() {
-  if (Use<Preferences>().Has("DLCSource")) mUri = Use<Preferences>().GetText("DLCSource");
-  if (mClearCache) ClearCache();
+  if (Use<Preferences>().Has(kSourceKey)) mUri = Use<Preferences>().GetText(kSourceKey);
+  if (mClearCache) RemovePath(CacheFolder());
 }
 
 void DLCManager::OnFirstFrame() {
-  if (const Ref<Button> button = DLC_Button_Menu ? DLC_Button_Menu->Get<Button>() : nullptr)
-    button->interactable = !mUri.empty();
+  if (DLC_Button_Menu) DLC_Button_Menu->SetInteractable(!mUri.empty());
 }
 
 std::string DLCManager::Base() { return Use<Backend>().Address(mUri); }
-
-void DLCManager::ClearCache() { RemovePath(Use<DataFolder>().PathOf(kCache)); }
-
-std::string DLCManager::CachedBundle(const std::string& address) const {
-  return Use<DataFolder>().PathOf(std::string(kCache) + "/" + Md5Hex(address) + ".zavlevel");
-}
 
 void DLCManager::GetDLCs() {
   if (!std::exchange(FirstLoad, false)) return;
@@ -56,93 +63,117 @@ void DLCManager::GetDLCs() {
 }
 
 void DLCManager::SetSource() {
+  if (!DebugSource) return;
   mUri = DebugSource->text;
-  Use<Preferences>().SetText("DLCSource", mUri);
+  Use<Preferences>().SetText(kSourceKey, mUri);
   Use<Preferences>().Save();
-  OnFirstFrame();
+  if (DLC_Button_Menu) DLC_Button_Menu->SetInteractable(!mUri.empty());
 }
 
-void DLCManager::PlayDLCbyId(int index) { PlayDLCbyString(Maps[index]); }
+void DLCManager::PlayDLCbyId(int index) {
+  if (index >= 0 && index < static_cast<int>(Maps.size())) PlayDLCbyString(Maps[index]);
+}
 
 void DLCManager::PlayDLCbyString(const std::string& entry) {
-  if (download_) return;  // One at a time.
   DLC_Name = entry;
   Start(DownloadScene());
 }
 
+Object& DLCManager::MakeTile(const std::string& line) {
+  Object& tile = world().Instantiate(*DLCButton_UI);
+  tile.SetParent(DLCMap_UI, Keep::kLocalPose);
+  tile.SetName(line);
+  if (tile.ChildCount() > 1)
+    if (const Ref<Text> label = tile.Child(1).GetInChildren<Text>(Search::kHiddenToo))
+      label->text = DlcLabelOf(line);
+  if (const Ref<Button> button = tile.Get<Button>())
+    button->on_click.Listen(*this, [this, line] { PlayDLCbyString(line); });
+  return tile;
+}
+
 Routine DLCManager::LoadDLCS() {
-  Asset<Picture> screenshot;
-  const Pending<HttpReply> list = Use<Http>().Send({.url = Base() + "dlcs.txt"});
+  Asset<Picture> screenshot = NoImage;
+  const std::string base = Base();
+  const Pending<HttpReply> list = Use<Http>().Send({.url = base + "dlcs.txt", .timeout = 15});
   const HttpReply reply = co_await list;
-  if (!reply.ok()) {
-    LogError("{} url: {}dlcs.txt", reply.error, mUri);
+  // A list that cannot be had makes no tiles.
+  if (!reply.ok() || reply.body.size() > kLongestList) {
+    LogWarning("The map server's list cannot be read: {}", reply.ok() ? "it is too long" : reply.error);
     co_return;
   }
   Maps.clear();
-  for (size_t start = 0; start <= reply.body.size() && Maps.size() < kMostEntries;) {
-    const size_t end = std::min(reply.body.find('\n', start), reply.body.size());
-    std::string line = reply.body.substr(start, end - start);
+  for (std::string_view piece : Split(reply.body, '\n')) {
+    if (Maps.size() >= kMostMaps) break;
+    std::string line(piece);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
     Maps.push_back(line);
-    start = end + 1;
   }
-  for (const std::string& line : std::vector<std::string>(Maps)) {
-    Object& tile = world().Instantiate(*DLCButton_UI, {.parent = DLCMap_UI});
-    tile.SetLocalScale(Vec3(1));
-    tile.SetName(line);
-    tile.Child(1).GetInChildren<Text>(Search::kHiddenToo)->text =
-        line.ends_with(".txt") ? line.substr(0, line.size() - 4) : line;
-    tile.GetInChildren<Button>(Search::kHiddenToo)->on_click.Listen(*this, [this, line] {
-      PlayDLCbyString(line);
-    });
-    const Pending<HttpReply> picture =
-        Use<Http>().Send({.url = Base() + "screenshot/" + EscapeUrl(line) + ".JPG"});
+  for (const std::string& line : std::vector<std::string>(Maps.begin(), Maps.end())) {
+    if (!DLCButton_UI || !DLCMap_UI) break;
+    const Ref<Object> tile = MakeTile(line);
+    const std::string address = base + "screenshot/" + EscapeUrl(line) + ".JPG";
+    const Pending<HttpReply> picture = Use<Http>().Send({.url = address, .timeout = 15});
     const HttpReply shot = co_await picture;
-    std::optional<Image> image = shot.ok() ? DecodeImage(shot.body) : std::nullopt;
-    // A map without its own picture shows none, rather than the one before it.
-    screenshot = image ? MakeAsset<Picture>(std::move(*image)) : NoImage;
-    if (!image) LogError("{} url: {}screenshot/{}.JPG", shot.ok() ? "not a picture" : shot.error, mUri, line);
-    if (tile.active_self()) tile.Child(0).GetInChildren<Sprite>(Search::kHiddenToo)->picture = screenshot;
+    std::optional<Image> decoded = shot.ok() ? DecodeImage(shot.body) : std::nullopt;
+    if (decoded) {
+      screenshot = std::make_shared<Picture>(std::move(*decoded));
+    } else {
+      LogWarning("{} url: {}", shot.ok() ? "the picture cannot be read" : shot.error, address);
+    }
+    if (!tile || tile->ChildCount() == 0) continue;
+    if (const Ref<Sprite> sprite = tile->Child(0).GetInChildren<Sprite>(Search::kHiddenToo)) {
+      sprite->picture = screenshot;
+      sprite->color = {1, 1, 1, 1};
+    }
   }
 }
 
 Routine DLCManager::DownloadScene() {
-  std::string address = Base() + "files/" + EscapeUrl(DLC_Name);
+  // Addresses, or paths at the game's services, as the setting and the server's texts give them.
+  std::string named = mUri + "files/" + EscapeUrl(DLC_Name);
   if (DLC_Name.ends_with(".txt")) {
-    const Pending<HttpReply> text = Use<Http>().Send({.url = address});
+    const Pending<HttpReply> text = Use<Http>().Send({.url = Use<Backend>().Address(named), .timeout = 15});
     const HttpReply reply = co_await text;
-    if (reply.ok()) {
-      co_await NextFrame{};
-      address = reply.body;
-    } else {
-      LogError("{}", reply.error);
+    // The text is the bundle's address; a failed one leaves the entry's own.
+    const std::string given(Trim(reply.body));
+    const bool address =
+        given.starts_with("http://") || given.starts_with("https://") || given.starts_with('/');
+    if (reply.ok() && address && given.size() < 2048) {
+      named = given;
+    } else if (!reply.ok()) {
+      LogWarning("{}", reply.error);
     }
   }
-  // Downloaded once for each address; a later visit takes it from the cache.
-  const std::string file = CachedBundle(address);
-  if (FileExists(file)) {
-    LogInfo("The map {} is taken from the cache.", DLC_Name);
+  // Kept by its address: a map played again comes from here without a download.
+  const std::string kept = CacheFolder() + "/" + Md5Hex(named) + ".zavlevel";
+  if (FileExists(kept)) {
+    LogInfo("The map {} is kept from an earlier download", DLC_Name);
   } else {
-    MakeFolders(Use<DataFolder>().PathOf(kCache));
-    download_ = Use<Http>().Download({.url = address}, file);
+    LogInfo("Downloading the map {}", DLC_Name);
+    const std::shared_ptr<const HttpDownload> download =
+        Use<Http>().Download({.url = Use<Backend>().Address(named), .timeout = 20}, kept);
     if (DownloadingCanvas) DownloadingCanvas->SetActive(true);
-    Sprite* fill = ProgressBar ? ProgressBar->Get<Sprite>().get() : nullptr;
-    while (!download_->finished.done()) {
-      if (fill) fill->amount = download_->progress;
+    while (!download->finished.done()) {
+      if (ProgressBar) ProgressBar->amount = download->progress;
       co_await NextFrame{};
     }
-    const HttpReply reply = download_->finished.value();
-    download_ = nullptr;
-    if (fill) fill->amount = 0;
+    if (ProgressBar) ProgressBar->amount = 0;
     if (DownloadingCanvas) DownloadingCanvas->SetActive(false);
-    if (!reply.ok()) {
-      LogError("The map {} cannot be downloaded: {}", DLC_Name, reply.error);
-      Get<LoadUnLoad>()->Load(world().scenes().active().name(), false);
+    if (!download->finished.value().ok()) {
+      // A failed download plays nothing.
+      LogError("The map {} cannot be downloaded: {}", DLC_Name, download->finished.value().error);
+      Pop(world(), "The map could not be downloaded.");
       co_return;
     }
   }
-  // Nothing downloaded is ridden as it was built.
-  Get<ModManager>()->OpenMapBundle(file);
+  Play(kept);
+}
+
+void DLCManager::Play(const std::string& bundle) {
+  const Ref<ModManager> mods = OnMainCamera<ModManager>(world());
+  if (!mods) return LogError("There is no mod manager to check the map {}", DLC_Name);
+  ScenePath = DLC_Name;
+  mods->LoadBundleFile(bundle);
 }
 
 }  // namespace zav

@@ -1,32 +1,37 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/scene/component.h"
 
 namespace zav {
 
-struct HttpDownload;
+class Button;
+class HttpDownload;
 class Picture;
+class Sprite;
 class Template;
 class TextField;
 
-// The maps of a plain file server whose address is the preference "DLCSource": its list "dlcs.txt", a
-// screenshot for each entry, and each entry's bundle, downloaded once into a cache by its address. A map
-// from there is made inert and checked like a mod's map before it is ridden. On the garage's camera.
+// The maps of a plain file server: its list, a screenshot per map, and each map's bundle, downloaded once and
+// kept by its address. A map from there is a stranger's like any mod map: it is stripped and checked before
+// it is ridden. The server's address is the preference "DLCSource"; without one the way in is disabled.
 class DLCManager : public Component {
  public:
-  std::string mUri;  // Ends with "/"; a path such as "/maps/" lies at the game's services.
+  static constexpr const char* kSourceKey = "DLCSource";
+
+  std::string mUri;  // Ends with "/"; a path such as "/maps/" is at the game's services.
   std::string DLC_Name;
   std::string ScenePath;
   List<std::string> Maps;
   bool FirstLoad = true;
   bool mClearCache = false;
   Ref<Object> DLCMap_UI;
-  Asset<Template> DLCButton_UI;
+  Asset<Template> DLCButton_UI;  // Its picture in child 0, its label in child 1.
   Ref<Object> DownloadingCanvas;
-  Ref<Object> ProgressBar;
-  Ref<Object> DLC_Button_Menu;
+  Ref<Sprite> ProgressBar;
+  Ref<Button> DLC_Button_Menu;
   Ref<TextField> DebugSource;
   Asset<Picture> NoImage;
 
@@ -34,10 +39,8 @@ class DLCManager : public Component {
   void SetSource();
   void PlayDLCbyId(int index);
   void PlayDLCbyString(const std::string& entry);
-  // Forgets every bundle downloaded before.
-  void ClearCache();
-  // Where the bundle of an address is kept.
-  std::string CachedBundle(const std::string& address) const;
+  // The folder where downloaded bundles are kept, each by its address.
+  std::string CacheFolder() const;
 
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -46,8 +49,11 @@ class DLCManager : public Component {
   std::string Base();
   Routine LoadDLCS();
   Routine DownloadScene();
-
-  std::shared_ptr<const HttpDownload> download_;
+  Object& MakeTile(const std::string& line);
+  void Play(const std::string& bundle);
 };
+
+// The label of a list entry: without ".txt" at its end.
+std::string DlcLabelOf(const std::string& entry);
 
 }  // namespace zav

@@ -8,6 +8,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/settings.h"
+#include "services/realtime_services.h"
 #include "services/service_server.h"
 
 namespace zav {
@@ -43,6 +44,22 @@ std::string Backend::Base() {
   }
   return own_->address();
 }
+
+// They know the accounts of the web stand-in only where that is this game's own.
+RealtimeServices& Backend::OwnRealtime() {
+  if (!own_realtime_) {
+    const Settings& settings = world_.Use<Settings>();
+    Base();
+    own_realtime_ = std::make_unique<RealtimeServices>(
+        RealtimeServices::Options{.room_app_id = settings.Get("room_app_id"),
+                                  .chat_app_id = settings.Get("chat_app_id")},
+        own_ ? own_->database() : nullptr, own_ ? own_->options().clock : nullptr);
+  }
+  return *own_realtime_;
+}
+
+std::string Backend::RoomServiceAddress() { return OwnRealtime().room_address(); }
+std::string Backend::ChatServiceAddress() { return OwnRealtime().chat_address(); }
 
 std::string Backend::Address(const std::string& path_or_address) {
   return path_or_address.starts_with('/') ? Base() + path_or_address : path_or_address;

@@ -7,6 +7,7 @@
 
 namespace zav {
 
+class RealtimeServices;
 class ServiceServer;
 
 // Where the hosted services are: at the setting service_address, or else in this process, on loopback.
@@ -21,12 +22,17 @@ class Backend : public System {
   std::string AddressFrom(std::string_view setting);
   // Whether a request has any chance. The game's own services need no network.
   bool Reachable();
+  // "host:port" of the room and chat services: the game's own, on loopback, started on first use.
+  std::string RoomServiceAddress();
+  std::string ChatServiceAddress();
 
  private:
   std::string Base();
+  RealtimeServices& OwnRealtime();
 
   World& world_;
   std::unique_ptr<ServiceServer> own_;
+  std::unique_ptr<RealtimeServices> own_realtime_;
 };
 
 }  // namespace zav

@@ -33,6 +33,7 @@ void Physics::Cast(const Ray& ray, const RayFilter& filter, const Visit& visit) 
   const auto test = [&](const Solid& solid) {
     if ((solid.collider.trigger && !filter.triggers) || !filter.layers.Has(solid.collider.object().layer()))
       return;
+    if (filter.only && &solid.collider != filter.only) return;
     if (const auto hit = solid.Raycast(ray, reach)) reach = visit(*hit);
   };
 

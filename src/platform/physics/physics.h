@@ -22,6 +22,7 @@ struct RayFilter {
   LayerMask layers = LayerMask().Without(kIgnoredByRaysLayer);
   bool triggers = false;              // Whether triggers are hit.
   const RigidBody* ignore = nullptr;  // With its whole family.
+  const Collider* only = nullptr;     // When set, the ray sees nothing else.
 };
 
 // Moves the bodies, step by step, and answers rays. The same input gives the same run.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,9 @@ class Event {
     std::erase_if(listeners_, [&](const Listener& listener) { return listener.owner.get() == &owner; });
   }
   void Clear() { listeners_.clear(); }
+  bool HasListeners() const {
+    return std::ranges::any_of(listeners_, [](const Listener& listener) { return bool(listener.owner); });
+  }
 
   void Raise(Args... args) const {
     // Handlers may join or leave while they are being told.

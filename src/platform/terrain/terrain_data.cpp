@@ -136,6 +136,46 @@ void TerrainData::SetWeights(int left, int bottom, const SampleBlock& block) {
   Touch({to_samples(area.x), to_samples(area.y), to_samples(area.columns) + 2, to_samples(area.rows) + 2});
 }
 
+void TerrainData::AddLayer(const TerrainLayer& layer) {
+  const int side = weight_resolution(), before = layer_count();
+  auto paint = std::make_shared<TerrainPaint>(*paint_);
+  paint->layers.push_back(layer);
+  paint->weights.assign(static_cast<size_t>(side) * side * (before + 1), 0);
+  for (size_t sample = 0; sample < static_cast<size_t>(side) * side; ++sample) {
+    for (int i = 0; i < before; ++i)
+      paint->weights[sample * (before + 1) + i] = paint_->weights[sample * before + i];
+  }
+  paint_ = std::move(paint);
+  if (ground_) ground_ = MakeAsset<Picture>(*ground_);
+  Touch({0, 0, resolution_, resolution_});
+}
+
+void TerrainData::RemoveLayer(int index) {
+  const int side = weight_resolution(), before = layer_count();
+  if (index < 0 || index >= before || before == 1) return;
+  SampleBlock weights = GetWeights({0, 0, side, side});
+  auto paint = std::make_shared<TerrainPaint>(*paint_);
+  paint->layers.erase(paint->layers.begin() + index);
+  paint->weights.assign(static_cast<size_t>(side) * side * (before - 1), 0);
+  paint_ = std::move(paint);
+  SampleBlock kept(side, side, before - 1);
+  for (int row = 0; row < side; ++row) {
+    for (int column = 0; column < side; ++column) {
+      float others = 0;
+      for (int i = 0; i < before; ++i) others += i == index ? 0 : weights.At(row, column, i);
+      for (int i = 0, to = 0; i < before; ++i) {
+        if (i == index) continue;
+        const float share = weights.At(row, column, i);
+        // With nothing left under the removed layer, the first that stays takes the whole.
+        const float kept_share = others > 0 ? share / others : (to == 0 ? 1.0f : 0.0f);
+        kept.At(row, column, to++) = kept_share;
+      }
+    }
+  }
+  if (ground_) ground_ = MakeAsset<Picture>(*ground_);
+  SetWeights(0, 0, kept);
+}
+
 const Asset<Picture>& TerrainData::ground() const {
   if (!ground_) {
     ground_ = MakeAsset<Picture>(Image(weight_resolution(), weight_resolution(), kWhite));

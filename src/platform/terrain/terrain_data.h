@@ -73,6 +73,12 @@ class TerrainData : public Resource {
   // Also gives the ground there the layers' plain colours.
   void SetWeights(int x, int y, const SampleBlock& block);
 
+  // A new last layer, with no weight anywhere yet.
+  void AddLayer(const TerrainLayer& layer);
+  // The layer's weight goes to the others in their proportions, or to the first where they have none.
+  // The last layer stays.
+  void RemoveLayer(int index);
+
   const std::vector<TreeInstance>& trees() const { return paint_->trees; }
   const TerrainPaint& paint() const { return *paint_; }
   // The ground's colour from above, with the share of sunlight that reaches it as alpha.

@@ -27,7 +27,13 @@ Ref<GameSetup> GameSetup::Find(World& world) {
 }
 
 void GameSetup::OnCreate() {
-  Use<RoomClient>().on_call.Listen(*this, [this](const RemoteCall& call) { OnRemoteCall(call); });
+  RoomClient& room = Use<RoomClient>();
+  room.on_call.Listen(*this, [this](const RemoteCall& call) { OnRemoteCall(call); });
+  // A peer may make only the ride host's bikes here.
+  room.may_create = [&world = world()](const std::string& path) {
+    const Ref<GameSetup> host = Find(world);
+    return host && std::ranges::count(host->Bikes, path, PathOf) > 0;
+  };
 }
 
 void GameSetup::StartGame(bool spectator) {

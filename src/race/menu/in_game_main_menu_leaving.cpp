@@ -9,6 +9,8 @@
 #include "race/free_ride/test_track_race.h"
 #include "race/host/game_setup.h"
 #include "race/menu/in_game_main_menu.h"
+
+#include "editor/example_game_editor.h"
 #include "race/player_bike.h"
 #include "shell/interface/video_player_script.h"
 #include "shell/language/ui_language_ref.h"
@@ -79,6 +81,9 @@ void InGame_MainMenu::ReturnToEditor_Button() {
 Routine InGame_MainMenu::DelayEditor() {
   co_await RealSeconds{1};
   UnpauseGame();
+  // The editor opens the level that was just ridden, rather than an empty one that a save would write over
+  // it.
+  ExampleGame_Editor::m_isComingBackFromGame = true;
   world().scenes().Load("LE_ExampleEditor");
 }
 

@@ -341,8 +341,9 @@ class RoomService::Rules {
     if (!in.ok() || name.empty() || !room) return Drop(peer, "a call that does not read, or outside a room");
     Packet packet{kCalled, {static_cast<int32_t>(player.actor), object, name}};
     packet.values.insert(packet.values.end(), arguments.begin(), arguments.end());
-    if (target == kToAll) {
-      for (const PeerId other : room->players) Reply(other, packet, true);
+    if (target == kToAll) {  // The sender has had its own copy.
+      for (const PeerId other : room->players)
+        if (other != peer) Reply(other, packet, true);
     } else if (target == kToActor) {
       if (const PeerId to = PeerOfActor(*room, whom)) return Reply(to, packet, true);
       Drop(peer, "a call for an absent actor");

@@ -39,7 +39,6 @@ Shape PartOf(const MeshData& mesh, size_t part) {
   return shape;
 }
 
-// What a bike runs into, by species: radius and height. Bushes give way.
 // Around the leaves, as "radius height" from the foot, for a tree of scale 1.
 std::vector<Vec2> CrownOutline(Species species) {
   switch (species) {
@@ -49,6 +48,7 @@ std::vector<Vec2> CrownOutline(Species species) {
   }
 }
 
+// What a bike runs into, by species: radius and height. Bushes give way.
 Vec2 SolidSize(Species species) {
   if (species == Species::kBush) return {};
   return species == Species::kRock ? Vec2(3, 2.3f) : Vec2(1.05f, 12);

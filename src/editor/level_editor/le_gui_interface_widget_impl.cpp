@@ -1,0 +1,212 @@
+#include "editor/level_editor/le_gui_interface_widget_impl.h"
+
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/picture.h"
+#include "platform/scene/describe.h"
+#include "platform/scene/template.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/draggable.h"
+#include "platform/ui/widgets/popup_manager.h"
+#include "platform/ui/widgets/slider.h"
+#include "platform/ui/widgets/text_field.h"
+
+namespace zav {
+namespace {
+
+constexpr float kEdge = 4;  // Pixels.
+constexpr Color kSelected{1, 0.48f, 0.1f, 1};
+
+void SetValue(const Ref<Slider>& slider, float value) {
+  if (slider) slider->SetValue(value);
+}
+
+}  // namespace
+
+ZAV_COMPONENT(LE_GUIInterface_WidgetImpl) {
+  ZAV_FIELDS(POPUP_TEXT, POPUP_TEXTURE_PICKER, TERRAIN_WIDTH_TEXT, TERRAIN_LENGTH_TEXT, TERRAIN_HEIGHT_TEXT,
+             TERRAIN_BASE_TEXTURE_PICKER, TERRAIN_BRUSH_PICKER, TERRAIN_PAINT_TEXTURES_PICKER, PICKER_ENTRY,
+             TERRAIN_ADD_PAINT_TEXTURE_ICON, TERRAIN_EDIT_BRUSH_SIZE_SLIDER, TERRAIN_EDIT_BRUSH_AMOUNT_SLIDER,
+             TERRAIN_EDIT_BRUSH_TARGET_VALUE_SLIDER_HEIGHT, TERRAIN_EDIT_BRUSH_TARGET_VALUE_SLIDER_TEXTURE,
+             TERRAIN_READ_PAINT_HEIGHT_BTN, TERRAIN_UI_MODE_CREATE, TERRAIN_UI_MODE_EDIT, OBJECT_BROWSER,
+             OBJECT_PREVIEW_MESSAGE, OBJECT_FOCUS_SELECTED_BTN, OBJECT_DUPLICATE_SELECTED_BTN,
+             OBJECT_DELETE_SELECTED_BTN, OBJECT_COLOR_MENU, LEVEL_ICON, m_levelIconMissingTexture);
+}
+
+void LE_GUIInterface_WidgetImpl::Warn(const char* setter, const char* field) const {
+  LogError("LE_GUIInterface_WidgetImpl: {}: {} is not set in inspector!", setter, field);
+}
+
+bool LE_GUIInterface_WidgetImpl::IsCursorOverUI() const {
+  Ui& ui = Use<Ui>();
+  const Ref<Camera> camera = Camera::Main(world());
+  const Vec2 screen = camera ? camera->PixelRect().size() : Vec2(0);
+  for (const Touch& touch : Use<Input>().touches()) {
+    const Vec2 at = touch.position;
+    // A finger at the very edge is most likely reaching for a panel.
+    if (at.x < kEdge || at.y < kEdge || at.x + kEdge > screen.x || at.y + kEdge > screen.y) return true;
+    if (ui.IsOverInterface(at)) return true;
+  }
+  return false;
+}
+
+Ref<Draggable> LE_GUIInterface_WidgetImpl::DraggedLeaf() const {
+  if (!OBJECT_BROWSER) return nullptr;
+  for (const Ref<Draggable>& leaf : OBJECT_BROWSER->GetAllInChildren<Draggable>()) {
+    if (leaf->dragging()) return leaf;
+  }
+  return nullptr;
+}
+
+void LE_GUIInterface_WidgetImpl::FillPicker(const Ref<Object>& picker,
+                                            const std::vector<Asset<Picture>>& pictures, int selected,
+                                            const std::function<void(int)>& chosen) {
+  if (!picker || !PICKER_ENTRY) return;
+  picker->DestroyChildren();
+  for (int i = 0; i < static_cast<int>(pictures.size()); ++i) {
+    Object& entry = world().Instantiate(*PICKER_ENTRY, {.parent = picker});
+    entry.SetName(fmt::format("Entry{}", i));
+    if (const Ref<Object> image = entry.FindDescendant("Picture"))
+      if (const Ref<Sprite> sprite = image->Get<Sprite>()) sprite->picture = pictures[i];
+    if (const Ref<Sprite> frame = entry.Get<Sprite>(); frame && i == selected) {
+      frame->border = 3;
+      frame->border_color = kSelected;
+    }
+    if (const Ref<Button> button = entry.Get<Button>())
+      button->on_click.Listen(*this, [chosen, i] { chosen(i); });
+  }
+}
+
+void LE_GUIInterface_WidgetImpl::OnCreate() {
+  const Ref<LE_GUIInterface> found = LE_GUIInterface::Instance(world());
+  if (!found) {
+    LogError("LE_GUIInterface_WidgetImplBase: Start: could not find LE_GUIInterface!");
+    return;
+  }
+  const Ref<LE_GUIInterface> gui = found;
+  LE_GUIInterface::Delegates& d = gui->delegates;
+  d.IsCursorOverUI = [this] { return IsCursorOverUI(); };
+  d.SetTerrainUIMode = [this](ETerrainUIMode mode) {
+    if (TERRAIN_UI_MODE_CREATE) TERRAIN_UI_MODE_CREATE->SetActive(mode == ETerrainUIMode::CREATE);
+    if (TERRAIN_UI_MODE_EDIT) TERRAIN_UI_MODE_EDIT->SetActive(mode == ETerrainUIMode::EDIT);
+  };
+  const auto number = [this](Ref<TextField> LE_GUIInterface_WidgetImpl::*field, const char* setter,
+                             const char* name) {
+    return [this, field, setter, name](int value) {
+      if (!(this->*field)) return Warn(setter, name);
+      (this->*field)->SetText(std::to_string(value));
+    };
+  };
+  d.SetTerrainWidth =
+      number(&LE_GUIInterface_WidgetImpl::TERRAIN_WIDTH_TEXT, "SetTerrainWidth", "TERRAIN_WIDTH_TEXT");
+  d.SetTerrainLength =
+      number(&LE_GUIInterface_WidgetImpl::TERRAIN_LENGTH_TEXT, "SetTerrainLength", "TERRAIN_LENGTH_TEXT");
+  d.SetTerrainHeight =
+      number(&LE_GUIInterface_WidgetImpl::TERRAIN_HEIGHT_TEXT, "SetTerrainHeight", "TERRAIN_HEIGHT_TEXT");
+  d.SetTerrainEditBrushSize = [this](float v) { SetValue(TERRAIN_EDIT_BRUSH_SIZE_SLIDER, v); };
+  d.SetTerrainEditBrushAmount = [this](float v) { SetValue(TERRAIN_EDIT_BRUSH_AMOUNT_SLIDER, v); };
+  d.SetTerrainEditBrushTargetValue = [this](float v) {
+    SetValue(TERRAIN_EDIT_BRUSH_TARGET_VALUE_SLIDER_HEIGHT, v);
+    SetValue(TERRAIN_EDIT_BRUSH_TARGET_VALUE_SLIDER_TEXTURE, v);
+  };
+  d.SetTerrainIsReadingPaintHeight = [this](bool reading) {
+    if (!TERRAIN_READ_PAINT_HEIGHT_BTN)
+      return Warn("SetTerrainIsReadingPaintHeight", "TERRAIN_READ_PAINT_HEIGHT_BTN");
+    TERRAIN_READ_PAINT_HEIGHT_BTN->interactable = !reading;
+    if (const Ref<Object> label = TERRAIN_READ_PAINT_HEIGHT_BTN->object().FindDescendant("Label"))
+      if (const Ref<Text> text = label->Get<Text>())
+        text->text = reading ? "Click On Terrain To Read Height" : "Read Terrain Paint Height";
+  };
+  d.SetTerrainBaseTextures = [this, gui](const std::vector<Asset<Picture>>& pictures, int selected) {
+    if (!TERRAIN_BASE_TEXTURE_PICKER) return Warn("SetTerrainBaseTextures", "TERRAIN_TEXTURE_PICKER");
+    FillPicker(TERRAIN_BASE_TEXTURE_PICKER, pictures, selected, [gui](int i) {
+      if (gui) gui->OnTerrainBaseTextureChanged(i);
+    });
+  };
+  d.SetTerrainBrushes = [this, gui](const std::vector<Asset<Picture>>& pictures, int selected) {
+    if (!TERRAIN_BRUSH_PICKER) return Warn("SetTerrainBrushes", "TERRAIN_BRUSH_PICKER");
+    FillPicker(TERRAIN_BRUSH_PICKER, pictures, selected, [this, gui, pictures](int i) {
+      if (gui) gui->OnTerrainBrushChanged(i);
+      if (gui && gui->delegates.SetTerrainBrushes) gui->delegates.SetTerrainBrushes(pictures, i);
+    });
+  };
+  d.SetTerrainPaintTextures = [this, gui](const std::vector<Asset<Picture>>& used,
+                                          const std::vector<Asset<Picture>>& unused, int selected,
+                                          bool can_add) {
+    if (!TERRAIN_PAINT_TEXTURES_PICKER)
+      return Warn("SetTerrainPaintTextures", "TERRAIN_PAINT_TEXTURES_PICKER");
+    m_unusedPaintTextures = unused;
+    std::vector<Asset<Picture>> shown = used;
+    const bool add = can_add && TERRAIN_ADD_PAINT_TEXTURE_ICON;
+    if (add) shown.push_back(TERRAIN_ADD_PAINT_TEXTURE_ICON);
+    const int count = static_cast<int>(used.size());
+    FillPicker(TERRAIN_PAINT_TEXTURES_PICKER, shown, selected, [this, gui, count](int i) {
+      if (!gui) return;
+      if (i < count) return gui->OnTerrainPaintTextureChanged(i);
+      const Ref<PopupManager> popups = PopupManager::Instance(world());
+      if (!popups) return;
+      popups->ShowPictures(POPUP_TEXTURE_PICKER, "Select Texture",
+                           "Click on the texture which you want to add to the terrain.",
+                           m_unusedPaintTextures,
+                           [gui](int picked) {
+                             if (gui) gui->OnTerrainPaintTextureAdded(picked);
+                           },
+                           {{"back", nullptr}});
+    });
+  };
+  d.IsObjectDragged = [this] {
+    const Ref<Draggable> leaf = DraggedLeaf();
+    if (m_draggedTreeBrowserLeafNode != leaf) {
+      if (m_draggedTreeBrowserLeafNode)
+        if (const Ref<Sprite> picture = m_draggedTreeBrowserLeafNode->Get<Sprite>())
+          picture->color = m_leafColor;
+      if (leaf)
+        if (const Ref<Sprite> picture = leaf->Get<Sprite>()) m_leafColor = picture->color;
+    }
+    m_draggedTreeBrowserLeafNode = leaf;
+    return static_cast<bool>(leaf);
+  };
+  d.SetDraggableObjectState = [this](EDraggedObjectState state) {
+    if (!m_draggedTreeBrowserLeafNode) return;
+    if (const Ref<Sprite> picture = m_draggedTreeBrowserLeafNode->Get<Sprite>()) {
+      picture->color = state == EDraggedObjectState::NOT_PLACEABLE   ? Color{1, 0, 0, 1}
+                       : state == EDraggedObjectState::IN_3D_PREVIEW ? Color{1, 1, 1, 0.25f}
+                                                                     : kWhite;
+    }
+  };
+  d.SetDraggableObjectMessage = [this](const std::string& message) {
+    if (OBJECT_PREVIEW_MESSAGE) OBJECT_PREVIEW_MESSAGE->text = message;
+  };
+  const auto interactable = [](const Ref<Button>& button) {
+    return [button](bool on) {
+      if (button) button->interactable = on;
+    };
+  };
+  d.SetIsSelectedObjectFocusBtnInteractable = interactable(OBJECT_FOCUS_SELECTED_BTN);
+  d.SetIsSelectedObjectDuplicateBtnInteractable = interactable(OBJECT_DUPLICATE_SELECTED_BTN);
+  d.SetIsSelectedObjectDeleteBtnInteractable = interactable(OBJECT_DELETE_SELECTED_BTN);
+  d.SetIsSelectedObjectColorPropertyInteractable = [this](bool on) {
+    if (OBJECT_COLOR_MENU) OBJECT_COLOR_MENU->SetActive(on);
+  };
+  d.ShowPopupConfirmDeleteObject = [this](std::function<void(bool)> answer) {
+    const Ref<PopupManager> popups = PopupManager::Instance(world());
+    if (!popups) return answer(true);
+    popups->ShowText(POPUP_TEXT, "Delete Object", "Do you really want to delete this object?",
+                     {{"yes", [answer] { answer(true); }}, {"no", [answer] { answer(false); }}});
+  };
+  d.SetLevelIcon = [this](const Asset<Picture>& icon) {
+    if (!LEVEL_ICON) return Warn("SetLevelIcon", "LEVEL_ICON");
+    LEVEL_ICON->picture = icon ? icon : m_levelIconMissingTexture;
+  };
+  for (const auto& [button, name] :
+       {std::pair{OBJECT_DELETE_SELECTED_BTN, "OBJECT_DELETE_SELECTED_BTN"},
+        std::pair{OBJECT_DUPLICATE_SELECTED_BTN, "OBJECT_DUPLICATE_SELECTED_BTN"}}) {
+    if (!button) LogWarning("LE_GUIInterface_WidgetImpl: {} was not set in the inspector!", name);
+    if (button) button->interactable = false;
+  }
+}
+
+}  // namespace zav

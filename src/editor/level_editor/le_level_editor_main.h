@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "editor/level_editor/le_gui_interface.h"
+#include "platform/scene/component.h"
+
+namespace zav {
+
+class Camera;
+class LE_GUI3dObject;
+class LE_GUI3dTerrain;
+class LE_LogicLevel;
+class LE_LogicTerrain;
+
+// The root of the editor scene. It makes the editor's parts in the first frame, feeds them the pointer,
+// moves the camera, and turns the undo and redo keys into steps of the undo list.
+class LE_LevelEditorMain : public Component {
+ public:
+  bool IS_CAMERA_MOVEMENT = true;
+  bool IS_TERRAIN_EDITOR = true;
+  bool IS_OBJECT_EDITOR = true;
+  int UNDO_REDO_MEMORY_LIMIT = 256;  // Mebibytes.
+  float CAMERA_SPEED = 60;           // Units a second, with the keys.
+
+  LE_EEditMode m_editMode = LE_EEditMode::TERRAIN;
+  Vec3 m_camPivot;
+
+  static Ref<LE_LevelEditorMain> Instance(World& world);
+  bool IsReady() const { return m_isFirstUpdateInitialized; }
+  // Runs at the end of the first update, or of the next one once the editor is ready.
+  void ExecuteWhenReady(std::function<void()> action);
+  int LastChangeFrame() const { return m_lastChangeFrame; }
+  LE_LogicLevel* LogicLevel() const { return m_logicLevel.get(); }
+
+  bool IsUndoable() const;
+  bool IsRedoable() const;
+  void Undo();
+  void Redo();
+
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+
+ private:
+  void FirstUpdate();
+  bool IsCursorOverUI();
+  void FeedCursors();
+  void MoveCamera(Camera& camera);
+  void KeyCombinations();
+
+  Ref<LE_GUI3dTerrain> m_GUI3dTerrain;
+  Ref<LE_GUI3dObject> m_GUI3dObject;
+  std::unique_ptr<LE_LogicTerrain> m_logicTerrain;
+  std::unique_ptr<LE_LogicLevel> m_logicLevel;
+  bool m_isFirstUpdateInitialized = false;
+  std::vector<std::function<void()>> m_executeWhenReady;
+  int m_lastChangeFrame = -1;
+  int m_lastGUITouchFrame = -100;
+  bool m_pressBeganOverUI = false;
+  bool m_wasPressed = false;
+};
+
+}  // namespace zav

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "editor/level_editor/objects/le_object_commands.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/component.h"
+
+namespace zav {
+
+class LE_Object;
+
+// The objects under the cursor: a template dragged in from the browser is shown where it would land and
+// placed where it is dropped; a click selects; a drag of the selected object moves it over the ground.
+class LE_GUI3dObject : public Component {
+ public:
+  bool m_isInteractable = true;
+
+  Ref<LE_Object> SelectedObject() const { return m_selectedObject; }
+  void Select(Ref<LE_Object> object);
+  // The template that a drag from the browser brings.
+  void SetDraggedTemplate(const std::string& p_resourcePath);
+
+  // Called by the editor each frame with where the pointer is, whether it is pressed, and whether a
+  // template is being dragged out of the browser.
+  void UpdateCursor(Vec2 screen, bool pressed, bool dragging_template);
+  void DeleteSelected();
+  void DuplicateSelected();
+
+  void OnDestroy() override;
+
+ private:
+  std::optional<RayHit> Hit(Vec2 screen) const;
+  void ShowPreview(Vec2 screen);
+  void DropPreview();
+  void RemovePreview();
+  bool IsPlaceable(std::string* message) const;
+  void MoveSelected(Vec2 screen);
+
+  Ref<LE_Object> m_selectedObject;
+  std::string m_draggedPath;
+  Ref<Object> m_preview;
+  bool m_previewPlaceable = false;
+  bool m_wasDragging = false;
+  bool m_wasPressed = false;
+  bool m_movingSelected = false;
+  std::optional<LE_ObjectState> m_moveStart;
+  Vec2 m_pressedAt;
+};
+
+}  // namespace zav
