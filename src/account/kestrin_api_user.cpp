@@ -181,6 +181,7 @@ void KestrinAPI_User::Logout() {
   user.nickname.clear();
   user.id = 0;
   user.Icon = 0;
+  notifications.clear();
   LocalSave& save = Use<LocalSave>();
   save.Delete("notifications");
   save.Save();

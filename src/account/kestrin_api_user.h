@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "account/service/replies.h"
+#include "account/service/social_replies.h"
 #include "account/service/web_client.h"
 #include "platform/scene/event.h"
 
@@ -91,7 +92,51 @@ class KestrinAPI_User : public Component {
   void OnCreate() override;
   void OnFirstFrame() override;
 
+  // Friends, friend requests, profiles and notifications: kestrin_api_user_social.cpp and
+  // kestrin_api_user_notifications.cpp.
+  static inline std::vector<KestrinAPI::FriendRequest> friendRequests;  // To this player, none blocked.
+  static inline std::vector<KestrinAPI::Notification> notifications;    // In arrival order, one per id.
+  static inline Event<const std::vector<KestrinAPI::FriendRequest>&> OnFriendRequestsUpdated;
+  static inline Event<const std::vector<KestrinAPI::Friend>&> OnFriendUpdated;
+  static inline Event<const KestrinAPI::Notification&> OnNotificationReceived;
+  bool is_profile_update_required = false;
+
+  void SendFriendRequest(const std::string& nickname, Ref<TextField> field = nullptr);
+  Pending<std::string> AcceptFriendRequest(int requestId) { return RespondToFriendRequest(requestId, true); }
+  Pending<std::string> DeclineFriendRequest(int requestId) {
+    return RespondToFriendRequest(requestId, false);
+  }
+  Pending<std::string> RespondToFriendRequest(int requestId, bool accept);
+  Pending<std::string> FetchFriendRequests();
+  void TryFetchFriendRequests();
+  void RemoveFriend(int targetid);
+  void BlockOrUnblockUser(int id, bool isBlock);
+  void ChangeProfileIcon(int profile_pic);
+  void UpdateProfileExternal();
+  void OnTapViewProfile(int userId);
+  Pending<std::optional<KestrinAPI::UserProfile>> ViewProfile(int targetUserId);
+  void UpdateUserStatus(const std::string& currentRoom);
+  void ReportUser(int reportedId, int reason);
+
+  void FetchNotifications();
+  Pending<std::string> FetchNotificationsServer();
+  static void SaveNotificationsLocally(World& world);
+  static void LoadNotificationsLocally(World& world);
+  static bool IsNotificationFromBlockedUser(const KestrinAPI::Notification& notification);
+  void HandleNotification(const KestrinAPI::Notification& notification);
+  void NotificationReward(const std::string& data);
+
+  void OnActivate() override;
+  void OnDeactivate() override;
+
  private:
+  void SocialSetup();
+  Routine PollNotifications();
+  Routine SendProfileUpdate(std::string reason);
+  Routine ShowProfile(int userId);
+  Routine ShowFriendRequests();
+  Task polling_;
+
   Routine StartUp();
   Routine Register(std::string username, std::string password);
   Routine Login(std::string username, std::string password);

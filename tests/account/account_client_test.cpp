@@ -1,3 +1,5 @@
+#include <httplib.h>
+
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -150,6 +152,71 @@ TEST_F(AccountClient, MarksTheSaveAsSentOnlyWhenTheServiceHasIt) {
   const std::string sent = Md5Hex(ReadWholeFile(save.file()).value());
   EXPECT_EQ(world().Use<Preferences>().GetText("cloudsavemd"), sent);
   EXPECT_TRUE(KestrinAPI::ReadUtcDate(Await(files_->cloudSave->CheckCloudSaveInfo())));
+}
+
+// Whatever a broken or impostor service answers, the client ends with its own words.
+TEST_F(AccountClient, GivesItsResultWordsForRepliesThatAreNoRecord) {
+  struct Answer {
+    int status;
+    std::string body, type;
+  };
+  Answer answer;
+  httplib::Server stand_in;
+  stand_in.Post("/api", [&answer](const httplib::Request&, httplib::Response& response) {
+    response.status = answer.status;
+    response.set_content(answer.body, answer.type);
+  });
+  const int port = stand_in.bind_to_any_port("127.0.0.1");
+  std::thread serving([&stand_in] { stand_in.listen_after_bind(); });
+  KestrinAPI_User::endpoint.api_url = "http://127.0.0.1:" + std::to_string(port) + "/api";
+  KestrinAPI::SaveToken(world(), "token");
+  world().Use<Preferences>().SetInt("user_id", 1);
+  const struct {
+    Answer answer;
+    const char* word;
+  } cases[] = {
+      {{200, "<html><title>Down for maintenance</title></html>", "text/html"}, "Bad Response"},
+      {{200, "[1, 2]", "application/json"}, "Bad Response"},
+      {{500, R"({"status":"success","data":{"user_id":1}})", "application/json"}, "Network Error"},
+      {{200, R"({"status":"Success","data":{"user_id":1}})", "application/json"}, "Session Expired"},
+  };
+  for (const auto& [sent, word] : cases) {
+    answer = sent;
+    EXPECT_EQ(Await(KestrinAPI_User::Authenticate(*client_)), word) << sent.body;
+  }
+  stand_in.stop();
+  serving.join();
+}
+
+// A copy that is no sound save, or unpacks too large, never takes the place of the save.
+TEST_F(AccountClient, RestoresOnlyASoundCopyAndPutsItInPlaceWhole) {
+  Object& windows =
+      Build(R"(<Object><Object name="Offer"/><Object name="Restart" active="false"/></Object>)");
+  files_->restoreSaveWindow = windows.FindChild("Offer");
+  files_->RestartWindow = windows.FindChild("Restart");
+  SignUp("Rider_One");
+  LocalSave& save = world().Use<LocalSave>();
+  save.SetFloat("Cash", 15000);
+  save.Save();
+  const std::string ours = ReadWholeFile(save.file()).value();
+  for (const std::string& copy : {Gzip("not a save"), Gzip(std::string(64 << 10, 'x'))}) {
+    ASSERT_EQ(Await(files_->cloudSave->SaveToCloud(copy)),
+              R"({"message":"Save uploaded","status":"success"})");
+    files_->RestoreSaveFromCloud();
+    Settle();
+    EXPECT_EQ(ReadWholeFile(save.file()), ours);
+    EXPECT_FALSE(files_->RestartWindow->active_self());
+  }
+  save.SetFloat("Cash", 19000);
+  save.Save();
+  ASSERT_EQ(Await(files_->cloudSave->SaveToCloud(Gzip(ReadWholeFile(save.file()).value()))),
+            R"({"message":"Save uploaded","status":"success"})");
+  save.SetFloat("Cash", 1);
+  save.Save();
+  files_->RestoreSaveFromCloud();
+  Settle();
+  EXPECT_TRUE(files_->RestartWindow->active_self());
+  EXPECT_EQ(save.GetFloat("Cash"), 19000);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ class RaceMenuTest : public MenuTest {
 };
 
 TEST_F(RaceMenuTest, TheLeaderboardShowsDescaledRowsOrTheServicesError) {
-  menu().DisplayLeaderboardUI();
-  RunSeconds(1);  // The game's own service answers first, with an empty board.
+  // Without asking the service, whose answer could come in between.
+  menu().Leaderboard_Window->SetActive(true);
   menu().ShowLeaderboard(R"({"leaderboard": [{"username": "<b>Ann", "score": ")" + Print(CrypedTime(61)) +
                          R"(", "motorcycle": "{KMA}{Volt}"}, {"score": []}]})");
   RunSeconds(0.3f);

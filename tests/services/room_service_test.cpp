@@ -1,5 +1,6 @@
 #include "services/rooms/room_service.h"
 
+#include "platform/storage/digests.h"
 #include "services/link_client.h"
 #include "services/rooms/room_protocol.h"
 
@@ -24,9 +25,15 @@ class RoomServiceTest : public ::testing::Test {
   std::unique_ptr<LinkClient> Welcomed(const std::string& token, int32_t account,
                                        const std::string& region = "") {
     auto client = std::make_unique<LinkClient>(service_.port());
-    client->Send(kHello, {wire::kProtocolVersion, std::string(kApp), region, "rt-" + token, account, token});
+    client->Send(kHello,
+                 {wire::kProtocolVersion, std::string(kApp), region, UserIdOf(token), account, token});
     EXPECT_TRUE(client->Next(kWelcome)) << token;
     return client;
+  }
+
+  std::string UserIdOf(const std::string& token) {
+    const auto& who = accounts_.tokens.at(token);
+    return Md5Hex(std::to_string(who.user_id) + who.nickname);
   }
 
   FakeAccounts accounts_;
@@ -40,6 +47,7 @@ TEST_F(RoomServiceTest, RefusesEveryHelloThatItMustNot) {
     std::string app, region, token;
     int32_t account;
     Refusal refusal;
+    bool forged = false;  // A real-time user id that is not the account's.
   };
   const Case cases[] = {
       {"an old game", 0, kApp, "eu", "ann-token", 7, kWrongVersion},
@@ -48,10 +56,13 @@ TEST_F(RoomServiceTest, RefusesEveryHelloThatItMustNot) {
       {"an unknown token", 1, kApp, "eu", "stolen", 7, kBadToken},
       {"another's account id", 1, kApp, "eu", "ann-token", 8, kNotYourUserId},
       {"a ban from online play", 1, kApp, "eu", "banned-token", 10, kBanned},
+      {"a user id computed for another", 1, kApp, "eu", "ann-token", 7, kNotYourUserId, true},
   };
   for (const Case& c : cases) {
     LinkClient client(service_.port());
-    client.Send(kHello, {c.version, c.app, c.region, std::string("rt"), c.account, c.token});
+    const std::string user_id = accounts_.tokens.contains(c.token) ? UserIdOf(c.token) : "";
+    client.Send(kHello,
+                {c.version, c.app, c.region, c.forged ? std::string("x") : user_id, c.account, c.token});
     const auto refused = client.Next(kRefused);
     ASSERT_TRUE(refused) << c.what;
     EXPECT_EQ(std::get<int32_t>(refused->values[0]), c.refusal) << c.what;
@@ -59,7 +70,7 @@ TEST_F(RoomServiceTest, RefusesEveryHelloThatItMustNot) {
   }
   // "" takes the default region, and the answer names it.
   LinkClient client(service_.port());
-  client.Send(kHello, {wire::kProtocolVersion, std::string(kApp), std::string(), std::string("rt"), 7,
+  client.Send(kHello, {wire::kProtocolVersion, std::string(kApp), std::string(), UserIdOf("ann-token"), 7,
                        std::string("ann-token")});
   const auto welcome = client.Next(kWelcome);
   ASSERT_TRUE(welcome);
@@ -146,7 +157,7 @@ TEST_F(RoomServiceTest, TellsWhereFriendsRideAndNothingOfOthers) {
   for (const auto& [token, account, online] :
        {std::tuple{"bob-token", 8, 1}, std::tuple{"cid-token", 9, 0}}) {
     auto asker = Welcomed(token, account, "eu");  // The lookup spans regions.
-    asker->Send(kFindFriends, {1, std::string("rt-ann-token")});
+    asker->Send(kFindFriends, {1, UserIdOf("ann-token")});
     const auto found = asker->Next(kFriends);
     ASSERT_TRUE(found);
     EXPECT_EQ(std::get<int32_t>(found->values[2]), online) << token;

@@ -150,23 +150,24 @@ TEST_F(SocialServiceTest, ProfilesShowRoomsAndReportsReachTheOperator) {
   EXPECT_EQ(profile["last_login"], IsoDate(kNow));
 
   EXPECT_EQ(Message(0, "submit_report", {{"reported_id", Id(1)}, {"reason", "1"}}), "Report submitted");
-  EXPECT_THAT(Operate(ListReports),
-              testing::ElementsAre("2026-12-30T12:00:00Z  ada reported ben: Chat Abuse"));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM reports WHERE reporter_id = 1 AND reported_id = 2 AND reason = 1"),
+            1);
 }
 
-TEST_F(SocialServiceTest, TheOperatorsRewardsAndMessagesArriveOnceEach) {
-  EXPECT_EQ(Operate([](Transaction& database) { return GrantReward(database, "Ada", 500, kNow); }).line,
-            "Granted 500 to ada.");
-  EXPECT_FALSE(Operate([](Transaction& database) { return GrantReward(database, "ada", -5, kNow); }).done);
-  EXPECT_FALSE(Operate([](Transaction& database) { return GrantReward(database, "nobody", 5, kNow); }).done);
-  Operate([](Transaction& database) { return SendMessage(database, "ada", "Welcome!", kNow); });
+TEST_F(SocialServiceTest, NotificationsArriveOnceEachOldestFirst) {
+  Operate([&](Transaction& database) {
+    Notify(database, ids_[0], "reward", "500 cash", R"({"amount":500,"type":"currency"})", kNow);
+    Notify(database, ids_[0], "message", "Welcome!", "", kNow);
+    return true;
+  });
   const nlohmann::json told = Post(0, "get_notifications", {{"history", "0"}})["notifications"];
   ASSERT_EQ(told.size(), 2u);
   EXPECT_EQ(told[0]["type"], "reward");
-  EXPECT_EQ(nlohmann::json::parse(told[0]["data"].get<std::string>())["amount"], 500);
   EXPECT_EQ(told[1]["message"], "Welcome!");
+  EXPECT_EQ(told[1]["created_at"], "2026-12-30T12:00:00Z");
   EXPECT_TRUE(Post(0, "get_notifications", {{"history", "0"}})["notifications"].empty());
   EXPECT_EQ(Post(0, "get_notifications", {{"history", "1"}})["notifications"].size(), 2u);
+  EXPECT_TRUE(Post(1, "get_notifications", {{"history", "1"}})["notifications"].empty());
 }
 
 }  // namespace

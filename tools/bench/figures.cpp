@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "bench/web_service_figures.h"
 #include "bike/local_bike.h"
 #include "drive/command.h"
 #include "editor/example_game_load_save.h"
@@ -304,6 +305,8 @@ constexpr Figure kFigures[] = {
     {"map_load", "s", MapLoad},
     {"memory", "MiB", Memory},
     {"scaling", "x", Scaling},
+    {"signed_login", "ms", SignedLogin},
+    {"poll_of_50", "ms", PollOfFifty},
     {"editor_sculpt_frame", "ms", SculptFrame},
     {"mods_page_open", "s", ModsPageOpen},
     {"mods_page_frame", "ms", ModsPageFrame},

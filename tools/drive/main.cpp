@@ -86,7 +86,9 @@ int Run(int argc, char** argv) {
   command.add_option("--fps", setup.frames_a_second, "Frames a second")->check(CLI::Range(1, 1000));
   command.add_option("--seed", setup.game.seed, "Seed of the random source");
   command.add_flag("--developer", setup.game.developer, "Show the developer tools");
-  command.add_flag("--realtime", setup.realtime, "Run no faster than the wall clock");
+  command.add_flag(
+      "--realtime", setup.realtime,
+      "Run no faster than the wall clock, and on today's date, as services shared with others expect");
   command
       .add_option("--meet", setup.meet_folder,
                   "A folder where this script and another one leave each other signals")

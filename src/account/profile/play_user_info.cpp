@@ -1,10 +1,9 @@
 #include "account/profile/play_user_info.h"
 
 #include "account/kestrin_api_user.h"
-#include "platform/assets/resources.h"
+#include "account/social/avatars.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/scenes.h"
-#include "platform/scene/template.h"
 #include "platform/ui/text.h"
 
 namespace zav {
@@ -12,15 +11,6 @@ namespace zav {
 ZAV_COMPONENT(PlayUserInfo) {
   ZAV_FIELDS(UserName_UI, UserAvatar_UI, User_Loading, Offline);
   ZAV_ACTIONS(AutoInit);
-}
-
-void ShowAvatar(Object& holder, int number) {
-  holder.DestroyChildren();
-  Resources& resources = holder.world().resources();
-  Asset<Template> avatar =
-      resources.Find<Template>("UI/Profile_Icons/avatars/avatar_" + std::to_string(number));
-  if (!avatar) avatar = resources.Find<Template>("UI/Profile_Icons/avatars/default");
-  if (avatar) holder.world().Instantiate(*avatar, {.parent = holder});
 }
 
 void PlayUserInfo::LoadUserInfo(const std::string& nickname, int avatar) {
@@ -33,7 +23,7 @@ void PlayUserInfo::LoadUserInfo(const std::string& nickname, int avatar) {
         label->text = world().scenes().active().IsNamed("MotocrossGarage") ? "Sign-in" : "Offline";
     }
   }
-  if (UserAvatar_UI) ShowAvatar(*UserAvatar_UI, avatar);
+  if (UserAvatar_UI) UpdateAvatar(*UserAvatar_UI, avatar);
   if (User_Loading) User_Loading->SetActive(false);
 }
 

@@ -23,7 +23,4 @@ class PlayUserInfo : public Component {
   void OnFirstFrame() override { AutoInit(); }
 };
 
-// Draws avatar `number` under `holder`, in place of what was there: its template, or the default one.
-void ShowAvatar(Object& holder, int number);
-
 }  // namespace zav

@@ -8,7 +8,8 @@ namespace zav {
 ZAV_COMPONENT(PopSelectedAvatar) { ZAV_FIELDS(avatar_id, Avatar_Icon_Parent); }
 
 Asset<Template> GetAvatarPrefabByID(Resources& resources, int id) {
-  if (Asset<Template> avatar = resources.Find<Template>("UI/Profile_Icons/avatars/avatar_" + std::to_string(id)))
+  if (Asset<Template> avatar =
+          resources.Find<Template>("UI/Profile_Icons/avatars/avatar_" + std::to_string(id)))
     return avatar;
   return resources.Load<Template>("UI/Profile_Icons/avatars/default");
 }

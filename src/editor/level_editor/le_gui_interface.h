@@ -39,6 +39,7 @@ class LE_GUIInterface : public Component {
         SetIsSelectedObjectDuplicateBtnInteractable, SetIsSelectedObjectDeleteBtnInteractable,
         SetIsSelectedObjectColorPropertyInteractable;
     std::function<void(const Color&)> SetSelectedObjectColorPropertyValue;
+    std::function<void(int, const std::vector<std::string>&)> SetSelectedObjectVariationPropertyValue;
     std::function<void(std::function<void(bool)>)> ShowPopupConfirmDeleteObject;
   };
   struct EventHandlers {
@@ -53,8 +54,11 @@ class LE_GUIInterface : public Component {
     Event<> OnTerrainCreateBtn, OnTerrainReadPaintHeightBtn;
     Event<LE_ETerrainEditMode> OnTerrainEditModeBtn;
     Event<std::string> OnObjectSelectDraggable;  // The template's resource path.
-    Event<> OnSelectedObjectFocusBtn, OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn;
+    Event<> OnSelectedObjectFocusBtn, OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn,
+        OnSelectedPrefabFindBtn;
+    Event<float> OnSelectedObjectTurnBtn, OnSelectedObjectScaleBtn;
     Event<Color> OnSelectedObjectColorChanged;
+    Event<int> OnSelectedObjectVariationIndexChanged;
     Event<> OnLevelSaveBtn, OnLevelLoadBtn, OnLevelRenderIconBtn;
   };
 
@@ -112,7 +116,13 @@ class LE_GUIInterface : public Component {
   void OnSelectedObjectFocusBtn() { events.OnSelectedObjectFocusBtn.Raise(); }
   void OnSelectedObjectDuplicateBtn() { events.OnSelectedObjectDuplicateBtn.Raise(); }
   void OnSelectedObjectDeleteBtn() { events.OnSelectedObjectDeleteBtn.Raise(); }
+  void OnSelectedPrefabFindBtn() { events.OnSelectedPrefabFindBtn.Raise(); }
+  void OnSelectedObjectTurnBtn(float p_degrees) { events.OnSelectedObjectTurnBtn.Raise(p_degrees); }
+  void OnSelectedObjectScaleBtn(float p_factor) { events.OnSelectedObjectScaleBtn.Raise(p_factor); }
   void OnSelectedObjectColorChanged(Color p_color) { events.OnSelectedObjectColorChanged.Raise(p_color); }
+  void OnSelectedObjectVariationIndexChanged(int p_variationIndex) {
+    events.OnSelectedObjectVariationIndexChanged.Raise(p_variationIndex);
+  }
   void OnLevelSaveBtn() { events.OnLevelSaveBtn.Raise(); }
   void OnLevelLoadBtn() { events.OnLevelLoadBtn.Raise(); }
   void OnLevelRenderIconBtn() { events.OnLevelRenderIconBtn.Raise(); }

@@ -19,6 +19,7 @@ constexpr float kDegreesPerKmh = 45;     // A copy's wheels, each second.
 constexpr double kSendEvery = 1.0 / 15;  // Real seconds between an owner's ticks.
 constexpr double kShownBehind = 0.1;     // A copy shows where its owner was this long ago.
 constexpr size_t kMostSamples = 32;
+constexpr float kTagAboveHelmet = 0.9f;  // Metres.
 constexpr const char* kRequest = "RequestMyTextures";
 constexpr const char* kReply = "SyncPlayerTexturesUpdated";
 
@@ -88,8 +89,6 @@ void PlayerBeh::ShowNameTag() {
   if (Local || owned) return;
   RoomClient& room = Use<RoomClient>();
   const RoomPlayer* player = room.Player(room.OwnerOf(object()));
-  if (const Ref<class Rider> rider = Rider ? Rider->Get<class Rider>() : nullptr; rider && rider->Helmet)
-    OnlinePlayPrefab->SetParent(rider->Helmet, Keep::kLocalPose);
   if (const Ref<Text> label = OnlinePlayPrefab->GetInChildren<Text>()) {
     label->markup = false;
     label->text = player ? player->nickname : "";
@@ -155,8 +154,12 @@ void PlayerBeh::FollowStream() {
   ride->Rider_Script->Mp_Falling = to.fall;
 }
 
+// The tag floats over the helmet, upright, and faces the camera.
 void PlayerBeh::OnLateFrame() {
   if (!OnlinePlayPrefab || !OnlinePlayPrefab->active()) return;
+  const Ref<class Rider> rider = Rider ? Rider->Get<class Rider>() : nullptr;
+  if (rider && rider->Helmet)
+    OnlinePlayPrefab->SetPosition(rider->Helmet->position() + Vec3(0, kTagAboveHelmet, 0));
   if (const Ref<Camera> camera = Camera::Main(world()))
     OnlinePlayPrefab->SetRotation(Quat::Look(camera->object().forward()));
 }

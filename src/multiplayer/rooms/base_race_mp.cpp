@@ -237,6 +237,9 @@ void BaseRaceMP::OnJoinedRoom() {
     LogError("CurrentRoom is null. Cannot set custom properties.");
   Populate_Lobby_UI();
   if (ReplayObject) ReplayObject->Destroy();
+  // Nor a way into one.
+  for (const Ref<Button>& button : object().GetAllInChildren<Button>(Search::kHiddenToo))
+    if (button->object().name() == "ReplayButton") button->object().SetActive(false);
   EnterGame();
 }
 

@@ -152,6 +152,13 @@ void GarageMP::SetButton(const Ref<Object>& button, int label_child, const std::
     if (const Ref<Text> text = button->Child(label_child).GetInChildren<Text>()) text->text = label;
 }
 
+// The panel may sit inside a dialog of the scene's, which shows with it.
+void GarageMP::ShowJoiningPanel() {
+  if (!MultiPlayer_UI_Panel_2) return;
+  MultiPlayer_UI_Panel_2->SetActive(true);
+  if (const Ref<Object> dialog = MultiPlayer_UI_Panel_2->parent()) dialog->SetActive(true);
+}
+
 void GarageMP::SetStatus(const std::string& text) {
   if (!MultiPlayer_UI_Panel_2 || MultiPlayer_UI_Panel_2->children().size() < 2) return;
   if (const Ref<Text> status = MultiPlayer_UI_Panel_2->Child(1).GetInChildren<Text>()) status->text = text;
@@ -268,7 +275,7 @@ void GarageMP::JoinRoomName(const std::string& name) {
   if (!isReadyForRoom) return Pop(world(), "Busy, wait a moment");
   LogInfo("trying to connect to {}", name);
   if (Setup()) Setup()->Offline = false;
-  if (MultiPlayer_UI_Panel_2) MultiPlayer_UI_Panel_2->SetActive(true);
+  ShowJoiningPanel();
   SetStatus("Joining room, please wait a moment...");
   if (Setup())
     if (const Ref<RideEngine> host = Setup()->Get<RideEngine>()) host->RoomName = name;
@@ -283,7 +290,7 @@ void GarageMP::JoinRoom() {
   if (!isReadyForRoom) return Pop(world(), "Busy, wait a moment");
   if (Setup()) Setup()->Offline = false;
   SetButton(JoinRoom_Button, 0, "Joining...", false);
-  if (MultiPlayer_UI_Panel_2) MultiPlayer_UI_Panel_2->SetActive(true);
+  ShowJoiningPanel();
   SetStatus("Joining room, please wait a moment...");
   if (!Use<RoomClient>().JoinRandomRoom()) {
     SetButton(JoinRoom_Button, 0, "Join random", true);
@@ -294,7 +301,7 @@ void GarageMP::JoinRoom() {
 void GarageMP::JoinFriend(const std::string& room, const std::string& region) {
   if (!isReadyForRoom) return Pop(world(), "Busy, wait a moment");
   if (Setup()) Setup()->Offline = false;
-  if (MultiPlayer_UI_Panel_2) MultiPlayer_UI_Panel_2->SetActive(true);
+  ShowJoiningPanel();
   if (Setup())
     if (const Ref<RideEngine> host = Setup()->Get<RideEngine>()) host->RoomName = room;
   RoomClient& client = Use<RoomClient>();

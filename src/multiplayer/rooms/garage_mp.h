@@ -99,6 +99,7 @@ class GarageMP : public Component {
   void AddRoomButton(const struct RoomListing& room);
   void UpdateHealth();
   void SetStatus(const std::string& text);
+  void ShowJoiningPanel();
   void GiveUpJoin(const std::string& status);
   void SetButton(const Ref<Object>& button, int label_child, const std::string& label, bool interactable);
   class GameSetup* Setup();

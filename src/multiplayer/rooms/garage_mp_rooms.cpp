@@ -51,6 +51,7 @@ void GarageMP::AddRoomButton(const RoomListing& room) {
   if (!mod) {
     map_label = SafeString::Sanitize(PropertyOf(room, "SceneName"), 32);
     picture = resources().Find<Picture>("UI/Levels/Thumbnails/" + map_label + "_thumbnail");
+    if (!picture) picture = resources().Find<Picture>("UI/Levels/" + map_label);  // The ride menu's own.
     const std::string name = room.name;
     if (press) press->on_click.Listen(*this, [this, name] { JoinRoomName(name); });
   } else {

@@ -145,7 +145,7 @@ void InGame_MainMenu::PauseGame() {
   Use<Audio>().SetVolume(0);
   slow_down_.Stop();
   if (NetworkMan && NetworkMan->Offline) slow_down_ = Start(SmoothPause(kSlowDownSeconds));
-  ReplaySystem_Script->StopRecording();
+  if (ReplaySystem_Script) ReplaySystem_Script->StopRecording();  // An online ride has none.
 }
 
 Routine InGame_MainMenu::SmoothPause(float duration) {
@@ -168,7 +168,7 @@ void InGame_MainMenu::UnpauseGame() {
   clock().scale = 0.1f;
   if (!RideOf(Bike)) return;
   SetRiding(Bike, true);
-  ReplaySystem_Script->StartRecording();
+  if (ReplaySystem_Script) ReplaySystem_Script->StartRecording();
 }
 
 void InGame_MainMenu::RunTime() {

@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include <openssl/evp.h>
+
 #include "platform/log/log.h"
 #include "services/account_lookup.h"
 #include "services/rooms/properties.h"
@@ -21,6 +23,17 @@ namespace {
 constexpr const char* kDefaultRegion = "eu";
 const std::set<std::string> kRegions = {"eu", "asia", "us"};
 constexpr size_t kLongestPath = 96;
+
+// The id under which friends find each other: the MD5 of the account id's text and the nickname, in hex.
+std::string RealTimeUserId(const AccountLookup::Identity& who) {
+  const std::string text = std::to_string(who.user_id) + who.nickname;
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
+  std::string hex;
+  for (unsigned int i = 0; i < size; ++i) hex += fmt::format("{:02x}", digest[i]);
+  return hex;
+}
 
 bool MayPlayOnline(const AccountLookup::Identity& who) {
   return who.standing != "banned_online" && who.standing != "banned_full";
@@ -126,7 +139,7 @@ class RoomService::Rules {
     if (!kRegions.contains(place)) return Refuse(peer, kUnknownRegion, "Unknown region.");
     const std::optional<AccountLookup::Identity> who = state_.accounts.FromToken(token);
     if (!who) return Refuse(peer, kBadToken, "Please sign in again.");
-    if (who->user_id != account || user_id.empty() || user_id.size() > 64)
+    if (who->user_id != account || user_id != RealTimeUserId(*who))
       return Refuse(peer, kNotYourUserId, "That is not your user id.");
     if (!MayPlayOnline(*who)) return Refuse(peer, kBanned, "You are banned from online play.");
     player = {.welcomed = true,

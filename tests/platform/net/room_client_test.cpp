@@ -1,6 +1,7 @@
 #include "platform/net/room_client.h"
 
 #include "platform/scene/world.h"
+#include "platform/storage/digests.h"
 #include "platform/storage/settings.h"
 #include "proving_ground/spinner.h"
 #include "services/link_client.h"
@@ -21,7 +22,7 @@ class RoomClientTest : public WorldTest {
   }
   void SetUp() override {
     world().Use<Settings>().Set("room_service_address", service_.address());
-    room().credentials = {.user_id = "rt-bob", .account_id = 8, .token = "bob-token"};
+    room().credentials = {.user_id = Md5Hex("8Bob"), .account_id = 8, .token = "bob-token"};
   }
   RoomClient& room() { return world().Use<RoomClient>(); }
   Component& Listener() {
@@ -43,8 +44,8 @@ class RoomClientTest : public WorldTest {
   // Ann, on a raw client, hosts a room with her bike in it.
   std::unique_ptr<LinkClient> AnnHosts() {
     auto ann = std::make_unique<LinkClient>(service_.port());
-    ann->Send(kHello, {wire::kProtocolVersion, std::string("zav-rooms"), std::string(), std::string("rt-ann"),
-                       7, std::string("ann-token")});
+    ann->Send(kHello, {wire::kProtocolVersion, std::string("zav-rooms"), std::string(), Md5Hex("7Ann"), 7,
+                       std::string("ann-token")});
     EXPECT_TRUE(ann->Next(kWelcome));
     ann->Send(kCreateRoom, {std::string("Motocross_3_1_Ann_eu"), 6, 1, 1, 1, std::string("SceneName"),
                             std::string("Motocross_3"), 1, std::string("SceneName")});

@@ -233,17 +233,17 @@ TEST_F(WebService, KeepsEachAccountsLowestFinitePositiveLapPerCleanedMap) {
   const auto submit = [&](const std::string& token, const char* id, const char* name,
                           const std::string& score) {
     const std::string stamp = std::to_string(now_), key = Handshake();
-    return PostJson({{"leaderboard_submit_score", "1"},
-                     {"playerId", id},
-                     {"username", name},
-                     {"score", score},
-                     {"timestamp", stamp},
-                     {"map", "PineRidge"},
-                     {"motorcycle", "{TF}{Falcon}"},
-                     {"user_type", "PlayGames"},
-                     {"signature",
-                      Signature(std::string(name) + score + stamp + "PineRidge{TF}{Falcon}PlayGames", key)}},
-                    token)["status"];
+    return PostJson(
+        {{"leaderboard_submit_score", "1"},
+         {"playerId", id},
+         {"username", name},
+         {"score", score},
+         {"timestamp", stamp},
+         {"map", "PineRidge"},
+         {"motorcycle", "{TF}{Falcon}"},
+         {"user_type", "PlayGames"},
+         {"signature", Signature(std::string(name) + score + stamp + "PineRidge{TF}{Falcon}PlayGames", key)}},
+        token)["status"];
   };
   EXPECT_EQ(submit(one, "1", "Rider_One", "3600.000000"), "success");
   EXPECT_EQ(submit(one, "1", "Rider_One", "3800.000000"), "success");  // Slower: the best stands.

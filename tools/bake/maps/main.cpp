@@ -84,7 +84,10 @@ void BakeMap(const Markup& map, Oven& oven) {
   const Image colors = cover.Colors(), signs = Signs(oven);
   oven.Write(site.PathOf("Terrain.terrain"), EncodeTerrain(cover.Terrain(scenery)));
   oven.Write(site.PathOf("TerrainGround.jpg"), EncodeJpeg(colors, 92));
-  oven.Write("UI/Levels/" + site.name + ".jpg", EncodeJpeg(diorama.Preview(colors, signs), 92));
+  const Image preview = diorama.Preview(colors, signs);
+  oven.Write("UI/Levels/" + site.name + ".jpg", EncodeJpeg(preview, 92));
+  // What a friend's row shows of the map that the friend rides.
+  oven.Write("UI/Levels/Thumbnails/" + site.name + "_thumbnail.jpg", EncodeJpeg(preview.Resized(256, 144)));
   oven.Write(site.PathOf("Minimap.jpg"), EncodeJpeg(diorama.Plan(colors, signs)));
   if (!scenery.lamps.empty()) WriteLamps(scenery, oven);
 }

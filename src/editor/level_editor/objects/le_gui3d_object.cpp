@@ -1,9 +1,11 @@
 #include "editor/level_editor/objects/le_gui3d_object.h"
 
+#include "editor/level_editor/handles/le_object_edit_handle.h"
 #include "editor/level_editor/le_event_interface.h"
 #include "editor/level_editor/le_gui_interface.h"
 #include "editor/level_editor/objects/le_object.h"
 #include "editor/level_editor/save/le_save_load.h"
+#include "editor/level_editor/snapping/s_snap.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/describe.h"
@@ -39,6 +41,18 @@ void LE_GUI3dObject::OnDestroy() { RemovePreview(); }
 
 void LE_GUI3dObject::Select(Ref<LE_Object> object) {
   m_selectedObject = object;
+  if (m_editHandle && (!object || m_editHandle->m_target.get() != &object->object())) {
+    m_editHandle->object().Destroy();
+    m_editHandle = nullptr;
+  }
+  if (object && !m_editHandle) {
+    if (const Asset<Template> arrows = resources().Find<Template>("Editor/MoveHandle")) {
+      Object& made = world().Instantiate(*arrows, {.position = object->object().position()});
+      SetLayerBelow(made, LE_ObjectEditHandle::kLayer);
+      m_editHandle = made.Get<LE_ObjectEditHandle>();
+      if (m_editHandle) m_editHandle->m_target = object->object();
+    }
+  }
   if (LE_GUIInterface::Delegates* gui = Gui(world())) {
     const bool selected = static_cast<bool>(object);
     if (gui->SetIsSelectedObjectDeleteBtnInteractable)
@@ -50,6 +64,13 @@ void LE_GUI3dObject::Select(Ref<LE_Object> object) {
       gui->SetIsSelectedObjectColorPropertyInteractable(selected && object->m_isWithColorProperty);
     if (selected && gui->SetSelectedObjectColorPropertyValue)
       gui->SetSelectedObjectColorPropertyValue(object->m_color);
+    if (gui->SetSelectedObjectVariationPropertyValue) {
+      std::vector<std::string> looks;
+      if (selected)
+        for (const LE_ObjectVariationActivateDeactivate& look : object->m_variationsActivateDeactivate)
+          looks.push_back(look.m_name);
+      gui->SetSelectedObjectVariationPropertyValue(selected ? object->m_variationsDefaultIndex : -1, looks);
+    }
   }
 }
 
@@ -62,7 +83,10 @@ void LE_GUI3dObject::SetDraggedTemplate(const std::string& p_resourcePath) {
 std::optional<RayHit> LE_GUI3dObject::Hit(Vec2 screen) const {
   const Ref<Camera> camera = Camera::Main(world());
   if (!camera) return std::nullopt;
-  return Use<Physics>().Raycast(camera->ScreenToRay(screen));
+  // The handle's arrows answer rays of their own.
+  return Use<Physics>().Raycast(
+      camera->ScreenToRay(screen),
+      {.layers = LayerMask().Without(kIgnoredByRaysLayer).Without(LE_ObjectEditHandle::kLayer)});
 }
 
 bool LE_GUI3dObject::IsPlaceable(std::string* message) const {
@@ -167,7 +191,27 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
   m_wasDragging = dragging_template;
   if (dragging_template) return;
 
-  if (pressed && !m_wasPressed && m_isInteractable) {
+  if (pressed && !m_wasPressed && m_isInteractable && m_editHandle && m_selectedObject &&
+      m_editHandle->BeginDrag(screen)) {
+    m_draggingHandle = true;
+    m_moveStart = LE_ObjectState::Of(*m_selectedObject);
+  } else if (m_draggingHandle && pressed) {
+    m_editHandle->Drag(screen);
+  } else if (m_draggingHandle) {
+    m_draggingHandle = false;
+    if (m_editHandle) m_editHandle->EndDrag();
+    // What keeps to the ground comes down onto it where it was moved to.
+    if (m_selectedObject)
+      if (const Ref<S_SnapToWorld> ground = m_selectedObject->Get<S_SnapToWorld>()) ground->DoSnap();
+    if (m_selectedObject && m_moveStart) {
+      UR_CommandMgr::Instance().Add(
+          std::make_unique<LE_CmdTransformObject>(world(), m_selectedObject->m_UID, *m_moveStart,
+                                                  LE_ObjectState::Of(*m_selectedObject)),
+          true);
+      LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::OBJECT_TRANSFORM});
+    }
+    m_moveStart.reset();
+  } else if (pressed && !m_wasPressed && m_isInteractable) {
     m_pressedAt = screen;
     const std::optional<RayHit> hit = Hit(screen);
     const Ref<LE_Object> under = hit && hit->collider ? PlacedAbove(&hit->collider->object()) : nullptr;
@@ -208,6 +252,52 @@ void LE_GUI3dObject::DuplicateSelected() {
   state.m_position += Vec3(4, 0, 4);
   UR_CommandMgr::Instance().Execute(std::make_unique<LE_CmdPlaceOrDeleteObject>(world(), state, true, false));
   Select(FindObjectByUID(world(), state.m_UID));
+}
+
+void LE_GUI3dObject::TurnSelected(float degrees) {
+  if (!m_selectedObject) return;
+  const LE_ObjectState before = LE_ObjectState::Of(*m_selectedObject);
+  Object& object = m_selectedObject->object();
+  object.SetRotation(Quat::AngleAxis(degrees, kUp) * object.rotation());
+  UR_CommandMgr::Instance().Add(
+      std::make_unique<LE_CmdTransformObject>(world(), m_selectedObject->m_UID, before,
+                                              LE_ObjectState::Of(*m_selectedObject)),
+      true);
+  LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::OBJECT_TRANSFORM});
+}
+
+void LE_GUI3dObject::ScaleSelected(float factor) {
+  constexpr float kSmallest = 0.1f, kLargest = 20;
+  if (!m_selectedObject) return;
+  const LE_ObjectState before = LE_ObjectState::Of(*m_selectedObject);
+  Object& object = m_selectedObject->object();
+  object.SetLocalScale(glm::clamp(object.local_scale() * factor, Vec3(kSmallest), Vec3(kLargest)));
+  UR_CommandMgr::Instance().Add(
+      std::make_unique<LE_CmdTransformObject>(world(), m_selectedObject->m_UID, before,
+                                              LE_ObjectState::Of(*m_selectedObject)),
+      true);
+  LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::OBJECT_TRANSFORM});
+}
+
+void LE_GUI3dObject::FocusSelected() {
+  constexpr float kDistance = 30;
+  const Ref<Camera> camera = Camera::Main(world());
+  if (!m_selectedObject || !camera) return;
+  const Vec3 target = m_selectedObject->object().position();
+  Object& eye = camera->object();
+  eye.SetPosition(target - eye.forward() * kDistance);
+  eye.LookAt(target);
+}
+
+void LE_GUI3dObject::SelectNFocusPrefabInstanceInScene() {
+  List<Ref<LE_Object>> copies = LE_SaveLoad::LevelObjects(world());
+  std::erase_if(copies,
+                [&](const Ref<LE_Object>& placed) { return placed->object().name() != m_draggedPath; });
+  if (copies.empty()) return;
+  const auto current = std::ranges::find(copies, m_selectedObject);
+  const size_t next = current == copies.end() ? 0 : (current - copies.begin() + 1) % copies.size();
+  Select(copies[next]);
+  FocusSelected();
 }
 
 }  // namespace zav

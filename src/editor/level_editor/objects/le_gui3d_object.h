@@ -9,6 +9,7 @@
 namespace zav {
 
 class LE_Object;
+class LE_ObjectEditHandle;
 
 // The objects under the cursor: a template dragged in from the browser is shown where it would land and
 // placed where it is dropped; a click selects; a drag of the selected object moves it over the ground.
@@ -26,6 +27,13 @@ class LE_GUI3dObject : public Component {
   void UpdateCursor(Vec2 screen, bool pressed, bool dragging_template);
   void DeleteSelected();
   void DuplicateSelected();
+  // Turns the selected object about the vertical, or scales it, as one step that can be undone.
+  void TurnSelected(float degrees);
+  void ScaleSelected(float factor);
+  // Brings the camera to look at the selected object from nearby.
+  void FocusSelected();
+  // Selects and focuses the next placed copy of the template last taken from the browser.
+  void SelectNFocusPrefabInstanceInScene();
 
   void OnDestroy() override;
 
@@ -38,6 +46,8 @@ class LE_GUI3dObject : public Component {
   void MoveSelected(Vec2 screen);
 
   Ref<LE_Object> m_selectedObject;
+  Ref<LE_ObjectEditHandle> m_editHandle;
+  bool m_draggingHandle = false;
   std::string m_draggedPath;
   Ref<Object> m_preview;
   bool m_previewPlaceable = false;
