@@ -135,7 +135,7 @@ TEST_F(ModBrowserTest, FetchesEachPictureOnce) {
   };
   const auto waiting = [&] {
     int count = 0;
-    for (size_t i = 0; i < browser.Browser_List_View_UI->ChildCount(); ++i)
+    for (int i = 0; i < static_cast<int>(browser.Browser_List_View_UI->ChildCount()); ++i)
       count += browser.Browser_List_View_UI->Child(i).Get<Mod_UI_item>()->Loading_UI->active();
     return count;
   };

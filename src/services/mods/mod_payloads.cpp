@@ -60,21 +60,6 @@ constexpr const char* kCube =
 // A tile track: a few cells of straight road between a start and a finish, one line a cell.
 constexpr const char* kTrack = "0,0,start,0\n0,1,straight,0\n0,2,straight,0\n0,3,jump,0\n0,4,finish,0\n";
 
-// The ground of a generated map: one of the game's terrains, with nothing but the engine's own components.
-constexpr const char* kGround = R"(<Template>
-  <Object name="Map">
-    <Environment sky="Materials/Skies/Dovrel" fog_color="#c0d2e4" fog_density="0.0011" ambient_sky="#a0b8dc" ambient_ground="#7c7c6c"/>
-    <Object name="Sun" rotation="38 30 0"><Light color="#fff4e8" intensity="1.45"/></Object>
-    <Object name="Terrain" tag="Dirt_surface" position="-384 0 -384">
-      <TerrainCollider data="Maps/Dovrel/Terrain"/>
-      <Terrain data="Maps/Dovrel/Terrain" material="Materials/Maps/Ground" pixel_error="6"/>
-    </Object>
-    <Object name="Scenery"><MeshRenderer mesh="Maps/Dovrel/Horizon" material="Materials/Maps/Horizon_Dovrel" baked="true" receive_shadows="false"/></Object>
-  </Object>
-  <Object name="Spawn" tag="SpawnPoint" position="-169.19 18.25 -318.02" rotation="0 31.61 0"/>
-</Template>
-)";
-
 }  // namespace
 
 const ModKindInfo& InfoOf(ModKind kind) {
@@ -103,9 +88,27 @@ const ModKindInfo& InfoOf(ModKind kind) {
 }
 
 std::string MapBundle(const std::string& scene, bool scripted, bool canvas) {
-  // As zav-bundle packs one: the manifest, the scene, and below "assets/" what the scene uses.
-  std::string markup = "<Scene>\n  <Use template=\"Mods/Ground\"/>\n";
-  if (scripted) markup += "  <Object name=\"Trap\"><Spinner speed=\"0 90 0\"/></Object>\n";
+  // A sunny field of worked dirt with a few ramps, in the content's own form; its materials come with it.
+  const std::string dirt = "Mods/" + scene + "/Dirt";
+  const std::string ramp = "Mods/" + scene + "/Ramp";
+  std::string markup =
+      "<Scene>\n"
+      "  <Object name=\"Sky\"><Environment sky=\"Materials/Skies/Supermoto2\" fog_color=\"#c8e2f4\" "
+      "fog_density=\"0.0013\" ambient_sky=\"#a4bce0\" ambient_ground=\"#84886c\"/></Object>\n"
+      "  <Object name=\"Sun\" rotation=\"48 110 0\"><Light color=\"#fff6e8\" intensity=\"1.45\"/></Object>\n"
+      "  <Object name=\"Field\" tag=\"Dirt_surface\" position=\"0 -0.5 0\" scale=\"400 1 400\">\n"
+      "    <BoxCollider/><MeshRenderer mesh=\"Meshes/Box\" material=\"" +
+      dirt +
+      "\"/>\n"
+      "  </Object>\n";
+  for (int i = 0; i < 6; ++i) {
+    markup += "  <Object name=\"Ramp\" position=\"" + std::to_string((i % 3) * 14 - 14) + " 0.4 " +
+              std::to_string(35 + i * 22) + "\" rotation=\"-14 0 0\" scale=\"7 1 9\">\n" +
+              "    <BoxCollider/><MeshRenderer mesh=\"Meshes/Box\" material=\"" + ramp +
+              "\"/>\n  </Object>\n";
+  }
+  markup += "  <Object name=\"Start\" tag=\"SpawnPoint\" position=\"0 1 0\"/>\n";
+  if (scripted) markup += "  <Object name=\"Trap\" position=\"0 1 20\"><Mud/></Object>\n";
   if (canvas) markup += "  <Object name=\"Board\"><Canvas/></Object>\n";
   markup += "</Scene>\n";
   const std::string folder = ScratchFolder();
@@ -114,7 +117,8 @@ std::string MapBundle(const std::string& scene, bool scripted, bool canvas) {
       WriteZip(file, {{"bundle.xml", "<Bundle name=\"" + scene + "\">\n  <Scene file=\"scenes/" + scene +
                                          ".xml\"/>\n</Bundle>\n"},
                       {"scenes/" + scene + ".xml", markup},
-                      {"assets/Mods/Ground.xml", kGround}});
+                      {"assets/" + dirt + ".xml", "<Material color=\"#7a5634\" gloss=\"0.05\"/>\n"},
+                      {"assets/" + ramp + ".xml", "<Material color=\"#c9a36a\" gloss=\"0.1\"/>\n"}});
   std::string bytes = failed.empty() ? ReadWholeFile(file).value_or("") : "";
   RemoveStored(folder);
   return bytes;
