@@ -19,7 +19,7 @@ TEST(WirePacket, ComesBackAsItWentAndRefusesBrokenBytes) {
       "",                                                             // no kind
       std::string("\x01\x07", 2),                                     // an unknown type
       std::string("\x01\x01\x02", 3),                                 // a cut int32
-      std::string("\x01\x03\x05\x00ab", 6),                           // a text shorter than it says
+      std::string("\x01\x03\x05\x00", 4) + "ab",                      // a text shorter than it says
       std::string("\x01\x03\xff\xff", 4) + std::string(0xffff, 'a'),  // beyond the longest text
       std::string(kLongestPacket + 1, '\0'),
   };
@@ -32,7 +32,8 @@ TEST(WirePacket, AReaderMarksAMissingOrMistypedValue) {
   EXPECT_EQ(in.Int(), 3);
   EXPECT_EQ(in.Float(), 0.f);
   EXPECT_FALSE(in.ok());
-  Reader counted(Packet{1, {int32_t{-1}}});
+  const Packet negative{1, {int32_t{-1}}};  // A reader reads the packet in place.
+  Reader counted(negative);
   counted.Count(5);
   EXPECT_FALSE(counted.ok());
 }
