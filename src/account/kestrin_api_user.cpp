@@ -1,6 +1,7 @@
 #include "account/kestrin_api_user.h"
 
 #include "account/cloud/kestrin_api_cloud_save.h"
+#include "account/cloud/local_file_handler.h"
 #include "account/profile/play_user_info.h"
 #include "account/save/local_save.h"
 #include "account/service/dates.h"
@@ -24,7 +25,7 @@ ZAV_COMPONENT(KestrinAPI_User) {
              recovery_new_password_field, RecoveryKeyField, status_window, status_label, HomeUI, RegisterUI,
              LoginUI, HomeUI_Loading, UID_Window_UI, UID_label, Banned_UI, Banned_Label,
              CloudSaveConsent_Window, ChangePassword_Window, AccountRecovery_Window, PlayerUserInfo,
-             cloudsave, notificationsBubble);
+             cloudsave, FileHandler, notificationsBubble);
   ZAV_ACTIONS(RegisterUser, LoginUser, ChangePassword, RecoverAccount, DeleteUser, UID_Window_OK, Logout,
               CheckStatusAndUpdateUI);
 }
@@ -341,6 +342,8 @@ Routine KestrinAPI_User::Login(std::string username, std::string password) {
   CheckStatusAndUpdateUI();
   DisableIfCloudScene();
   ShowCloudConsentToRestoreSave();
+  // The garage's twin of the launch's look for a cloud copy; a new sign-up has none to look for.
+  if (InScene("MotocrossGarage") && FileHandler) FileHandler->CheckForSaveInit();
 }
 
 }  // namespace zav

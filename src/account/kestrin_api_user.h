@@ -12,6 +12,7 @@
 namespace zav {
 
 class KestrinAPI_CloudSave;
+class LocalFileHandler;
 class NotificationsExtended;
 class PlayUserInfo;
 class Text;
@@ -61,6 +62,7 @@ class KestrinAPI_User : public Component {
   Ref<Object> CloudSaveConsent_Window, ChangePassword_Window, AccountRecovery_Window;
   Ref<PlayUserInfo> PlayerUserInfo;
   Ref<KestrinAPI_CloudSave> cloudsave;
+  Ref<LocalFileHandler> FileHandler;  // In the garage: a login there may find a cloud copy to restore.
   Ref<NotificationsExtended> notificationsBubble;
 
   // "Authenticated", "Session Expired", "Bad Response", "Network Error" or "Not Saved".

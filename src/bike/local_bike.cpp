@@ -22,7 +22,7 @@ Ref<Ride> FindLocalRide(const World& world, Among among) {
 
 bool InGarage(World& world) {
   const Scene& scene = world.scenes().active();
-  return scene.IsNamed("MotocrossGarage") || scene.IsNamed("game_Android");
+  return scene.bundle().empty() && (scene.IsNamed("MotocrossGarage") || scene.IsNamed("game_Android"));
 }
 
 }  // namespace zav

@@ -55,9 +55,10 @@ ZAV_COMPONENT(Menu_TrackEditorToUI) {
              Track_Mod_Button, Track_Name_Create_Textbox, Delete_window, Export_window, Export_window_Label,
              notifications, NoPreview, Preview_Map_Play_Parent, Tracks, DLCTracks, DLCSXTracks, Previews,
              DeleteMap_String, sharemodname);
-  ZAV_ACTIONS(ShowButtons, ReloadButtons, PlayTrack, LoadTrack, CreateNew_AdvMapEditor, DeleteMap_Button,
-              DeleteMap_Confirm, Share_Button, ExportToZip, TrackEditorMode, NotificationPop, LoadFilesSX,
-              LoadFilesDLC, LoadFilesSXDLC, RemoveUIButtons, RemoveUIFreeButtons);
+  ZAV_ACTIONS(ShowButtons, ReloadButtons, OpenAdvanceEditor, PlayTrack, LoadTrack, CreateNew_AdvMapEditor,
+              DeleteMap_Button, DeleteMap_Confirm, Share_Button, ExportToZip, TrackEditorMode,
+              NotificationPop, LoadFilesSX, LoadFilesDLC, LoadFilesSXDLC, RemoveUIButtons,
+              RemoveUIFreeButtons);
 }
 
 // The tiles join the ride menu's list as soon as the garage opens.
@@ -211,6 +212,15 @@ void Menu_TrackEditorToUI::CreateNew_AdvMapEditor() {
   ExampleGame_LoadSave::LEVEL_FILE_NAME = EditorMapFiles::RelativeMapPath(name);
   ExampleGame_Editor::m_isComingBackFromGame = exists;
   Get<LoadUnLoad>()->Load_Without_Engine("LE_ExampleEditor");
+}
+
+void Menu_TrackEditorToUI::OpenAdvanceEditor() {
+  RideEngine::isEditorRequired = true;
+  RideEngine::isMultiplayerAllowed = false;
+  // Its own level file, apart from the player's maps.
+  ExampleGame_LoadSave::LEVEL_FILE_NAME = "level.txt";
+  ExampleGame_Editor::m_isComingBackFromGame = false;
+  Get<LoadUnLoad>()->Load_Without_Engine("Advance Editor");
 }
 
 void Menu_TrackEditorToUI::DeleteMap_Button(const std::string& name) {

@@ -37,6 +37,8 @@ class Menu_TrackEditorToUI : public Component {
   void PlayTrack(const std::string& track, bool dlc, const std::string& type);
   void LoadTrack(const std::string& track, bool dlc, const std::string& type);
   void CreateNew_AdvMapEditor();
+  // The second editor, on a ground of its own.
+  void OpenAdvanceEditor();
   void DeleteMap_Button(const std::string& name);
   void DeleteMap_Confirm();
   void Share_Button(const std::string& name);

@@ -1,3 +1,5 @@
+#include <httplib.h>
+
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -150,6 +152,40 @@ TEST_F(AccountClient, MarksTheSaveAsSentOnlyWhenTheServiceHasIt) {
   const std::string sent = Md5Hex(ReadWholeFile(save.file()).value());
   EXPECT_EQ(world().Use<Preferences>().GetText("cloudsavemd"), sent);
   EXPECT_TRUE(KestrinAPI::ReadUtcDate(Await(files_->cloudSave->CheckCloudSaveInfo())));
+}
+
+// Whatever a broken or impostor service answers, the client ends with its own words.
+TEST_F(AccountClient, GivesItsResultWordsForRepliesThatAreNoRecord) {
+  struct Answer {
+    int status;
+    std::string body, type;
+  };
+  Answer answer;
+  httplib::Server stand_in;
+  stand_in.Post("/api", [&answer](const httplib::Request&, httplib::Response& response) {
+    response.status = answer.status;
+    response.set_content(answer.body, answer.type);
+  });
+  const int port = stand_in.bind_to_any_port("127.0.0.1");
+  std::thread serving([&stand_in] { stand_in.listen_after_bind(); });
+  KestrinAPI_User::endpoint.api_url = "http://127.0.0.1:" + std::to_string(port) + "/api";
+  KestrinAPI::SaveToken(world(), "token");
+  world().Use<Preferences>().SetInt("user_id", 1);
+  const struct {
+    Answer answer;
+    const char* word;
+  } cases[] = {
+      {{200, "<html><title>Down for maintenance</title></html>", "text/html"}, "Bad Response"},
+      {{200, "[1, 2]", "application/json"}, "Bad Response"},
+      {{500, R"({"status":"success","data":{"user_id":1}})", "application/json"}, "Network Error"},
+      {{200, R"({"status":"Success","data":{"user_id":1}})", "application/json"}, "Session Expired"},
+  };
+  for (const auto& [sent, word] : cases) {
+    answer = sent;
+    EXPECT_EQ(Await(KestrinAPI_User::Authenticate(*client_)), word) << sent.body;
+  }
+  stand_in.stop();
+  serving.join();
 }
 
 // A copy that is no sound save, or unpacks too large, never takes the place of the save.

@@ -3,6 +3,7 @@
 #include "editor/level_editor/objects/le_object.h"
 #include "editor/level_editor/objects/le_object_commands.h"
 #include "editor/level_editor/save/le_save_load.h"
+#include "editor/level_editor/snapping/s_snap.h"
 #include "editor/level_editor/terrain/le_gui3d_terrain.h"
 #include "editor/level_editor/terrain/le_logic_terrain.h"
 #include "editor/level_editor/undo/ur_command_mgr.h"
@@ -177,6 +178,57 @@ TEST_F(LevelSaveLoadTest, ColourChangesCombineOnlyForOneObjectSoonAfterAndInTheS
   EXPECT_NEAR(colour(a).r, 1, 1e-5f);
   EXPECT_NEAR(colour(a).g, 1, 1e-5f);
   EXPECT_FALSE(undo.Undo());
+}
+
+TEST_F(LevelSaveLoadTest, ObjectsOnTheGroundFollowItAndGridObjectsSettleOnTheGrid) {
+  auto data = MakeAsset<TerrainData>(33, Vec3(64, 20, 64), 16);
+  LE_LogicTerrain::CreateOrRecycleTerrain(world(), Config(), data);
+  RunFrames(1);
+  LE_Object& ramp = *Place(kRamp, {0.5f, 0, 0.5f}).Get<LE_Object>();
+  AddSnappingScripts(ramp, Config().m_terrainLayer);
+  LE_TerrainManager manager(data);
+  manager.ChangeHeight(0.5f, {MakeAsset<Picture>(Image(2, 2, kWhite)), 1, Vec2(0.5f)});
+  EXPECT_NEAR(ramp.object().position().y, 10, 1e-3f);
+
+  LE_Object& gate = *Place("Objects/Track/Start Gate", {5.1f, 10, 2.9f}, {0, 50, 0}).Get<LE_Object>();
+  AddSnappingScripts(gate, Config().m_terrainLayer);
+  RunFrames(30);
+  EXPECT_NEAR(gate.object().position().x, 4, 1e-2f);
+  EXPECT_NEAR(gate.object().position().z, 4, 1e-2f);
+  EXPECT_NEAR(gate.object().euler().y, 45, 1e-2f);
+}
+
+TEST_F(LevelSaveLoadTest, AStreamedObjectComesAndGoesWithTheCameraAndKeepsItsEdits) {
+  Object& camera = Build(R"(<Object name="Eye" tag="MainCamera"><Camera/></Object>)");
+  camera.SetPosition({0, 0, -1000});
+  LE_LevelDataBlock level;
+  level.m_objects.push_back(
+      {.m_UID = 3, .m_resourcePath = "Objects/Nature/Pine", .m_position = Vec3(0), .m_variationIndex = 0});
+  const auto loaded = LE_SaveLoad::LoadLevelDataFromByteArray(world(), WriteLevelData(level), Config(), true);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->m_levelObjects[0].m_loadResult, LE_SaveLoadData::ObjectData::STREAMED);
+  RunFrames(20);
+  EXPECT_FALSE(FindObjectByUID(world(), 3));
+
+  camera.SetPosition({0, 0, -50});
+  RunFrames(16);
+  Ref<LE_Object> pine = FindObjectByUID(world(), 3);
+  ASSERT_TRUE(pine);
+  pine->object().SetPosition({7, 0, 0});
+  pine->m_variationsDefaultIndex = 2;
+  pine->m_isRigidbodySleepingStart = false;
+  camera.SetPosition({0, 0, -1000});
+  RunFrames(20);
+  EXPECT_FALSE(FindObjectByUID(world(), 3));
+  // A save shows every streamed object first, so none is left out.
+  const LE_LevelDataBlock saved = ReadLevelData(Save());
+  ASSERT_EQ(saved.m_objects.size(), 1u);
+  EXPECT_EQ(saved.m_objects[0].m_position, Vec3(7, 0, 0));
+  EXPECT_EQ(saved.m_objects[0].m_variationIndex, 2);
+  EXPECT_FALSE(saved.m_objects[0].m_isRigidbodySleepingStart);
+  pine = FindObjectByUID(world(), 3);
+  ASSERT_TRUE(pine);
+  EXPECT_EQ(pine->m_variationsDefaultIndex, 2);
 }
 
 TEST(EditorMapNames, ANameIsOnePlainFileName) {

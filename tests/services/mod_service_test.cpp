@@ -153,5 +153,16 @@ TEST_F(ModServiceTest, PublishedFileBecomesTheNewestAndRemovedModsAreGone) {
   EXPECT_EQ(List("")["result_total"], 1199);
 }
 
+TEST_F(ModServiceTest, TheMapServerListsItsMapsAndServesThem) {
+  EXPECT_EQ(client_.Get("/maps/dlcs.txt")->body, "Quarry\nLakeside.txt\n");
+  EXPECT_EQ(client_.Get("/maps/screenshot/Quarry.JPG")->status, 200);
+  EXPECT_TRUE(client_.Get("/maps/files/Quarry")->body.starts_with("PK"));
+  const std::string bundle = client_.Get("/maps/files/Lakeside.txt")->body;
+  EXPECT_TRUE(client_.Get(bundle)->body.starts_with("PK")) << bundle;
+  for (const char* missing :
+       {"/maps/files/Nowhere", "/maps/screenshot/Nowhere.JPG", "/maps/files/..%2fservices.db"})
+    EXPECT_EQ(client_.Get(missing)->status, 404) << missing;
+}
+
 }  // namespace
 }  // namespace zav

@@ -216,6 +216,34 @@ double SculptFrame(const Trial& trial) {
   return Median(times) * 1000;
 }
 
+// The mod browser showing a page of 500 tiles, their pictures in place: a frame's wall time.
+double ModsPageFrame(const Trial& trial) {
+  Session session(trial, kLow);
+  session.world().Use<Preferences>().SetText("user-generated-content-terms", "true");
+  session.Load("MotocrossGarage");
+  session.Do({"wait-widget", "Parts"});
+  session.Do({"click", "Mods"});
+  session.Do({"click", "Browse mods"});  // 1,200 mods in twelve blocking requests, and 500 tiles.
+  session.Wait(8 * trial.length + 0.1f);
+  std::vector<double> times;
+  const int count = std::max(2, RoundToInt(5 * trial.length * kFramesASecond));
+  for (int i = 0; i < count; ++i) times.push_back(Timed([&] { session.DrawFrame(); }));
+  return Median(times) * 1000;
+}
+
+// The click that opens the mod browser: its twelve blocking requests for 1,200 mods and its 500 tiles.
+double ModsPageOpen(const Trial& trial) {
+  Session session(trial, kLow);
+  session.world().Use<Preferences>().SetText("user-generated-content-terms", "true");
+  session.Load("MotocrossGarage");
+  session.Do({"wait-widget", "Parts"});
+  session.Do({"click", "Mods"});
+  return Timed([&] {
+    session.Do({"click", "Browse mods"});
+    session.DrawFrame();
+  });
+}
+
 // A level of three paints and 500 objects on a terrain of 513 x 513 samples.
 struct BigLevel {
   explicit BigLevel(Session& session) : world(session.world()) {
@@ -280,6 +308,8 @@ constexpr Figure kFigures[] = {
     {"signed_login", "ms", SignedLogin},
     {"poll_of_50", "ms", PollOfFifty},
     {"editor_sculpt_frame", "ms", SculptFrame},
+    {"mods_page_open", "s", ModsPageOpen},
+    {"mods_page_frame", "ms", ModsPageFrame},
     {"editor_level_save", "s", LevelSave},
     {"editor_level_load", "s", LevelLoad},
     {"editor_level_file", "MiB", LevelSize},

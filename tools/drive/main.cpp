@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <ctime>
 #include <span>
 
 #include "drive/command.h"
@@ -107,7 +106,6 @@ int Run(int argc, char** argv) {
     return command.exit(request);
   }
   ParseWindowSize(size, setup.game.window);
-  if (setup.realtime) setup.game.launch_date = std::time(nullptr);
   const std::vector<Line> lines = ReadScript(script);
   setup.failure_picture = (script == "-" ? "script" : script.substr(script.rfind('/') + 1)) + ".failed.png";
 

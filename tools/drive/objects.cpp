@@ -39,6 +39,9 @@ std::string OwnField(const Object& object, std::string_view name) {
 
 Ref<Object> FindObject(World& world, const std::string& name) {
   if (const Ref<Object> exact = world.Find(name)) return exact;
+  // Placed editor objects carry their template's path, slashes and all, as their name.
+  for (Object* root : world.Roots())
+    if (root->name() == name) return Ref<Object>(*root);
   const size_t slash = name.rfind('/');
   if (slash == name.npos) return FindStart(world, name);
   const Ref<Object> above = FindObject(world, name.substr(0, slash));

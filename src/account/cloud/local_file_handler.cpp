@@ -201,11 +201,6 @@ void LocalFileHandler::RestoreSaveFromCloudOnLaunch() {
   Start(Restore([this](bool restored) {
     LogInfo("{}", restored ? "Cloud save restored successfully!" : "No cloud save found or failed to load.");
     if (CloudLoadingUI) CloudLoadingUI->SetActive(false);
-    // The check is done: the relaunch should not offer the copy that it has just restored.
-    if (restored) {
-      Use<Preferences>().SetInt("FirstLaunch", 1);
-      Use<Preferences>().Save();
-    }
     (restored ? RestoredSuccessfullyWindow : SaveDataIssueWindow)->SetActive(true);
   }));
 }
@@ -238,15 +233,18 @@ void LocalFileHandler::LaunchContinueToInit() {
   world().scenes().Load("MotocrossGarage");
 }
 
+// A copy is looked for on a new install and whenever the save file is missing, and once more for a save
+// file that an older version left without ever looking. A check made while the file was missing counts as
+// that one, so that the save made after it is not offered to be replaced by the copy at the next launch.
 void LocalFileHandler::CheckForSaveInitOnLaunch() {
   if (!ConsentManager::isCloudSaveAllowed(world())) return LaunchContinueToInit();
+  Preferences& preferences = Use<Preferences>();
   if (FileExists(FilePath())) {
     Use<LocalSave>();
-    Preferences& preferences = Use<Preferences>();
     if (preferences.Has("FirstLaunch")) return LaunchContinueToInit();
-    preferences.SetInt("FirstLaunch", 1);
-    preferences.Save();
   }
+  preferences.SetInt("FirstLaunch", 1);
+  preferences.Save();
   CheckIfCloudSaveExistsOnLaunch();
 }
 

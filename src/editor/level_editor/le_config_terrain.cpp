@@ -3,13 +3,14 @@
 #include "platform/render/picture.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
+#include "platform/terrain/terrain.h"
 
 namespace zav {
 
 ZAV_COMPONENT(LE_ConfigTerrain) {
   ZAV_FIELDS(m_terrainTextures, m_brushes, m_terrainTemplate, m_terrainLayer, m_heightmapResolutionSizes,
              m_heightmapResolutions, m_alphamapResolutionSizes, m_alphamapResolutions, m_maxTextureCount,
-             m_initialWidth, m_initialHeight, m_initialLength);
+             m_initialWidth, m_initialHeight, m_initialLength, m_customDefaultTerrain);
 }
 
 TerrainLayer LE_ConfigTerrain::LayerOf(int index) const {

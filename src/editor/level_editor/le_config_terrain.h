@@ -9,6 +9,8 @@ namespace zav {
 
 class Picture;
 class Template;
+class Terrain;
+class TerrainData;
 
 // One paint of the ground that a player may choose. Its place in the list is what level files store.
 struct LE_TerrainTexture {
@@ -35,6 +37,8 @@ class LE_ConfigTerrain : public Component {
   List<int> m_alphamapResolutions;
   int m_maxTextureCount = 3;
   int m_initialWidth = 500, m_initialHeight = 250, m_initialLength = 500;
+  Ref<Terrain> m_customDefaultTerrain;      // A terrain that the editor opens with, if any.
+  Asset<TerrainData> m_defaultTerrainData;  // As that terrain came, before any edit.
 
   // The layer of the texture at `index`, or a blank one.
   TerrainLayer LayerOf(int index) const;

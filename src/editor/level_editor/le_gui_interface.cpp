@@ -17,8 +17,9 @@ ZAV_COMPONENT(LE_GUIInterface) {
               OnTerrainEditDirectionChanged, OnTerrainChangeHeightModeChanged,
               OnTerrainIsDirectedSmoothChanged, OnTerrainCreateBtn, OnTerrainReadPaintHeightBtn,
               OnTerrainEditModeBtn, OnObjectSelectDraggable, OnSelectedObjectFocusBtn,
-              OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn, OnSelectedObjectColorChanged,
-              OnLevelSaveBtn, OnLevelLoadBtn, OnLevelRenderIconBtn);
+              OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn, OnObjectEditModeBtn,
+              OnObjectEditSpaceBtn, OnSelectedPrefabFindBtn, OnSelectedObjectColorChanged,
+              OnSelectedObjectVariationIndexChanged, OnLevelSaveBtn, OnLevelLoadBtn, OnLevelRenderIconBtn);
 }
 
 Ref<LE_GUIInterface> LE_GUIInterface::Instance(World& world) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/level_editor/handles/le_object_edit_mode.h"
 #include "platform/math/color.h"
 #include "platform/scene/event.h"
 
@@ -39,6 +40,7 @@ class LE_GUIInterface : public Component {
         SetIsSelectedObjectDuplicateBtnInteractable, SetIsSelectedObjectDeleteBtnInteractable,
         SetIsSelectedObjectColorPropertyInteractable;
     std::function<void(const Color&)> SetSelectedObjectColorPropertyValue;
+    std::function<void(int, const std::vector<std::string>&)> SetSelectedObjectVariationPropertyValue;
     std::function<void(std::function<void(bool)>)> ShowPopupConfirmDeleteObject;
   };
   struct EventHandlers {
@@ -53,8 +55,12 @@ class LE_GUIInterface : public Component {
     Event<> OnTerrainCreateBtn, OnTerrainReadPaintHeightBtn;
     Event<LE_ETerrainEditMode> OnTerrainEditModeBtn;
     Event<std::string> OnObjectSelectDraggable;  // The template's resource path.
-    Event<> OnSelectedObjectFocusBtn, OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn;
+    Event<> OnSelectedObjectFocusBtn, OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn,
+        OnSelectedPrefabFindBtn;
+    Event<LE_EObjectEditMode> OnObjectEditModeBtn;
+    Event<LE_EObjectEditSpace> OnObjectEditSpaceBtn;
     Event<Color> OnSelectedObjectColorChanged;
+    Event<int> OnSelectedObjectVariationIndexChanged;
     Event<> OnLevelSaveBtn, OnLevelLoadBtn, OnLevelRenderIconBtn;
   };
 
@@ -112,7 +118,19 @@ class LE_GUIInterface : public Component {
   void OnSelectedObjectFocusBtn() { events.OnSelectedObjectFocusBtn.Raise(); }
   void OnSelectedObjectDuplicateBtn() { events.OnSelectedObjectDuplicateBtn.Raise(); }
   void OnSelectedObjectDeleteBtn() { events.OnSelectedObjectDeleteBtn.Raise(); }
+  void OnSelectedPrefabFindBtn() { events.OnSelectedPrefabFindBtn.Raise(); }
+  void OnObjectEditModeBtn(int p_editMode) {
+    if (p_editMode >= 0 && p_editMode <= static_cast<int>(LE_EObjectEditMode::SMART))
+      events.OnObjectEditModeBtn.Raise(static_cast<LE_EObjectEditMode>(p_editMode));
+  }
+  void OnObjectEditSpaceBtn(bool p_falseForLocal_trueForGlobal) {
+    events.OnObjectEditSpaceBtn.Raise(p_falseForLocal_trueForGlobal ? LE_EObjectEditSpace::WORLD
+                                                                    : LE_EObjectEditSpace::SELF);
+  }
   void OnSelectedObjectColorChanged(Color p_color) { events.OnSelectedObjectColorChanged.Raise(p_color); }
+  void OnSelectedObjectVariationIndexChanged(int p_variationIndex) {
+    events.OnSelectedObjectVariationIndexChanged.Raise(p_variationIndex);
+  }
   void OnLevelSaveBtn() { events.OnLevelSaveBtn.Raise(); }
   void OnLevelLoadBtn() { events.OnLevelLoadBtn.Raise(); }
   void OnLevelRenderIconBtn() { events.OnLevelRenderIconBtn.Raise(); }

@@ -33,7 +33,8 @@ ZAV_COMPONENT(LE_GUIInterface_WidgetImpl) {
              TERRAIN_EDIT_BRUSH_TARGET_VALUE_SLIDER_HEIGHT, TERRAIN_EDIT_BRUSH_TARGET_VALUE_SLIDER_TEXTURE,
              TERRAIN_READ_PAINT_HEIGHT_BTN, TERRAIN_UI_MODE_CREATE, TERRAIN_UI_MODE_EDIT, OBJECT_BROWSER,
              OBJECT_PREVIEW_MESSAGE, OBJECT_FOCUS_SELECTED_BTN, OBJECT_DUPLICATE_SELECTED_BTN,
-             OBJECT_DELETE_SELECTED_BTN, OBJECT_COLOR_MENU, LEVEL_ICON, m_levelIconMissingTexture);
+             OBJECT_DELETE_SELECTED_BTN, OBJECT_COLOR_MENU, OBJECT_VARIATION_MENU, OBJECT_VARIATION_BROWSER,
+             VARIATION_ENTRY, LEVEL_ICON, m_levelIconMissingTexture);
 }
 
 void LE_GUIInterface_WidgetImpl::Warn(const char* setter, const char* field) const {
@@ -190,6 +191,36 @@ void LE_GUIInterface_WidgetImpl::OnCreate() {
   d.SetIsSelectedObjectDeleteBtnInteractable = interactable(OBJECT_DELETE_SELECTED_BTN);
   d.SetIsSelectedObjectColorPropertyInteractable = [this](bool on) {
     if (OBJECT_COLOR_MENU) OBJECT_COLOR_MENU->SetActive(on);
+  };
+  d.SetSelectedObjectVariationPropertyValue = [this, gui](int index, const std::vector<std::string>& looks) {
+    if (index == m_usedVariationIndex && looks == m_variations) return;
+    m_usedVariationIndex = index;
+    m_variations = looks;
+    if (!OBJECT_VARIATION_BROWSER || !VARIATION_ENTRY)
+      return Warn("SetSelectedObjectVariationPropertyValue", "OBJECT_VARIATION_BROWSER");
+    OBJECT_VARIATION_BROWSER->DestroyChildren();
+    const bool shown = looks.size() >= 2;
+    if (OBJECT_VARIATION_MENU) OBJECT_VARIATION_MENU->SetActive(shown);
+    if (!shown) return;
+    for (int i = 0; i < static_cast<int>(looks.size()); ++i) {
+      Object& entry = world().Instantiate(*VARIATION_ENTRY, {.parent = OBJECT_VARIATION_BROWSER});
+      entry.SetName(looks[i]);
+      if (const Ref<Object> label = entry.FindDescendant("Label"))
+        if (const Ref<Text> text = label->Get<Text>()) text->text = looks[i];
+      if (const Ref<Sprite> frame = entry.Get<Sprite>(); frame && i == index) {
+        frame->border = 2;
+        frame->border_color = kSelected;
+      }
+      if (const Ref<Button> button = entry.Get<Button>()) {
+        button->on_click.Listen(*this, [this, gui, i] {
+          if (!gui) return;
+          gui->OnSelectedObjectVariationIndexChanged(i);
+          m_usedVariationIndex = -10;  // Shown again, with the new choice marked.
+          if (gui->delegates.SetSelectedObjectVariationPropertyValue)
+            gui->delegates.SetSelectedObjectVariationPropertyValue(i, m_variations);
+        });
+      }
+    }
   };
   d.ShowPopupConfirmDeleteObject = [this](std::function<void(bool)> answer) {
     const Ref<PopupManager> popups = PopupManager::Instance(world());

@@ -29,6 +29,8 @@ class LE_GUIInterface_WidgetImpl : public Component {
   Ref<Text> OBJECT_PREVIEW_MESSAGE;
   Ref<Button> OBJECT_FOCUS_SELECTED_BTN, OBJECT_DUPLICATE_SELECTED_BTN, OBJECT_DELETE_SELECTED_BTN;
   Ref<Object> OBJECT_COLOR_MENU;
+  Ref<Object> OBJECT_VARIATION_MENU, OBJECT_VARIATION_BROWSER;
+  Asset<Template> VARIATION_ENTRY;  // A button with a "Label".
   Ref<Sprite> LEVEL_ICON;
   Asset<Picture> m_levelIconMissingTexture;
 
@@ -44,6 +46,8 @@ class LE_GUIInterface_WidgetImpl : public Component {
   Ref<Draggable> m_draggedTreeBrowserLeafNode;
   Color m_leafColor;  // Of the dragged leaf's card, before it was tinted.
   std::vector<Asset<Picture>> m_unusedPaintTextures;
+  int m_usedVariationIndex = -10;
+  std::vector<std::string> m_variations;
 };
 
 }  // namespace zav

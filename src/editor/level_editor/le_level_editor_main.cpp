@@ -1,5 +1,6 @@
 #include "editor/level_editor/le_level_editor_main.h"
 
+#include "editor/level_editor/gizmo/cpg_camera_perspective_gizmo.h"
 #include "editor/level_editor/le_config_terrain.h"
 #include "editor/level_editor/le_event_interface.h"
 #include "editor/level_editor/le_logic_level.h"
@@ -10,8 +11,11 @@
 #include "editor/level_editor/terrain/le_logic_terrain.h"
 #include "editor/level_editor/undo/ur_command_mgr.h"
 #include "platform/input/input.h"
+#include "platform/physics/terrain_collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/describe.h"
+#include "platform/scene/template.h"
+#include "platform/terrain/terrain.h"
 #include "platform/ui/ui.h"
 
 namespace zav {
@@ -23,8 +27,9 @@ constexpr float kEdge = 4;  // Pixels at the screen's edge where a touch counts 
 }  // namespace
 
 ZAV_COMPONENT(LE_LevelEditorMain) {
-  ZAV_FIELDS(IS_CAMERA_MOVEMENT, IS_TERRAIN_EDITOR, IS_OBJECT_EDITOR, UNDO_REDO_MEMORY_LIMIT, CAMERA_SPEED,
-             m_camPivot, IsUndoable, IsRedoable, IsReady);
+  ZAV_FIELDS(IS_WITH_CAMERA_PERSPECTIVE_GIZMO, CAMERA_PERSPECTIVE_GIZMO_LAYER, IS_CAMERA_MOVEMENT,
+             IS_TERRAIN_EDITOR, IS_OBJECT_EDITOR, UNDO_REDO_MEMORY_LIMIT, CAMERA_SPEED, m_camPivot,
+             IsUndoable, IsRedoable, IsReady);
   ZAV_ACTIONS(Undo, Redo);
 }
 
@@ -86,8 +91,28 @@ void LE_LevelEditorMain::OnCreate() {
         m_GUI3dObject->DeleteSelected();
       }
     });
+    gui->events.OnSelectedObjectFocusBtn.Listen(*this, [this] {
+      if (m_GUI3dObject) m_GUI3dObject->FocusSelected();
+    });
+    gui->events.OnSelectedPrefabFindBtn.Listen(*this, [this] {
+      if (m_GUI3dObject) m_GUI3dObject->SelectNFocusPrefabInstanceInScene();
+    });
+    gui->events.OnObjectEditModeBtn.Listen(*this, [this](LE_EObjectEditMode mode) {
+      if (m_GUI3dObject) m_GUI3dObject->SetObjectEditMode(mode);
+    });
+    gui->events.OnObjectEditSpaceBtn.Listen(*this, [this](LE_EObjectEditSpace space) {
+      if (m_GUI3dObject) m_GUI3dObject->SetObjectEditSpace(space);
+    });
     gui->events.OnSelectedObjectDuplicateBtn.Listen(*this, [this] {
       if (m_GUI3dObject) m_GUI3dObject->DuplicateSelected();
+    });
+    gui->events.OnSelectedObjectVariationIndexChanged.Listen(*this, [this](int index) {
+      if (!m_GUI3dObject || !m_GUI3dObject->SelectedObject()) return;
+      const LE_Object& selected = *m_GUI3dObject->SelectedObject();
+      if (index == selected.m_variationsDefaultIndex || !selected.m_variationsActivateDeactivate.Has(index))
+        return;
+      UR_CommandMgr::Instance().Execute(std::make_unique<LE_CmdChangeObjectVariation>(
+          world(), selected.m_UID, selected.m_variationsDefaultIndex, index));
     });
     gui->events.OnSelectedObjectColorChanged.Listen(*this, [this](Color color) {
       if (!m_GUI3dObject || !m_GUI3dObject->SelectedObject()) return;
@@ -121,19 +146,63 @@ void LE_LevelEditorMain::FirstUpdate() {
         "edited behind UI while the user interacts with the UI, same is true for object placement!");
   }
   if (IS_TERRAIN_EDITOR) {
+    SetUpDefaultTerrain(*Get<LE_ConfigTerrain>());
     m_GUI3dTerrain = object().Add<LE_GUI3dTerrain>();
     m_logicTerrain = std::make_unique<LE_LogicTerrain>(*this, *Get<LE_ConfigTerrain>(), *m_GUI3dTerrain);
   }
   m_logicLevel = std::make_unique<LE_LogicLevel>(*this, *Get<LE_ConfigLevel>(), *Get<LE_ConfigTerrain>(),
                                                  m_logicTerrain.get());
+  if (IS_WITH_CAMERA_PERSPECTIVE_GIZMO) {
+    if (const Asset<Template> cube = resources().Find<Template>("Editor/ViewCube")) {
+      const int layer = CAMERA_PERSPECTIVE_GIZMO_LAYER;
+      Object& made = world().Instantiate(
+          *cube, {.position = Vec3(0, 10000, 0), .prepare = [layer](Object& root) {
+                    if (const Ref<CPG_CameraPerspectiveGizmo> gizmo = root.Get<CPG_CameraPerspectiveGizmo>())
+                      gizmo->m_layerToUse = layer;
+                  }});
+      made.SetName("CPG_CameraPerspectiveGizmo(Clone)");
+      m_cameraPerspectiveGizmo = made.Get<CPG_CameraPerspectiveGizmo>();
+    }
+  }
   m_isFirstUpdateInitialized = true;
+}
+
+// Editing never changes the terrain that the scene brought: it works on a copy.
+void LE_LevelEditorMain::SetUpDefaultTerrain(LE_ConfigTerrain& config) {
+  const Ref<Terrain> terrain = config.m_customDefaultTerrain;
+  if (!terrain || !terrain->data) return;
+  if (!terrain->Get<TerrainCollider>())
+    LogError(
+        "LE_LevelEditorMain: the CustomDefaultTerrain assigned to LE_ConfigTerrain must have a collider!");
+  // Its paints become those of the editor's list, so that a level file can name them.
+  const TerrainData& brought = *terrain->data;
+  const int layers = std::min(brought.layer_count(), std::max(config.m_maxTextureCount, 1));
+  std::vector<TerrainLayer> paints;
+  for (int i = 0; i < layers; ++i) paints.push_back(config.LayerOf(i));
+  const int side = brought.weight_resolution(), resolution = brought.resolution();
+  auto ground = MakeAsset<TerrainData>(resolution, brought.size(), side, paints);
+  ground->SetHeights(0, 0, brought.GetHeights({0, 0, resolution, resolution}));
+  ground->SetWeights(0, 0, brought.GetWeights({0, 0, side, side}));
+  config.m_defaultTerrainData = ground;
+  terrain->object().SetName("Terrain");
+  LE_LogicTerrain::CreateOrRecycleTerrain(world(), config, ground->Copy());
+  LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::TERRAIN_LOADED_DEFAULT});
 }
 
 bool LE_LevelEditorMain::IsCursorOverUI() {
   const Ref<LE_GUIInterface> gui = LE_GUIInterface::Instance(world());
   bool over = gui && gui->delegates.IsCursorOverUI && gui->delegates.IsCursorOverUI();
   // The mouse counts as well as touches, so that a click on a panel never reaches the ground behind it.
-  over = over || Use<Ui>().IsOverInterface(Use<Input>().mouse_position());
+  const Input& input = Use<Input>();
+  over = over || Use<Ui>().IsOverInterface(input.mouse_position());
+  if (m_cameraPerspectiveGizmo) {
+    const Rect cube = m_cameraPerspectiveGizmo->PixelRect();
+    const auto inside = [&](Vec2 at) {
+      return at.x >= cube.x && at.y >= cube.y && at.x < cube.x + cube.width && at.y < cube.y + cube.height;
+    };
+    over = over || inside(input.mouse_position());
+    for (const Touch& touch : input.touches()) over = over || inside(touch.position);
+  }
   const int frame = static_cast<int>(clock().frame);
   if (over) {
     m_lastGUITouchFrame = frame;
@@ -160,6 +229,7 @@ void LE_LevelEditorMain::FeedCursors() {
     m_GUI3dTerrain->m_isInteractable = usable && m_editMode == LE_EEditMode::TERRAIN;
     m_GUI3dTerrain->m_isTouchInput = touch;
     if (m_GUI3dTerrain->m_isInteractable) m_GUI3dTerrain->SetCursorPosition(screen);
+    m_GUI3dTerrain->ShowBrush(m_GUI3dTerrain->m_isInteractable && m_GUI3dTerrain->m_isCursorOverSomething);
     m_GUI3dTerrain->SetIsCursorAction(m_editMode == LE_EEditMode::TERRAIN && pressed);
   }
   if (m_GUI3dObject) {
@@ -209,7 +279,10 @@ void LE_LevelEditorMain::MoveCamera(Camera& camera) {
     eye.SetPosition(eye.position() + step);
     m_camPivot += step;
   }
-  if (!over_ui && input.wheel().y != 0) {
+  if (!over_ui && input.wheel().y != 0 && camera.orthographic) {
+    camera.orthographic_size =
+        std::clamp(camera.orthographic_size * (1 - input.wheel().y * 0.1f), 5.0f, 1000.0f);
+  } else if (!over_ui && input.wheel().y != 0) {
     const float distance = std::max(glm::distance(eye.position(), m_camPivot), 10.0f);
     eye.SetPosition(eye.position() + eye.forward() * input.wheel().y * distance * 0.1f);
   }
@@ -231,6 +304,8 @@ void LE_LevelEditorMain::MoveCamera(Camera& camera) {
 void LE_LevelEditorMain::KeyCombinations() {
   const Input& input = Use<Input>();
   if (Use<Ui>().typing()) return;
+  if (m_GUI3dObject && m_editMode == LE_EEditMode::OBJECT && input.Pressed(Key::kF))
+    m_GUI3dObject->FocusSelected();
   const bool ctrl = input.Held(Key::kLeftCtrl) || input.Held(Key::kRightCtrl);
   const bool shift = input.Held(Key::kLeftShift) || input.Held(Key::kRightShift);
   if (!ctrl) return;
@@ -240,6 +315,14 @@ void LE_LevelEditorMain::KeyCombinations() {
 
 void LE_LevelEditorMain::OnFrame() {
   if (!m_isFirstUpdateInitialized) FirstUpdate();
+  if (m_cameraPerspectiveGizmo) {
+    m_cameraPerspectiveGizmo->m_pivot = m_camPivot;
+    const Input& input = Use<Input>();
+    if (input.Pressed(MouseButton::kLeft)) m_cameraPerspectiveGizmo->HandleClick(input.mouse_position());
+    for (const Touch& touch : input.touches()) {
+      if (touch.phase == TouchPhase::kBegan) m_cameraPerspectiveGizmo->HandleClick(touch.position);
+    }
+  }
   if (m_logicTerrain) m_logicTerrain->Update();
   FeedCursors();
   if (const Ref<Camera> camera = Camera::Main(world())) MoveCamera(*camera);

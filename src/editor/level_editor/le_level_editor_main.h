@@ -10,6 +10,8 @@
 namespace zav {
 
 class Camera;
+class CPG_CameraPerspectiveGizmo;
+class LE_ConfigTerrain;
 class LE_GUI3dObject;
 class LE_GUI3dTerrain;
 class LE_LogicLevel;
@@ -19,6 +21,8 @@ class LE_LogicTerrain;
 // moves the camera, and turns the undo and redo keys into steps of the undo list.
 class LE_LevelEditorMain : public Component {
  public:
+  bool IS_WITH_CAMERA_PERSPECTIVE_GIZMO = true;
+  int CAMERA_PERSPECTIVE_GIZMO_LAYER = 29;
   bool IS_CAMERA_MOVEMENT = true;
   bool IS_TERRAIN_EDITOR = true;
   bool IS_OBJECT_EDITOR = true;
@@ -46,11 +50,13 @@ class LE_LevelEditorMain : public Component {
 
  private:
   void FirstUpdate();
+  void SetUpDefaultTerrain(LE_ConfigTerrain& config);
   bool IsCursorOverUI();
   void FeedCursors();
   void MoveCamera(Camera& camera);
   void KeyCombinations();
 
+  Ref<CPG_CameraPerspectiveGizmo> m_cameraPerspectiveGizmo;
   Ref<LE_GUI3dTerrain> m_GUI3dTerrain;
   Ref<LE_GUI3dObject> m_GUI3dObject;
   std::unique_ptr<LE_LogicTerrain> m_logicTerrain;

@@ -7,6 +7,7 @@
 #include "editor/level_editor/le_gui_interface.h"
 #include "editor/level_editor/objects/le_object.h"
 #include "editor/level_editor/save/le_save_load.h"
+#include "editor/level_editor/snapping/s_snap.h"
 #include "editor/level_editor/terrain/le_logic_terrain.h"
 #include "editor/maps/editor_map_files.h"
 #include "platform/assets/image.h"
@@ -66,7 +67,12 @@ LE_LoadEvent LE_LogicLevel::GetLoadEvent() {
               placed->object().SetName("deleted");
               placed->object().Destroy();
             }
-            LE_SaveLoad::LoadLevelDataFromByteArray(world, data, m_confT, true);
+            if (const std::optional<LE_SaveLoadData> loaded =
+                    LE_SaveLoad::LoadLevelDataFromByteArray(world, data, m_confT, true)) {
+              for (const LE_SaveLoadData::ObjectData& object : loaded->m_levelObjects) {
+                if (object.m_instance) AddSnappingScripts(*object.m_instance, m_confT.m_terrainLayer);
+              }
+            }
             if (m_logicTerrain) m_logicTerrain->OnLevelLoaded();
             LE_EventInterface::OnLoadedLevelInEditor.Raise(this);
           },

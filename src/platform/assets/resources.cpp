@@ -36,6 +36,41 @@ Resources::Resources(const std::vector<std::string>& folders) {
   }
 }
 
+size_t Resources::AddSource(const std::string& source, const std::string& folder) {
+  size_t added = 0;
+  std::error_code error;
+  for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+       entry.increment(error)) {
+    if (!entry->is_regular_file() || entry->is_symlink()) continue;
+    fs::path path = entry->path().lexically_relative(folder);
+    std::string key = ToLower(path.string());
+    added += files_
+                 .try_emplace(std::move(key),
+                              File{path.replace_extension().string(), entry->path().string(), source})
+                 .second;
+  }
+  return added;
+}
+
+void Resources::RemoveSource(const std::string& source) {
+  if (source.empty()) return;
+  std::set<std::string> paths;
+  for (auto file = files_.begin(); file != files_.end();) {
+    if (file->second.source != source) {
+      ++file;
+      continue;
+    }
+    paths.insert(ToLower(file->second.path));
+    file = files_.erase(file);
+  }
+  const auto from_source = [&](const std::string& key) {
+    return paths.contains(key) || paths.contains(ToLower(Folder(key)));
+  };
+  std::erase_if(loaded_, [&](const auto& entry) { return from_source(entry.first.second); });
+  std::erase_if(sources_, [&](const auto& entry) { return from_source(entry.first); });
+  std::erase_if(libraries_, [&](const auto& entry) { return from_source(entry.first); });
+}
+
 std::shared_ptr<Resource> Resources::Cached(std::type_index kind, std::string_view path, const Loader& load) {
   const std::pair key(kind, ToLower(path));
   if (const auto found = loaded_.find(key); found != loaded_.end()) return found->second;

@@ -44,6 +44,12 @@ class Resources {
   // Drops what nothing uses and nothing has changed. Cheap.
   void ReleaseUnused();
 
+  // Adds the files below `folder`, by their paths there, under the name `source`. The game's own paths and
+  // those of earlier sources win: a source never replaces what is there. Gives how many it added.
+  size_t AddSource(const std::string& source, const std::string& folder);
+  // Forgets the files of a source, and whatever was loaded from them.
+  void RemoveSource(const std::string& source);
+
   // The file for a path and an extension such as ".png".
   std::optional<std::string> FindFile(std::string_view path, std::string_view extension);
   // The paths of the files directly inside a folder, in order.
@@ -60,6 +66,7 @@ class Resources {
   struct File {
     std::string path;  // In its own case, without the extension.
     std::string on_disk;
+    std::string source;  // Empty for the game's own.
   };
 
   std::shared_ptr<Resource> Cached(std::type_index kind, std::string_view path, const Loader& load);

@@ -110,11 +110,12 @@ std::vector<const ComponentType*> ComponentType::All() {
   return types;
 }
 
-bool ComponentType::Announce(const std::type_info& type, const char* type_name,
+bool ComponentType::Announce(const std::type_info& type, const char* type_name, bool engine_kind,
                              std::function<void(ComponentType&)> describe) {
   const auto [entry, is_new] = Types().by_name.try_emplace(type_name);
   if (!is_new) throw std::logic_error(fmt::format("two component types are named {}", type_name));
   entry->second.type.name = type_name;
+  entry->second.type.engine_kind = engine_kind;
   entry->second.describe = std::move(describe);
   Types().by_type[type] = &entry->second;
   return true;

@@ -76,6 +76,8 @@ class ComponentType : public FieldSet {
   uint32_t callbacks = 0;
   int order = 0;               // Lower runs earlier within a step or frame.
   bool on_object_tag = false;  // Its fields may be written on <Object> itself.
+  // Made by the engine layer, not by the game. Only such kinds may stay in a scene from outside.
+  bool engine_kind = false;
 
   bool Uses(Callback callback) const { return callbacks >> static_cast<int>(callback) & 1; }
   const Action* FindAction(std::string_view action_name) const;
@@ -94,7 +96,7 @@ class ComponentType : public FieldSet {
   static const ComponentType& Of(const std::type_info& type);
   static std::vector<const ComponentType*> All();
   // `describe` runs on first use, when every type has been announced.
-  static bool Announce(const std::type_info& type, const char* type_name,
+  static bool Announce(const std::type_info& type, const char* type_name, bool engine_kind,
                        std::function<void(ComponentType&)> describe);
 
  private:

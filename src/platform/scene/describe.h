@@ -97,8 +97,8 @@ class Description {
   (!requires { requires std::is_same_v<decltype(&T::callback), decltype(&Component::callback)>; })
 
 template <class T>
-bool AnnounceComponent(const char* name, void (*describe)(Description<T>)) {
-  return ComponentType::Announce(typeid(T), name, [describe](ComponentType& type) {
+bool AnnounceComponent(const char* name, bool engine_kind, void (*describe)(Description<T>)) {
+  return ComponentType::Announce(typeid(T), name, engine_kind, [describe](ComponentType& type) {
     if constexpr (std::is_default_constructible_v<T>) {
       type.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     }
@@ -117,9 +117,17 @@ bool AnnounceComponent(const char* name, void (*describe)(Description<T>)) {
 
 }  // namespace zav
 
-#define ZAV_COMPONENT(Name)                                                                              \
-  [[gnu::cold]] static void Describe##Name(::zav::Description<Name> type);                               \
-  [[maybe_unused]] static const bool kAnnounced##Name = ::zav::AnnounceComponent(#Name, Describe##Name); \
+// The engine layer's own sources are built with ZAV_ENGINE_KINDS, which marks the types that they describe.
+#ifdef ZAV_ENGINE_KINDS
+#define ZAV_IS_ENGINE_KIND true
+#else
+#define ZAV_IS_ENGINE_KIND false
+#endif
+
+#define ZAV_COMPONENT(Name)                                                \
+  [[gnu::cold]] static void Describe##Name(::zav::Description<Name> type); \
+  [[maybe_unused]] static const bool kAnnounced##Name =                    \
+      ::zav::AnnounceComponent(#Name, ZAV_IS_ENGINE_KIND, Describe##Name); \
   static void Describe##Name([[maybe_unused]] ::zav::Description<Name> type)
 
 #define ZAV_FIELDS(...) ZAV_FOR_EACH(ZAV_ONE_FIELD, __VA_ARGS__)

@@ -27,6 +27,7 @@ struct Scenes::Request {
   std::string name;
   LoadMode mode;
   int slices;
+  std::string bundle;  // Set for markup that was handed in.
   int slices_done = 0;
   std::shared_ptr<SceneLoad> load = std::make_shared<SceneLoad>();
   std::shared_ptr<const Markup> markup;
@@ -63,10 +64,31 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name, LoadM
 
 std::shared_ptr<SceneLoad> Scenes::Ask(std::string_view name, LoadMode mode, int slices) {
   for (const auto& request : requests_) {
-    if (!request->over && request->mode == mode && EqualsIgnoringCase(request->name, name))
+    if (!request->over && request->bundle.empty() && request->mode == mode &&
+        EqualsIgnoringCase(request->name, name))
       return request->load;
   }
   return requests_.emplace_back(new Request{std::string(name), mode, slices})->load;
+}
+
+std::shared_ptr<SceneLoad> Scenes::LoadMarkup(std::string name, std::shared_ptr<const Markup> markup,
+                                              std::string bundle, LoadMode mode) {
+  auto& request = requests_.emplace_back(new Request{std::move(name), mode, 1, std::move(bundle)});
+  request->markup = std::move(markup);
+  return request->load;
+}
+
+void Scenes::Extend(Scene& scene, const Markup& roots) {
+  if (scene.awake()) throw std::logic_error("only a scene that is asleep can be extended");
+  TreeBuilder builder(world_);
+  std::vector<Object*> made;
+  for (const Markup& element : roots.children) {
+    Object& root = builder.MakeRoot(element, scene, nullptr);
+    builder.Fill(root, element);
+    made.push_back(&root);
+  }
+  builder.ReadFields(1);
+  for (Object* root : made) World::Release(*root);
 }
 
 Pending<bool> Scenes::Unload(Ref<Scene> scene) {
@@ -115,13 +137,14 @@ void Scenes::Advance() {
 
 bool Scenes::Build(Request& request) try {
   if (!request.scene) {
-    const std::string name = OwnName(world_.resources(), request.name);
+    const std::string name = request.markup ? request.name : OwnName(world_.resources(), request.name);
     if (name.empty()) {
       LogError("There is no scene \"{}\".", request.name);
       return false;
     }
-    request.markup = world_.resources().FindMarkup(fmt::format("{}/{}", kFolder, name));
+    if (!request.markup) request.markup = world_.resources().FindMarkup(fmt::format("{}/{}", kFolder, name));
     request.scene = std::make_unique<Scene>(world_, name);
+    request.scene->bundle_ = request.bundle;
     request.builder = std::make_unique<TreeBuilder>(world_);
     for (const Markup& element : request.markup->children) {
       Object& root = request.builder->MakeRoot(element, *request.scene, nullptr);

@@ -9,6 +9,7 @@
 namespace zav {
 
 class TreeBuilder;
+struct Markup;
 
 // The objects that were loaded together.
 class Scene final : public Tracked {
@@ -24,6 +25,8 @@ class Scene final : public Tracked {
   void Wake();
   // Scaled seconds since it woke.
   double age() const { return world_.clock().time - woke_at_; }
+  // The bundle that it came from; empty for the game's own scenes, which only a game scene may be taken for.
+  const std::string& bundle() const { return bundle_; }
 
  private:
   friend class Object;
@@ -32,6 +35,7 @@ class Scene final : public Tracked {
   World& world_;
   std::string name_;
   std::vector<Object*> roots_;  // Owned; World destroys them.
+  std::string bundle_;
   bool awake_ = false;
   double woke_at_ = 0;
 };
@@ -63,6 +67,12 @@ class Scenes {
   std::shared_ptr<SceneLoad> Load(std::string_view name, LoadMode mode = LoadMode::kSingle);
   // Spread over the next frames.
   std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name, LoadMode mode = LoadMode::kSingle);
+  // A scene that is not among the game's, such as one from a bundle, named `bundle`. It is never merged with
+  // another request, and it is known by its handle alone: a scene of the game's may share its name.
+  std::shared_ptr<SceneLoad> LoadMarkup(std::string name, std::shared_ptr<const Markup> markup,
+                                        std::string bundle, LoadMode mode = LoadMode::kInert);
+  // Builds the objects that `roots` holds into a scene that is still asleep, at once.
+  void Extend(Scene& scene, const Markup& roots);
   // Gives whether there was such a scene.
   Pending<bool> Unload(Ref<Scene> scene);
 

@@ -30,7 +30,11 @@ ZAV_COMPONENT(RideEngine) {
 }
 
 GameSetup& RideEngine::Setup() const { return *Get<GameSetup>(); }
-bool RideEngine::InGarage() const { return world().scenes().active().IsNamed(kGarageScene); }
+// A map from a bundle may be named like the garage; it is still a ride.
+bool RideEngine::InGarage() const {
+  const Scene& active = world().scenes().active();
+  return active.IsNamed(kGarageScene) && active.bundle().empty();
+}
 
 void RideEngine::OnCreate() {
   if (GivesWayToOlderHost()) return;
@@ -79,8 +83,7 @@ void RideEngine::BeginScene() {
   sceneloaded = isPlayerInstantiated = false;
   waited_ = 0;
   // A mod's scene has been stripped of every component of ours.
-  riding_ = !InGarage() &&
-            (world().FindFirst<RidingScene>() || (isSceneMod && !world().scenes().Exists(scene_->name())));
+  riding_ = !InGarage() && (world().FindFirst<RidingScene>() || !scene_->bundle().empty());
   if (!riding_) return;
   if (Setup().Offline) {
     IniServer = connectedtoserver = true;

@@ -5,7 +5,6 @@
 #include "services/mods/mod_pictures.h"
 #include "services/mods/mod_service.h"
 #include "services/mods/mod_store.h"
-#include "services/mods/request_address.h"
 
 namespace zav {
 namespace {
@@ -39,7 +38,7 @@ void MountMapServer(httplib::Server& server, std::shared_ptr<ModStore> store) {
                const std::string entry = request.matches[2];
                for (const auto& [known, stored] : store->ServerMaps()) {
                  if (request.matches[1] == "files" && known == entry && entry.ends_with(".txt"))
-                   return response.set_content(AddressOf(request) + "/maps/bundles/" + stored, "text/plain");
+                   return response.set_content("/maps/bundles/" + stored, "text/plain");
                  const bool wanted = request.matches[1] == "files" ? known == entry : stored == entry;
                  if (!wanted) continue;
                  if (const auto bytes = ReadWholeFile(store->folder() + "/maps/" + stored))

@@ -18,6 +18,8 @@ constexpr const char* kSecondWords[] = {"Ridge",  "Valley",  "Rider", "Track", "
                                         "Canyon", "Circuit", "Trail", "Pass",  "Works",  "Line",  "Bowl"};
 constexpr const char* kAuthors[] = {"Bmxer",     "ridgeline", "KTMfan",     "mudlark", "Petra_V", "holeshot",
                                     "twostroke", "Jonas",     "scrub_king", "Lena.M",  "whoops",  "Ozzy77"};
+constexpr const char* kFeaturedTitles[] = {"Ride of the week", "Fresh gear", "Sunday map", "Made by a friend",
+                                           "Try this one"};
 constexpr const char* kSummaries[] = {
     "Made over many evenings.", "A quick one for the weekend.", "",
     "Tested with every bike in the garage, and with a few friends riding together on a Sunday afternoon.",
@@ -53,6 +55,7 @@ ModRecord MakeRecord(int64_t id, int index, ModKind kind, std::mt19937& random, 
       mod.summary.empty() ? "" : mod.summary + "\n\nEnjoy the ride, and tell me what to change.";
   mod.date_added = now - 400 * 86400 + static_cast<int64_t>(random() % (300 * 86400));
   mod.date_updated = mod.date_added + static_cast<int64_t>(random() % (90 * 86400));
+  if (index == 0) mod.date_updated = now - 3600;  // The first is among the newest, for players to find.
   mod.tags = InfoOf(kind).tags;
   if (index % 37 == 5) mod.tags.clear();
   if (index % 11 == 3) mod.tags.push_back("BMX");
@@ -76,7 +79,7 @@ std::optional<ModKind> KindNamed(const std::string& name) {
 
 std::string MakeZip(const std::string& path, ModKind kind, int64_t mod_id, const std::string& name) {
   if (kind == ModKind::kCorruptZip) return StoreFile(path, "PK\x03\x04 this archive was cut short");
-  return WriteZip(path, ModPayload(kind, mod_id, TopFolderOf(name)));
+  return WriteZip(path, ModPayload(kind, mod_id, name));
 }
 
 }  // namespace
@@ -104,7 +107,7 @@ std::string GenerateCatalogue(ModStore& store, int count, uint32_t seed, int64_t
   if (store.Featured().empty()) {
     std::vector<FeaturedEntry> featured;
     for (int64_t id = first; id < first + std::min(count, 5); ++id)
-      featured.push_back({id, "Pick " + std::to_string(id - first + 1), id == first ? "original" : ""});
+      featured.push_back({id, kFeaturedTitles[id - first], id == first ? "original" : ""});
     store.SetFeatured(featured);
   }
   return "";
@@ -125,13 +128,22 @@ std::string PublishModFile(ModStore& store, int64_t mod_id, const std::string& f
                            const std::string& version, int64_t now) {
   if (!store.Find(mod_id, now)) return "no mod " + std::to_string(mod_id);
   if (version.empty() || version.size() > 32) return "a version of 1 to 32 characters";
-  const std::optional<std::string> bytes = ReadWholeFile(file);
+  // "@" stands for the mod's newest file, published again under the new version.
+  std::optional<std::string> bytes;
+  std::string name = file.substr(file.find_last_of('/') + 1);
+  if (file == "@") {
+    const std::vector<ModFileRecord> files = store.Files(mod_id);
+    if (files.empty()) return "mod " + std::to_string(mod_id) + " has no file to publish again";
+    bytes = ModFileBytes(store, files.back());
+    name = files.back().filename;
+  } else {
+    bytes = ReadWholeFile(file);
+  }
   if (!bytes) return "cannot read " + file;
   const std::string stored = "files/" + std::to_string(mod_id) + "_published_" + std::to_string(now) + ".zip";
   if (std::string failed = StoreFile(store.folder() + "/" + stored, *bytes); !failed.empty()) return failed;
-  const size_t slash = file.find_last_of('/');
   store.AddFile({.mod_id = mod_id,
-                 .filename = slash == file.npos ? file : file.substr(slash + 1),
+                 .filename = name,
                  .version = version,
                  .stored = stored,
                  .size = static_cast<int64_t>(bytes->size())});

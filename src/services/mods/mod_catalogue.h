@@ -17,7 +17,8 @@ std::string GenerateCatalogue(ModStore& store, int count, uint32_t seed, int64_t
 // The bytes of a stored file; a file of the generated catalogue is made when first asked for.
 std::optional<std::string> ModFileBytes(ModStore& store, const ModFileRecord& file);
 
-// Publishes `file` as a new version of a mod; gives the reason if it failed, and an empty text if not.
+// Publishes `file` ("@" for the mod's newest file once more) as a new version of a mod; gives the reason if
+// it failed, and an empty text if not.
 std::string PublishModFile(ModStore& store, int64_t mod_id, const std::string& file,
                            const std::string& version, int64_t now);
 

@@ -60,6 +60,21 @@ constexpr const char* kCube =
 // A tile track: a few cells of straight road between a start and a finish, one line a cell.
 constexpr const char* kTrack = "0,0,start,0\n0,1,straight,0\n0,2,straight,0\n0,3,jump,0\n0,4,finish,0\n";
 
+// The ground of a generated map: one of the game's terrains, with nothing but the engine's own components.
+constexpr const char* kGround = R"(<Template>
+  <Object name="Map">
+    <Environment sky="Materials/Skies/Dovrel" fog_color="#c0d2e4" fog_density="0.0011" ambient_sky="#a0b8dc" ambient_ground="#7c7c6c"/>
+    <Object name="Sun" rotation="38 30 0"><Light color="#fff4e8" intensity="1.45"/></Object>
+    <Object name="Terrain" tag="Dirt_surface" position="-384 0 -384">
+      <TerrainCollider data="Maps/Dovrel/Terrain"/>
+      <Terrain data="Maps/Dovrel/Terrain" material="Materials/Maps/Ground" pixel_error="6"/>
+    </Object>
+    <Object name="Scenery"><MeshRenderer mesh="Maps/Dovrel/Horizon" material="Materials/Maps/Horizon_Dovrel" baked="true" receive_shadows="false"/></Object>
+  </Object>
+  <Object name="Spawn" tag="SpawnPoint" position="-169.19 18.25 -318.02" rotation="0 31.61 0"/>
+</Template>
+)";
+
 }  // namespace
 
 const ModKindInfo& InfoOf(ModKind kind) {
@@ -88,18 +103,18 @@ const ModKindInfo& InfoOf(ModKind kind) {
 }
 
 std::string MapBundle(const std::string& scene, bool scripted, bool canvas) {
-  std::string markup =
-      "<Scene>\n  <Object name=\"Ground\" position=\"0 0 0\"/>\n  <Object name=\"SpawnPoint\" "
-      "tag=\"SpawnPoint\" position=\"0 1 0\"/>\n";
+  // As zav-bundle packs one: the manifest, the scene, and below "assets/" what the scene uses.
+  std::string markup = "<Scene>\n  <Use template=\"Mods/Ground\"/>\n";
   if (scripted) markup += "  <Object name=\"Trap\"><Spinner speed=\"0 90 0\"/></Object>\n";
   if (canvas) markup += "  <Object name=\"Board\"><Canvas/></Object>\n";
   markup += "</Scene>\n";
   const std::string folder = ScratchFolder();
   const std::string file = folder + "/bundle.zavlevel";
   const std::string failed =
-      WriteZip(file, {{"manifest.xml", "<Bundle>\n  <Scene name=\"" + scene + "\" path=\"Scenes/" + scene +
-                                           ".xml\"/>\n</Bundle>\n"},
-                      {"Scenes/" + scene + ".xml", markup}});
+      WriteZip(file, {{"bundle.xml", "<Bundle name=\"" + scene + "\">\n  <Scene file=\"scenes/" + scene +
+                                         ".xml\"/>\n</Bundle>\n"},
+                      {"scenes/" + scene + ".xml", markup},
+                      {"assets/Mods/Ground.xml", kGround}});
   std::string bytes = failed.empty() ? ReadWholeFile(file).value_or("") : "";
   RemoveStored(folder);
   return bytes;

@@ -63,7 +63,8 @@ void LoadUnLoad::OnFrame() {
 }
 
 void LoadUnLoad::FindBike() {
-  if (bikeless || world().scenes().active().IsNamed(kGarageScene)) {
+  const Scene& active = world().scenes().active();
+  if (bikeless || (active.IsNamed(kGarageScene) && active.bundle().empty())) {
     Bike = object();
   } else {
     Bike = FindLocalBike(world(), Among::kLast);
@@ -156,8 +157,10 @@ void LoadUnLoad::StepFadeIn() {
 void LoadUnLoad::StartLoading() {
   Scenes& scenes = world().scenes();
   if (sanitize_scene) {
-    scenes.Unload(scenes.Find(kGarageScene));
+    // By its handle: the scene that takes over may have the garage's name.
+    scenes.Unload(object().scene());
     scenes.SetActive(*SanitizedScene);
+    SanitizedScene->Wake();
   } else {
     if (async) async->allow_activation = true;  // An earlier load must not be left holding up the queue.
     async = scenes.LoadInBackground(LevelToLoad);

@@ -67,6 +67,8 @@ TEST_F(OnScreenKeyboardTest, OnlyTouchAndTheGamepadOpenIt) {
   Send(TextEvent{"ok"});
   Press(Key::kReturn);
   EXPECT_FALSE(Field("Name").editing());
+  EXPECT_EQ(FocusedName(world()), "Other");
+  Press(Key::kUp);
   Press(Key::kReturn);
   EXPECT_TRUE(Field("Name").editing());
   EXPECT_FALSE(Keyboard());

@@ -1,4 +1,5 @@
 #include "platform/scene/template.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets/joystick.h"
 #include "platform/ui/widgets/scroll_view.h"
@@ -112,6 +113,42 @@ TEST_F(WidgetsTest, ThePlayerFiresHandlersAndCodeDoesNot) {
   Send(TextEvent{"Jörg!"});
   for (Key key : {Key::kBackspace, Key::kLeft, Key::kLeft, Key::kBackspace, Key::kReturn}) Press(key);
   EXPECT_EQ(The<TextField>("TextField").text, "Jrg");
+  EXPECT_FALSE(world().Use<Ui>().typing());
+}
+
+// A sign-in form worked by the keyboard alone: the arrows and the confirm key lead through it, and typing
+// goes into whichever field has the focus.
+class FormKeysTest : public MenuTest {};
+
+TEST_F(FormKeysTest, TheKeyboardAloneFillsAndSendsAForm) {
+  AddFile("Menus/Form.xml", R"xml(<Template><Use template="Widgets/Canvas">
+      <Object name="Form" anchor="fill-top" pad="24" flow="column" gap="8">
+        <Use template="Widgets/TextField" name="Name"/>
+        <Use template="Widgets/TextField" name="Word" masked="true" submitted="Sent:Text.SetText($)"/>
+        <Use template="Widgets/Button" name="Send" label="Send"/>
+        <Object name="Sent" size="0 40"><Text text=""/></Object>
+      </Object></Use></Template>)xml");
+  world().Instantiate(*world().resources().Load<Template>("Menus/Form"));
+  RunFrames(1);
+  const auto type = [&](std::string_view letters) { Send(TextEvent{std::string(letters)}); };
+
+  Press(Key::kDown);
+  Press(Key::kUp);
+  ASSERT_EQ(FocusedName(world()), "Name");
+  type("ri");
+  Press(Key::kReturn);
+  EXPECT_EQ(The<TextField>("Name").text, "ri");
+  EXPECT_EQ(FocusedName(world()), "Word");
+  type("pass");
+  Press(Key::kUp);
+  EXPECT_EQ(FocusedName(world()), "Name");
+  EXPECT_FALSE(The<TextField>("Word").editing());
+  type("der");
+  Press(Key::kDown);
+  type("word");
+  Press(Key::kReturn);
+  EXPECT_EQ(The<TextField>("Name").text, "rider");
+  EXPECT_EQ(The<Text>("Sent").text, "password");
   EXPECT_FALSE(world().Use<Ui>().typing());
 }
 

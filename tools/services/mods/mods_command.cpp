@@ -41,7 +41,7 @@ void AddModCommands(CLI::App& command_line, OperatorCommand& chosen) {
   static std::string file, version;
   CLI::App& publish = *mods.add_subcommand("publish", "Publish a zip as a newer file of a mod");
   publish.add_option("ID", id)->required();
-  publish.add_option("FILE", file)->required()->check(CLI::ExistingFile);
+  publish.add_option("FILE", file, "A zip, or @ for the mod's newest file once more")->required();
   publish.add_option("VERSION", version)->required();
   publish.callback([&chosen] {
     chosen = [](const std::string& data) {

@@ -1,11 +1,14 @@
 #include "editor/level_editor/objects/le_gui3d_object.h"
 
+#include "editor/level_editor/handles/le_object_edit_handle.h"
 #include "editor/level_editor/le_event_interface.h"
 #include "editor/level_editor/le_gui_interface.h"
 #include "editor/level_editor/objects/le_object.h"
 #include "editor/level_editor/save/le_save_load.h"
+#include "editor/level_editor/snapping/s_snap.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
 
@@ -26,6 +29,58 @@ Ref<LE_Object> PlacedAbove(Object* object) {
   return nullptr;
 }
 
+// The box around an object's colliders, or none when it has none; the handle's grips do not count.
+Bounds GetMinMaxBounds(Object& object) {
+  Bounds bounds;
+  for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>()) {
+    Object& part = collider->object();
+    if (part.layer() == LE_ObjectEditHandle::kLayer) continue;
+    if (const Ref<MeshRenderer> drawn = part.Get<MeshRenderer>()) {
+      const Bounds seen = drawn->WorldBounds();
+      if (!seen.empty()) {
+        bounds.Include(seen.min);
+        bounds.Include(seen.max);
+        continue;
+      }
+    }
+    Bounds own;
+    if (const Ref<BoxCollider> box = part.Get<BoxCollider>()) {
+      own = {box->center - box->size * 0.5f, box->center + box->size * 0.5f};
+    } else if (const Ref<SphereCollider> ball = part.Get<SphereCollider>()) {
+      own = {ball->center - Vec3(ball->radius), ball->center + Vec3(ball->radius)};
+    } else {
+      own = {Vec3(-0.5f), Vec3(0.5f)};
+    }
+    own = own.Transformed(part.matrix());
+    bounds.Include(own.min);
+    bounds.Include(own.max);
+  }
+  return bounds;
+}
+
+// Whether the ray meets the box, by the slabs between its faces.
+bool Meets(const Ray& ray, const Bounds& box) {
+  float near = 0, far = 1e30f;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(ray.direction[axis]) < 1e-9f) {
+      if (ray.origin[axis] < box.min[axis] || ray.origin[axis] > box.max[axis]) return false;
+      continue;
+    }
+    float a = (box.min[axis] - ray.origin[axis]) / ray.direction[axis];
+    float b = (box.max[axis] - ray.origin[axis]) / ray.direction[axis];
+    if (a > b) std::swap(a, b);
+    near = std::max(near, a);
+    far = std::min(far, b);
+    if (near > far) return false;
+  }
+  return true;
+}
+
+float DistanceToRay(const Ray& ray, Vec3 point) {
+  const Vec3 to = point - ray.origin;
+  return glm::length(to - ray.direction * std::max(glm::dot(to, ray.direction), 0.0f));
+}
+
 LE_GUIInterface::Delegates* Gui(World& world) {
   const Ref<LE_GUIInterface> gui = LE_GUIInterface::Instance(world);
   return gui ? &gui->delegates : nullptr;
@@ -39,6 +94,11 @@ void LE_GUI3dObject::OnDestroy() { RemovePreview(); }
 
 void LE_GUI3dObject::Select(Ref<LE_Object> object) {
   m_selectedObject = object;
+  if (m_editHandle && (!object || m_editHandle->m_target.get() != &object->object())) {
+    m_editHandle->object().Destroy();
+    m_editHandle = nullptr;
+  }
+  if (object && !m_editHandle) MakeEditHandle();
   if (LE_GUIInterface::Delegates* gui = Gui(world())) {
     const bool selected = static_cast<bool>(object);
     if (gui->SetIsSelectedObjectDeleteBtnInteractable)
@@ -50,7 +110,113 @@ void LE_GUI3dObject::Select(Ref<LE_Object> object) {
       gui->SetIsSelectedObjectColorPropertyInteractable(selected && object->m_isWithColorProperty);
     if (selected && gui->SetSelectedObjectColorPropertyValue)
       gui->SetSelectedObjectColorPropertyValue(object->m_color);
+    if (gui->SetSelectedObjectVariationPropertyValue) {
+      std::vector<std::string> looks;
+      if (selected)
+        for (const LE_ObjectVariationActivateDeactivate& look : object->m_variationsActivateDeactivate)
+          looks.push_back(look.m_name);
+      gui->SetSelectedObjectVariationPropertyValue(selected ? object->m_variationsDefaultIndex : -1, looks);
+    }
   }
+}
+
+// The handle's template is named after its mode; the object says which modes and axes it allows.
+void LE_GUI3dObject::MakeEditHandle() {
+  static constexpr const char* kNames[] = {"NO_EDIT", "MOVE", "ROTATE", "SCALE", "SMART"};
+  if (!m_selectedObject) return;
+  const LE_Object& rules = *m_selectedObject;
+  Vec3 axes{0};
+  switch (m_objectEditMode) {
+    case LE_EObjectEditMode::MOVE:
+      if (rules.m_isMovable) axes = {rules.m_isMovableOnX, rules.m_isMovableOnY, rules.m_isMovableOnZ};
+      break;
+    case LE_EObjectEditMode::ROTATE:
+      if (rules.m_isRotatable)
+        axes = {rules.m_isRotatableAroundX, rules.m_isRotatableAroundY, rules.m_isRotatableAroundZ};
+      break;
+    case LE_EObjectEditMode::SCALE:
+      if (rules.m_isScaleable)
+        axes = {rules.m_isScaleableOnX, rules.m_isScaleableOnY, rules.m_isScaleableOnZ};
+      break;
+    case LE_EObjectEditMode::NO_EDIT:
+    case LE_EObjectEditMode::SMART: return;  // Pulling the object itself moves it over what lies below.
+  }
+  if (axes == Vec3(0)) return;
+  const bool uniform = m_objectEditMode == LE_EObjectEditMode::SCALE && rules.m_isUniformScale;
+  const std::string name = fmt::format("Editor/ObjectEditHandle{}{}",
+                                       kNames[static_cast<int>(m_objectEditMode)], uniform ? "_UNIFORM" : "");
+  const Asset<Template> grips = resources().Find<Template>(name);
+  if (!grips) return;
+  Object& target = m_selectedObject->object();
+  Object& made = world().Instantiate(*grips, {.position = target.position(), .rotation = target.rotation()});
+  made.SetName("LE_ObjectEditHandle");
+  SetLayerBelow(made, LE_ObjectEditHandle::kLayer);
+  m_editHandle = made.Get<LE_ObjectEditHandle>();
+  if (!m_editHandle) return;
+  m_editHandle->m_target = target;
+  m_editHandle->m_editSpace = m_objectEditSpace;
+  if (!uniform) {
+    if (axes.x == 0) m_editHandle->DisableAxisX();
+    if (axes.y == 0) m_editHandle->DisableAxisY();
+    if (axes.z == 0) m_editHandle->DisableAxisZ();
+  }
+}
+
+void LE_GUI3dObject::SetObjectEditMode(LE_EObjectEditMode p_mode) {
+  if (p_mode == m_objectEditMode) return;
+  m_objectEditMode = p_mode;
+  if (m_draggingHandle) return;  // The new handle comes when this drag ends.
+  if (m_editHandle) m_editHandle->object().Destroy();
+  m_editHandle = nullptr;
+  MakeEditHandle();
+}
+
+void LE_GUI3dObject::SetObjectEditSpace(LE_EObjectEditSpace p_space) {
+  m_objectEditSpace = p_space;
+  if (m_editHandle) m_editHandle->m_editSpace = p_space;
+}
+
+Ref<LE_Object> LE_GUI3dObject::TrySelectByOversizedBoundingVolume(Vec2 screen) const {
+  const Ref<Camera> camera = Camera::Main(world());
+  if (!camera) return nullptr;
+  const Ray ray = camera->ScreenToRay(screen);
+  const Vec3 eye = camera->object().position();
+  struct Candidate {
+    Ref<LE_Object> object;
+    float diagonal;
+  };
+  List<Candidate> candidates;
+  for (const Ref<LE_Object>& placed : LE_SaveLoad::LevelObjects(world())) {
+    const Bounds bounds = GetMinMaxBounds(placed->object());
+    if (bounds.empty()) continue;
+    const float distance = glm::distance(placed->object().position(), eye);
+    const Vec3 size = bounds.size();
+    Vec3 grown = size;
+    if (distance > 50)
+      grown = glm::max(size, Vec3(1.5f)) * 2.25f;
+    else if (distance > 25)
+      grown = glm::max(size, Vec3(1)) * 1.85f;
+    else if (distance > 15)
+      grown = glm::max(size, Vec3(0.5f)) * 1.5f;
+    grown = glm::min(grown, size + Vec3(SELECTION_MAX_OVERSIZE));
+    const Bounds larger{bounds.center() - grown * 0.5f, bounds.center() + grown * 0.5f};
+    if (Meets(ray, larger)) candidates.push_back({placed, glm::length(size)});
+  }
+  if (candidates.empty()) return nullptr;
+  float smallest = candidates.front().diagonal;
+  for (const Candidate& candidate : candidates) smallest = std::min(smallest, candidate.diagonal);
+  // Of those about as small as the smallest, the one nearest to the ray.
+  Ref<LE_Object> chosen;
+  float nearest = 9999999;
+  for (const Candidate& candidate : candidates) {
+    if (candidate.diagonal > smallest * 1.25f) continue;
+    const float away = DistanceToRay(ray, candidate.object->object().position());
+    if (away < nearest) {
+      nearest = away;
+      chosen = candidate.object;
+    }
+  }
+  return chosen;
 }
 
 void LE_GUI3dObject::SetDraggedTemplate(const std::string& p_resourcePath) {
@@ -62,7 +228,10 @@ void LE_GUI3dObject::SetDraggedTemplate(const std::string& p_resourcePath) {
 std::optional<RayHit> LE_GUI3dObject::Hit(Vec2 screen) const {
   const Ref<Camera> camera = Camera::Main(world());
   if (!camera) return std::nullopt;
-  return Use<Physics>().Raycast(camera->ScreenToRay(screen));
+  // The handle's arrows answer rays of their own.
+  return Use<Physics>().Raycast(
+      camera->ScreenToRay(screen),
+      {.layers = LayerMask().Without(kIgnoredByRaysLayer).Without(LE_ObjectEditHandle::kLayer)});
 }
 
 bool LE_GUI3dObject::IsPlaceable(std::string* message) const {
@@ -167,7 +336,32 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
   m_wasDragging = dragging_template;
   if (dragging_template) return;
 
-  if (pressed && !m_wasPressed && m_isInteractable) {
+  if (pressed && !m_wasPressed && m_isInteractable && m_editHandle && m_selectedObject &&
+      m_editHandle->BeginDrag(screen)) {
+    m_draggingHandle = true;
+    m_moveStart = LE_ObjectState::Of(*m_selectedObject);
+  } else if (m_draggingHandle && pressed) {
+    m_editHandle->Drag(screen);
+  } else if (m_draggingHandle) {
+    m_draggingHandle = false;
+    if (m_editHandle) m_editHandle->EndDrag();
+    if (m_editHandle && m_editHandle->EditMode() != m_objectEditMode) {
+      m_editHandle->object().Destroy();
+      m_editHandle = nullptr;
+      MakeEditHandle();
+    }
+    // What keeps to the ground comes down onto it where it was moved to.
+    if (m_selectedObject)
+      if (const Ref<S_SnapToWorld> ground = m_selectedObject->Get<S_SnapToWorld>()) ground->DoSnap();
+    if (m_selectedObject && m_moveStart) {
+      UR_CommandMgr::Instance().Add(
+          std::make_unique<LE_CmdTransformObject>(world(), m_selectedObject->m_UID, *m_moveStart,
+                                                  LE_ObjectState::Of(*m_selectedObject)),
+          true);
+      LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::OBJECT_TRANSFORM});
+    }
+    m_moveStart.reset();
+  } else if (pressed && !m_wasPressed && m_isInteractable) {
     m_pressedAt = screen;
     const std::optional<RayHit> hit = Hit(screen);
     const Ref<LE_Object> under = hit && hit->collider ? PlacedAbove(&hit->collider->object()) : nullptr;
@@ -185,7 +379,8 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
     }
     if (m_isInteractable && glm::distance(screen, m_pressedAt) <= kClickSlop) {
       const std::optional<RayHit> hit = Hit(screen);
-      Select(hit && hit->collider ? PlacedAbove(&hit->collider->object()) : nullptr);
+      const Ref<LE_Object> under = hit && hit->collider ? PlacedAbove(&hit->collider->object()) : nullptr;
+      Select(under ? under : TrySelectByOversizedBoundingVolume(screen));
     }
     m_movingSelected = false;
     m_moveStart.reset();
@@ -208,6 +403,27 @@ void LE_GUI3dObject::DuplicateSelected() {
   state.m_position += Vec3(4, 0, 4);
   UR_CommandMgr::Instance().Execute(std::make_unique<LE_CmdPlaceOrDeleteObject>(world(), state, true, false));
   Select(FindObjectByUID(world(), state.m_UID));
+}
+
+void LE_GUI3dObject::FocusSelected() {
+  constexpr float kDistance = 30;
+  const Ref<Camera> camera = Camera::Main(world());
+  if (!m_selectedObject || !camera) return;
+  const Vec3 target = m_selectedObject->object().position();
+  Object& eye = camera->object();
+  eye.SetPosition(target - eye.forward() * kDistance);
+  eye.LookAt(target);
+}
+
+void LE_GUI3dObject::SelectNFocusPrefabInstanceInScene() {
+  List<Ref<LE_Object>> copies = LE_SaveLoad::LevelObjects(world());
+  std::erase_if(copies,
+                [&](const Ref<LE_Object>& placed) { return placed->object().name() != m_draggedPath; });
+  if (copies.empty()) return;
+  const auto current = std::ranges::find(copies, m_selectedObject);
+  const size_t next = current == copies.end() ? 0 : (current - copies.begin() + 1) % copies.size();
+  Select(copies[next]);
+  FocusSelected();
 }
 
 }  // namespace zav

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "editor/level_editor/handles/le_object_edit_handle.h"
 #include "editor/level_editor/objects/le_object_commands.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/component.h"
@@ -14,6 +15,8 @@ class LE_Object;
 // placed where it is dropped; a click selects; a drag of the selected object moves it over the ground.
 class LE_GUI3dObject : public Component {
  public:
+  static constexpr float SELECTION_MAX_OVERSIZE = 10;
+
   bool m_isInteractable = true;
 
   Ref<LE_Object> SelectedObject() const { return m_selectedObject; }
@@ -26,6 +29,14 @@ class LE_GUI3dObject : public Component {
   void UpdateCursor(Vec2 screen, bool pressed, bool dragging_template);
   void DeleteSelected();
   void DuplicateSelected();
+  // Which handle the selected object shows, and whether its axes are the object's own or the world's.
+  void SetObjectEditMode(LE_EObjectEditMode p_mode);
+  void SetObjectEditSpace(LE_EObjectEditSpace p_space);
+  LE_EObjectEditMode ObjectEditMode() const { return m_objectEditMode; }
+  // Brings the camera to look at the selected object from nearby.
+  void FocusSelected();
+  // Selects and focuses the next placed copy of the template last taken from the browser.
+  void SelectNFocusPrefabInstanceInScene();
 
   void OnDestroy() override;
 
@@ -38,6 +49,15 @@ class LE_GUI3dObject : public Component {
   void MoveSelected(Vec2 screen);
 
   Ref<LE_Object> m_selectedObject;
+  void MakeEditHandle();
+  // Small and far objects are hard to hit: a click that meets no object picks the one whose box, made
+  // larger the farther it is, the ray passes through.
+  Ref<LE_Object> TrySelectByOversizedBoundingVolume(Vec2 screen) const;
+
+  Ref<LE_ObjectEditHandle> m_editHandle;
+  LE_EObjectEditMode m_objectEditMode = LE_EObjectEditMode::MOVE;
+  LE_EObjectEditSpace m_objectEditSpace = LE_EObjectEditSpace::SELF;
+  bool m_draggingHandle = false;
   std::string m_draggedPath;
   Ref<Object> m_preview;
   bool m_previewPlaceable = false;

@@ -3,9 +3,15 @@
 #include "editor/level_editor/le_event_interface.h"
 #include "editor/level_editor/objects/le_object.h"
 #include "editor/level_editor/save/le_save_load.h"
+#include "editor/level_editor/snapping/s_snap.h"
 #include "platform/scene/template.h"
 
 namespace zav {
+namespace {
+
+constexpr int kTerrainLayer = 28;  // Where the editor's terrain lies, as its configuration has it.
+
+}  // namespace
 
 LE_ObjectState LE_ObjectState::Of(const LE_Object& placed) {
   const Object& object = placed.object();
@@ -27,7 +33,7 @@ Ref<LE_Object> FindObjectByUID(World& world, int uid) {
   return nullptr;
 }
 
-Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state) {
+Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state, bool p_isEditing) {
   if (!LE_SaveLoad::IsObjectResourcePath(state.m_resourcePath)) return nullptr;
   const Asset<Template> original = world.resources().Find<Template>(state.m_resourcePath);
   if (!original) {
@@ -44,8 +50,10 @@ Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state) {
   if (!placed) return nullptr;
   LE_Object::ReportUsedUID(placed->m_UID);
   placed->m_isRigidbodySleepingStart = state.m_isRigidbodySleepingStart;
-  placed->m_variationsDefaultIndex = state.m_variationIndex;
+  placed->ApplyVariation(state.m_variationIndex);
   if (state.m_isWithColorProperty) placed->SetColorProperty(state.m_color);
+  if (!p_isEditing) return placed;
+  AddSnappingScripts(*placed, kTerrainLayer);
   LE_EventInterface::OnChangeLevelData.Raise(&world, {LE_ELevelDataChangeType::OBJECT_PLACE});
   return placed;
 }
@@ -125,6 +133,17 @@ bool LE_CmdChangeObjectColor::CombineWithNext(UR_ICommand& next) {
     if (mine[channel] == 0 && theirs[channel] != 0) return false;
   }
   m_deltaColor = {mine[0] + theirs[0], mine[1] + theirs[1], mine[2] + theirs[2], mine[3] + theirs[3]};
+  return true;
+}
+
+bool LE_CmdChangeObjectVariation::Apply(int index) {
+  const Ref<LE_Object> placed = FindObjectByUID(world_, m_UID);
+  if (!placed) {
+    LogError("LE_CmdChangeObjectVariation: Execute: could not execute, m_object is null!");
+    return false;
+  }
+  placed->ApplyVariation(index);
+  LE_EventInterface::OnChangeLevelData.Raise(&world_, {LE_ELevelDataChangeType::OBJECT_VARIATION});
   return true;
 }
 

@@ -30,8 +30,9 @@ struct LE_ObjectState {
 
 // Finds a placed object by its UID, also after it was destroyed and made again.
 Ref<LE_Object> FindObjectByUID(World& world, int uid);
-// Makes a placed object from its template; none if the template is gone.
-Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state);
+// Makes a placed object from its template; none if the template is gone. `p_isEditing` gives it its snapping
+// and tells the editor that the level changed.
+Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state, bool p_isEditing = true);
 // Deselects it, renames it "deleted" and destroys it.
 void DeleteObject(World& world, LE_Object& object);
 
@@ -68,6 +69,22 @@ class LE_CmdTransformObject : public UR_CommandBase {
   World& world_;
   int m_UID;
   LE_ObjectState m_before, m_after;
+};
+
+// A change of an object's look from one variation to another.
+class LE_CmdChangeObjectVariation : public UR_CommandBase {
+ public:
+  LE_CmdChangeObjectVariation(World& world, int uid, int before, int after)
+      : world_(world), m_UID(uid), m_before(before), m_after(after) {}
+  int64_t GetStoredBytes() const override { return 12; }
+  bool Execute() override { return UR_CommandBase::Execute() && Apply(m_after); }
+  bool Rollback() override { return UR_CommandBase::Rollback() && Apply(m_before); }
+
+ private:
+  bool Apply(int index);
+
+  World& world_;
+  int m_UID, m_before, m_after;
 };
 
 // A change of an object's colour by a difference, so that a stream of changes from one control is one step.

@@ -5,9 +5,11 @@
 
 #include "editor/level_editor/le_config_terrain.h"
 #include "editor/level_editor/objects/le_object.h"
+#include "editor/level_editor/streaming/ls_level_streaming.h"
 #include "editor/level_editor/terrain/le_logic_terrain.h"
 #include "platform/assets/image.h"
 #include "platform/assets/markup.h"
+#include "platform/render/camera.h"
 #include "platform/render/picture.h"
 #include "platform/scene/template.h"
 #include "platform/terrain/terrain.h"
@@ -98,7 +100,47 @@ Asset<Template> FindTemplate(World& world, const std::string& path) {
   }
 }
 
-LE_SaveLoadData::ObjectData LoadObject(World& world, const LE_ObjectBlock& saved, int version) {
+// A template that streams is registered with the streaming manager, to be made when the camera comes near.
+std::optional<LE_SaveLoadData::ObjectData> Stream(World& world, const Template& original,
+                                                  const LE_ObjectBlock& saved, int version, bool in_editor) {
+  const Markup* rules = original.root().Child("LE_Object");
+  if (!rules || !rules->Get("m_isLevelStreaming", false)) return std::nullopt;
+  const Ref<Camera> camera = Camera::Main(world);
+  const float spawn = rules->Get(
+      in_editor ? "m_levelStreamingInstantiateDistanceInEditor" : "m_levelStreamingInstantiateDistance",
+      in_editor ? 200.0f : 100.0f);
+  const float despawn =
+      rules->Get(in_editor ? "m_levelStreamingDestroyDistanceInEditor" : "m_levelStreamingDestroyDistance",
+                 in_editor ? 200.0f : 100.0f);
+  const int frequency = rules->Get("m_levelStreamingUpdateFrequency", 15);
+  LE_ObjectState state{
+      .m_resourcePath = saved.m_resourcePath,
+      .m_position = saved.m_position,
+      .m_rotation = saved.m_rotation,
+      .m_scale = saved.m_scale,
+      .m_UID = saved.m_UID,
+      .m_isWithColorProperty = saved.m_isWithColorProperty,
+      .m_color = saved.m_color,
+      .m_isRigidbodySleepingStart = saved.m_isRigidbodySleepingStart,
+      .m_variationIndex = version >= 3 ? saved.m_variationIndex : rules->Get("m_variationsDefaultIndex", 0)};
+  const int id = LS_LevelStreamingSceneManager::NextFreeID();
+  const int first =
+      frequency > 0 ? static_cast<int>(world.random().Range(0, static_cast<float>(frequency))) : 0;
+  auto managed = std::make_unique<LS_ManagedObjectInstantiateDestroy>(
+      id, world, state,
+      LS_DistanceUpdatedTrigger(frequency, camera ? Ref<Object>(camera->object()) : nullptr, spawn, despawn,
+                                first),
+      in_editor, [in_editor](int, Object& made) {
+        // Played, a streamed object comes without its editing, each time that it comes.
+        if (!in_editor)
+          if (const Ref<LE_Object> placed = made.Get<LE_Object>()) placed->Destroy();
+      });
+  LS_LevelStreamingSceneManager::Instance(world)->AddManagedObject(std::move(managed));
+  return LE_SaveLoadData::ObjectData{.m_loadResult = LE_SaveLoadData::ObjectData::STREAMED};
+}
+
+LE_SaveLoadData::ObjectData LoadObject(World& world, const LE_ObjectBlock& saved, int version,
+                                       bool in_editor) {
   LE_Object::ReportUsedUID(saved.m_UID);
   const Asset<Template> original = FindTemplate(world, saved.m_resourcePath);
   if (!original) {
@@ -109,6 +151,9 @@ LE_SaveLoadData::ObjectData LoadObject(World& world, const LE_ObjectBlock& saved
         saved.m_resourcePath);
     return Failed("Resource path '" + saved.m_resourcePath + "' is not found!");
   }
+  if (std::optional<LE_SaveLoadData::ObjectData> streamed =
+          Stream(world, *original, saved, version, in_editor))
+    return *streamed;
   Object& copy = world.Instantiate(
       *original, {.position = saved.m_position, .rotation = saved.m_rotation, .prepare = [&](Object& root) {
                     root.SetName(saved.m_resourcePath);
@@ -138,7 +183,7 @@ LE_SaveLoadData::ObjectData LoadObject(World& world, const LE_ObjectBlock& saved
         "saved data!",
         saved.m_resourcePath);
   }
-  if (version >= 3) placed->m_variationsDefaultIndex = saved.m_variationIndex;
+  if (version >= 3) placed->ApplyVariation(saved.m_variationIndex);
   return {.m_loadResult = LE_SaveLoadData::ObjectData::INSTANCE, .m_instance = placed};
 }
 
@@ -167,6 +212,9 @@ List<Ref<LE_Object>> LE_SaveLoad::LevelObjects(World& world) {
 std::string LE_SaveLoad::SaveCurrentLevelDataToByteArray(World& world,
                                                          const LE_ConfigTerrain& p_terrainTextures) {
   LE_LevelDataBlock level;
+  // Every object is written, also those that are streamed out now.
+  if (const Ref<LS_LevelStreamingSceneManager> streaming = LS_LevelStreamingSceneManager::Existing(world))
+    streaming->ForceShowAllManagedObjects();
   if (const Ref<Terrain> terrain = LE_LogicTerrain::FindTerrain(world); terrain && terrain->data)
     level.m_terrains.push_back(TerrainToBlock(*terrain->data, p_terrainTextures));
   for (const Ref<LE_Object>& placed : LevelObjects(world)) level.m_objects.push_back(ObjectToBlock(*placed));
@@ -220,6 +268,8 @@ std::optional<LE_SaveLoadData> LE_SaveLoad::LoadLevelDataFromByteArray(
     return std::nullopt;
   }
   LE_SaveLoadData loaded{.m_version = level.m_version, .m_snapLinks = level.m_snapLinks};
+  if (const Ref<LS_LevelStreamingSceneManager> streaming = LS_LevelStreamingSceneManager::Existing(world))
+    streaming->RemoveAllManagedObjects();
   if (level.m_terrains.size() > 1) {
     LogError(
         "LE_SaveLoad: LoadLevelDataFromByteArray: the level holds {} terrains; only the first was loaded!",
@@ -232,8 +282,7 @@ std::optional<LE_SaveLoadData> LE_SaveLoad::LoadLevelDataFromByteArray(
     LE_LogicTerrain::DestroyOrResetTerrain(world);
   }
   for (const LE_ObjectBlock& saved : level.m_objects)
-    loaded.m_levelObjects.push_back(LoadObject(world, saved, level.m_version));
-  (void)p_isInEditor;
+    loaded.m_levelObjects.push_back(LoadObject(world, saved, level.m_version, p_isInEditor));
   return loaded;
 }
 

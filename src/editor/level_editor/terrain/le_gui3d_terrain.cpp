@@ -7,6 +7,7 @@
 #include "platform/physics/terrain_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/picture.h"
+#include "platform/render/ribbons.h"
 #include "platform/scene/describe.h"
 #include "platform/terrain/terrain.h"
 
@@ -35,6 +36,36 @@ const std::shared_ptr<LE_TerrainManager>& LE_GUI3dTerrain::TerrainManager() {
     m_terrainMgr = std::make_shared<LE_TerrainManager>(terrain->data);
   }
   return m_terrainMgr;
+}
+
+void LE_GUI3dTerrain::ShowBrush(bool shown) {
+  constexpr int kKnots = 48;
+  constexpr float kLift = 0.4f;  // Units above the ground, so that the ring is never buried in it.
+  const Ref<Terrain> terrain = TerrainInstance();
+  shown = shown && m_brushPosition && terrain && terrain->data;
+  if (!m_brushRing && shown) {
+    Object& ring = world().Create("LE_BrushRing", object());
+    m_brushRing = ring.Add<LineRenderer>([this](LineRenderer& line) {
+      line.material = resources().Load<Material>("Materials/Effects/Line");
+      line.color = Color::Hex(0xff7a1a, 0.9f);
+      line.width = 0.8f;
+      line.loop = true;
+    });
+  }
+  if (!m_brushRing) return;
+  m_brushRing->object().SetActive(shown);
+  if (!shown) return;
+  const TerrainData& data = *terrain->data;
+  const Vec3 corner = terrain->object().position();
+  // The brush position is along the length, then across the width.
+  const Vec2 middle(m_brushPosition->y * data.size().x, m_brushPosition->x * data.size().z);
+  const Vec2 radius = Vec2(data.size().x, data.size().z) * (m_size / 2);
+  m_brushRing->points.clear();
+  for (int i = 0; i < kKnots; ++i) {
+    const float angle = 2 * kPi * i / kKnots;
+    const Vec2 at = middle + Vec2(std::cos(angle), std::sin(angle)) * radius;
+    m_brushRing->points.push_back(corner + Vec3(at.x, data.HeightAt(at.x, at.y) + kLift, at.y));
+  }
 }
 
 void LE_GUI3dTerrain::SetSize(float value) {

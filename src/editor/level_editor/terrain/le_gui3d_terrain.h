@@ -8,6 +8,7 @@
 
 namespace zav {
 
+class LineRenderer;
 class Terrain;
 
 // The terrain under the cursor: turns presses into strokes of the brush, each of which can be undone.
@@ -36,8 +37,13 @@ class LE_GUI3dTerrain : public Component {
   void RemoveTerrainManager() { m_terrainMgr = nullptr; }
 
   void SetCursorPosition(Vec2 screen);
+  // Draws the brush's ring on the ground where it would work, or hides it.
+  void ShowBrush(bool shown);
   void SetIsCursorAction(bool pressed);
-  void HideCursor() { m_isCursorOverSomething = false; }
+  void HideCursor() {
+    m_isCursorOverSomething = false;
+    ShowBrush(false);
+  }
   // Where the brush sits: 0..1 along the terrain's length and width, on a height sample.
   std::optional<Vec2> BrushPosition() const { return m_brushPosition; }
 
@@ -52,6 +58,7 @@ class LE_GUI3dTerrain : public Component {
   Vec2 m_lastCursorActiveScreenCoords{-1};
   std::optional<Vec3> m_hit;
   std::optional<Vec2> m_brushPosition;
+  Ref<LineRenderer> m_brushRing;
 };
 
 }  // namespace zav

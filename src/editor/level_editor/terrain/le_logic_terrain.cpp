@@ -237,6 +237,13 @@ void LE_LogicTerrain::CreateOrRecycleTerrainWithUIUpdate(const Asset<TerrainData
 }
 
 void LE_LogicTerrain::DestroyOrResetTerrainWithUIUpdate() {
+  // With a terrain that the scene brought, it goes back to how it came rather than away.
+  if (m_confT.m_defaultTerrainData) {
+    CreateOrRecycleTerrain(world_, m_confT, m_confT.m_defaultTerrainData->Copy());
+    m_GUI3dTerrain.RemoveTerrainManager();
+    m_doRebuildTerrainTab = true;
+    return;
+  }
   DestroyOrResetTerrain(world_);
   m_GUI3dTerrain.RemoveTerrainManager();
   m_GUI3dTerrain.HideCursor();

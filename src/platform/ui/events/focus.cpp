@@ -70,9 +70,19 @@ bool Focus::Update(const Input& input) {
   if (typed && (input.AnyKeyPressed() || !input.text().empty())) typed->CloseKeyboard();
   if (const Ref<TextField> field = EditedField(); field && field->open_keyboard() && pad_push != Vec2(0)) {
     field->open_keyboard()->FocusKeys();
+  } else if (field && !tab && key_push.y != 0 && !field->open_keyboard()) {
+    // Up and down leave a line for the widget that way, as they would in a form.
+    field->EndEditing();
+    Move(key_push);
   } else if (field && !tab) {
     if (back) ui_.NoteBack();
     ui_.world().Guard(*field, [&] { field->Edit(input, pad_push); });
+    // The confirm key in a field that sends nothing goes on to the next one.
+    if (confirm && field->submitted.empty() && current_.get() == &field->object()) Cycle(1);
+  } else if (const Ref<TextField> idle = FocusedField(); idle && !input.text().empty()) {
+    // Typing into a field that has the focus starts editing it with what was typed.
+    idle->BeginEditing();
+    ui_.world().Guard(*idle, [&] { idle->Edit(input, {}); });
   } else if (confirm) {
     Confirm();
   } else if (back) {
@@ -90,6 +100,11 @@ bool Focus::Update(const Input& input) {
     TellTargets(std::exchange(pressed_, nullptr), &PointerTarget::OnKeyUp);
   }
   return confirm || back || tab || key_push != Vec2(0) || pad_push != Vec2(0);
+}
+
+Ref<TextField> Focus::FocusedField() const {
+  const Ref<TextField> field = current_ && current_->active() ? current_->Get<TextField>() : nullptr;
+  return field && field->interactable ? field : nullptr;
 }
 
 Ref<TextField> Focus::EditedField() const {

@@ -26,6 +26,7 @@ class Focus {
   Ref<Object> current() const { return current_; }
   Ref<Object> pressed() const { return pressed_; }
   Ref<TextField> EditedField() const;
+  Ref<TextField> FocusedField() const;
 
  private:
   // A direction that is held pushes once, and then again and again.

@@ -1,0 +1,108 @@
+#include "editor/advance_track_editor.h"
+
+#include "bike/ruts/terrain_de.h"
+#include "bike/tags.h"
+#include "editor/example_game_editor.h"
+#include "editor/example_game_load_save.h"
+#include "editor/level_editor/le_config_terrain.h"
+#include "editor/level_editor/le_gui_interface.h"
+#include "editor/level_editor/le_level_editor_main.h"
+#include "editor/level_editor/save/le_save_load.h"
+#include "editor/level_editor/terrain/le_logic_terrain.h"
+#include "platform/render/material.h"
+#include "platform/render/picture.h"
+#include "platform/scene/describe.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/template.h"
+#include "platform/terrain/terrain.h"
+#include "platform/ui/widgets/popup_manager.h"
+
+namespace zav {
+namespace {
+
+constexpr int kGrassSpacing = 8;  // Weight samples between two tufts.
+
+}  // namespace
+
+ZAV_COMPONENT(AdvanceTrackEditor) {
+  ZAV_FIELDS(init);
+  ZAV_ACTIONS(PlayTestLevel, LoadLevel);
+}
+
+// The level is opened once, when the editor has made its parts.
+void AdvanceTrackEditor::OnFrame() {
+  if (init) return;
+  const Ref<LE_LevelEditorMain> root = LE_LevelEditorMain::Instance(world());
+  if (!root || !root->IsReady()) return;
+  init = true;
+  if (ExampleGame_LoadSave::IsLevelFileFound(world(), ExampleGame_LoadSave::LEVEL_FILE_NAME)) LoadLevel();
+}
+
+void AdvanceTrackEditor::LoadLevel() {
+  if (const Ref<LE_GUIInterface> gui = LE_GUIInterface::Instance(world())) gui->OnLevelLoadBtn();
+}
+
+void AdvanceTrackEditor::PlayTestLevel() {
+  const Ref<ExampleGame_Editor> editor = ExampleGame_Editor::Instance(world());
+  if (editor && !editor->SaveNow()) return;
+  world().scenes().Load("PlayEditorLevel");
+}
+
+ZAV_COMPONENT(AdvanceLevelPlay) {
+  ZAV_FIELDS(Engine, Terrain, TerrainMaterial, SmoothTexture, Grass_Parent, Grass_Object, myTextureLayer);
+  ZAV_ACTIONS(BackToEditor);
+}
+
+void AdvanceLevelPlay::OnCreate() {
+  const Ref<LE_ConfigTerrain> config = Get<LE_ConfigTerrain>();
+  const std::optional<LE_LevelBlocks> blocks =
+      ExampleGame_LoadSave::LoadByFileName(world(), ExampleGame_LoadSave::LEVEL_FILE_NAME);
+  std::optional<LE_SaveLoadData> level;
+  if (blocks && config)
+    level = LE_SaveLoad::LoadLevelDataFromByteArray(world(), blocks->m_data, *config, false);
+  if (level) {
+    LE_SaveLoad::DisableLevelEditing(*level);
+  } else {
+    LogWarning("ExampleGame_Game: No saved level found!");
+  }
+  if (const Ref<PopupManager> popups = PopupManager::Instance(world())) popups->Hide("loading");
+  if (!Terrain) Terrain = LE_LogicTerrain::FindTerrain(world());
+  if (Terrain) {
+    Object& ground = Terrain->object();
+    ground.SetLayer(0);
+    ground.SetTag(std::string(kDirtTag));
+    if (TerrainMaterial) Terrain->material = TerrainMaterial;
+    const Ref<zav::Terrain> drawn = Terrain;
+    ground.Add<TerrainDe>([&](TerrainDe& ruts) {
+      ruts.TerrainSelect = drawn;
+      ruts.Deform = true;
+      ruts.smooth_Terrain = static_cast<bool>(SmoothTexture);
+      ruts.SmoothTexture = SmoothTexture;
+    });
+    SetGrass(*Terrain);
+    resources().ReleaseUnused();
+  }
+  if (Engine) Engine->SetActive(true);
+}
+
+void AdvanceLevelPlay::SetGrass(zav::Terrain& terrain) {
+  if (!Grass_Object || !Grass_Parent || !terrain.data) return;
+  const TerrainData& data = *terrain.data;
+  const int side = data.weight_resolution();
+  const Vec2 cell = Vec2(data.size().x, data.size().z) / static_cast<float>(side);
+  for (int row = 0; row < side; row += kGrassSpacing) {
+    for (int column = 0; column < side; column += kGrassSpacing) {
+      if (myTextureLayer >= data.layer_count() || data.Weight(column, row, myTextureLayer) < 1) continue;
+      const float x = (column + 0.5f) * cell.x, z = (row + 0.5f) * cell.y;
+      const Vec3 at = terrain.object().position() + Vec3(x, data.HeightAt(x, z), z);
+      world().Instantiate(*Grass_Object, {.parent = Grass_Parent, .position = at});
+    }
+  }
+}
+
+void AdvanceLevelPlay::BackToEditor() {
+  ExampleGame_Editor::m_isComingBackFromGame = true;
+  world().scenes().Load("Advance Editor");
+}
+
+}  // namespace zav

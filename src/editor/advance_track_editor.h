@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace zav {
+
+class Material;
+class Picture;
+class Template;
+class Terrain;
+
+// The buttons of the second editor scene, "Advance Editor": it opens the level once the editor is ready, and
+// test-rides it in "PlayEditorLevel".
+class AdvanceTrackEditor : public Component {
+ public:
+  bool init = false;
+
+  void PlayTestLevel();
+  void LoadLevel();
+
+  void OnFrame() override;
+};
+
+// Rides the level of "Advance Editor": the ride host waits, switched off, until the map is built.
+class AdvanceLevelPlay : public Component {
+ public:
+  Ref<Object> Engine;
+  Ref<zav::Terrain> Terrain;  // Named as the design names it, after its type.
+  Asset<Material> TerrainMaterial;
+  Asset<Picture> SmoothTexture;
+  Ref<Object> Grass_Parent;
+  Asset<Template> Grass_Object;
+  int myTextureLayer = 0;  // Grass grows where this layer is all there is.
+
+  void BackToEditor();
+  void SetGrass(zav::Terrain& terrain);
+
+  void OnCreate() override;
+};
+
+}  // namespace zav

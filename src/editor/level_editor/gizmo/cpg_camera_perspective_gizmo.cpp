@@ -1,0 +1,117 @@
+#include "editor/level_editor/gizmo/cpg_camera_perspective_gizmo.h"
+
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/scene/describe.h"
+
+namespace zav {
+namespace {
+
+constexpr float kEyeDistance = 5.2f;
+constexpr float kSmallestOrtho = 5, kLargestOrtho = 60;
+
+void SetLayerBelow(Object& object, int layer) {
+  object.SetLayer(layer);
+  for (Object* child : object.children()) SetLayerBelow(*child, layer);
+}
+
+}  // namespace
+
+ZAV_COMPONENT(CPG_CameraPerspectiveGizmo) {
+  ZAV_FIELDS(m_relativeScreenPos, m_relativeScreenSize, m_layerToUse, m_pivot, m_minDistToPivot,
+             m_orthoOffset, m_targetCamera, m_ownCamera);
+  ZAV_ACTIONS(ReportClick, ToggleOrtho);
+}
+
+ZAV_COMPONENT(CPG_MouseReporter) { ZAV_FIELDS(m_type); }
+
+void CPG_CameraPerspectiveGizmo::OnCreate() {
+  SetLayerBelow(object(), m_layerToUse);
+  if (!m_ownCamera) {
+    const List<Ref<Camera>> cameras = object().GetAllInChildren<Camera>(Search::kHiddenToo);
+    if (!cameras.empty()) m_ownCamera = cameras.front();
+  }
+  if (!m_ownCamera) {
+    LogError(
+        "CPG_CameraPerspectiveGizmo: Start: CPG_CameraPerspectiveGizmo prefab seems to be broken it needs a "
+        "camera in its children!");
+    return;
+  }
+  if (!m_targetCamera) m_targetCamera = Camera::Main(world());
+  if (!m_targetCamera) return;
+  m_targetCamera->mask = m_targetCamera->mask.Without(m_layerToUse);
+  m_ownCamera->mask = LayerMask::Only(m_layerToUse);
+}
+
+Rect CPG_CameraPerspectiveGizmo::PixelRect() const {
+  if (!m_targetCamera) return {};
+  const Rect screen = m_targetCamera->PixelRect();
+  const float aspect = screen.height > 0 ? screen.width / screen.height : 1;
+  const float height = m_relativeScreenSize, width = height / aspect;
+  return {screen.x + (m_relativeScreenPos.x - width / 2) * screen.width,
+          screen.y + (m_relativeScreenPos.y - height / 2) * screen.height, width * screen.width,
+          height * screen.height};
+}
+
+void CPG_CameraPerspectiveGizmo::OnLateFrame() {
+  if (!m_targetCamera || !m_ownCamera) {
+    LogWarning("CPG_CameraPerspectiveGizmo: Update: lost reference to camera ! Will destroy self now!");
+    object().Destroy();
+    return;
+  }
+  const Rect screen = m_targetCamera->PixelRect();
+  const Rect mine = PixelRect();
+  if (screen.width > 1 && screen.height > 1) {
+    m_ownCamera->viewport = {mine.x / screen.width, mine.y / screen.height, mine.width / screen.width,
+                             mine.height / screen.height};
+  }
+  m_ownCamera->orthographic = m_targetCamera->orthographic;
+  m_ownCamera->orthographic_size = 1.2f;
+  Object& eye = m_ownCamera->object();
+  const Object& target = m_targetCamera->object();
+  eye.SetPose(object().position() - target.forward() * kEyeDistance, target.rotation());
+}
+
+bool CPG_CameraPerspectiveGizmo::HandleClick(Vec2 screen) {
+  const Rect mine = PixelRect();
+  if (!m_ownCamera || screen.x < mine.x || screen.y < mine.y || screen.x >= mine.x + mine.width ||
+      screen.y >= mine.y + mine.height)
+    return false;
+  const std::optional<RayHit> hit =
+      Use<Physics>().Raycast(m_ownCamera->ScreenToRay(screen), {.layers = LayerMask::Only(m_layerToUse)});
+  if (hit && hit->collider)
+    if (const Ref<CPG_MouseReporter> face = hit->collider->Get<CPG_MouseReporter>())
+      ReportClick(face->m_type);
+  return true;
+}
+
+void CPG_CameraPerspectiveGizmo::ReportClick(int type) {
+  static constexpr Vec3 kAxes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  if (type == TOGGLE_ORTHO) return ToggleOrtho();
+  if (type >= X_POS && type <= Z_NEG) ToogleAxis(kAxes[type - X_POS]);
+}
+
+void CPG_CameraPerspectiveGizmo::ToggleOrtho() {
+  if (!m_targetCamera) return;
+  Camera& camera = *m_targetCamera;
+  Object& eye = camera.object();
+  const bool to_ortho = !camera.orthographic;
+  eye.SetPosition(eye.position() + eye.forward() * (to_ortho ? -m_orthoOffset : m_orthoOffset));
+  if (to_ortho)
+    camera.orthographic_size =
+        std::clamp(glm::distance(eye.position(), m_pivot) * 0.5f, kSmallestOrtho, kLargestOrtho);
+  camera.orthographic = to_ortho;
+}
+
+void CPG_CameraPerspectiveGizmo::ToogleAxis(Vec3 direction) {
+  if (!m_targetCamera) return;
+  Object& eye = m_targetCamera->object();
+  float distance = glm::distance(eye.position(), m_pivot);
+  if (distance == 0) distance = 1;
+  const float least = m_minDistToPivot + (m_targetCamera->orthographic ? m_orthoOffset : 0);
+  eye.SetPosition(m_pivot + direction * std::max(least, distance));
+  // Straight down or up, the world's forward is the picture's up.
+  eye.LookAt(m_pivot, std::abs(direction.y) > 0.5f ? kForward : kUp);
+}
+
+}  // namespace zav

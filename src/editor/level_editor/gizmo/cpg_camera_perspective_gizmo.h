@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/math/shapes.h"
+#include "platform/scene/component.h"
+
+namespace zav {
+
+class Camera;
+
+// A small cube in a corner of the editor's view, turned as the world is seen. A click on a face brings the
+// camera round to look along that axis at the pivot; a click on its body switches between perspective and
+// orthographic.
+class CPG_CameraPerspectiveGizmo : public Component {
+ public:
+  enum EButtonTypes { TOGGLE_ORTHO, X_POS, X_NEG, Y_POS, Y_NEG, Z_POS, Z_NEG };
+
+  Vec2 m_relativeScreenPos{0.85f, 0.85f};
+  float m_relativeScreenSize = 0.1f;
+  int m_layerToUse = 31;
+  Vec3 m_pivot;
+  float m_minDistToPivot = 15;
+  float m_orthoOffset = 0;
+  Ref<Camera> m_targetCamera;
+  Ref<Camera> m_ownCamera;
+
+  // Its corner of the screen, in pixels from the bottom left.
+  Rect PixelRect() const;
+  // Answers whether the pointer at `screen` clicked a part of it.
+  bool HandleClick(Vec2 screen);
+  void ReportClick(int type);
+  void ToggleOrtho();
+  void ToogleAxis(Vec3 direction);  // Named as the design names it.
+
+  void OnCreate() override;
+  void OnLateFrame() override;
+};
+
+// On each face of the cube: which button it is.
+class CPG_MouseReporter : public Component {
+ public:
+  int m_type = CPG_CameraPerspectiveGizmo::TOGGLE_ORTHO;
+};
+
+}  // namespace zav

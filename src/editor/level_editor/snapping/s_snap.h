@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/layer_mask.h"
+
+namespace zav {
+
+class LE_Object;
+
+// Drops its object along a direction onto the layers it is given, and again whenever the ground under it is
+// reshaped.
+class S_SnapToWorld : public Component {
+ public:
+  LayerMask m_snapToLayers = LayerMask::Only(28);
+  Vec3 m_snapDirection{0, -1, 0};
+  int m_snapFrameRate = -1;  // Frames between snaps of its own accord; -1 for never.
+  bool m_isRotationSnap = true;
+  float m_maxSnapDistanceAgainstDirection = 1000;
+
+  void DoSnap();
+
+  void OnCreate() override;
+  void OnFrame() override;
+
+ private:
+  int m_snapCounter = -1;
+};
+
+// Pulls its object's position and turn onto a grid, halving the distance every frame unless it is instant.
+class S_SnapToGrid : public Component {
+ public:
+  float m_epsilon = 0.001f;
+  Vec3 m_gridOffset{0};
+  Vec3 m_gridCellSize{10};
+  Vec3 m_rotationOffset{0};
+  Vec3 m_rotationStepSize{22.5f};
+  bool m_isInstantSnap = false;
+  bool m_isSnapAxisX = true, m_isSnapAxisY = true, m_isSnapAxisZ = true;
+  bool m_isSnapAxisXRotation = true, m_isSnapAxisYRotation = true, m_isSnapAxisZRotation = true;
+
+  void DoSnap();
+  void DoSnapPosition();
+  void DoSnapRotation();
+
+  void OnFrame() override { DoSnap(); }
+};
+
+// Gives a placed object the snapping that its template names.
+void AddSnappingScripts(LE_Object& p_newObject, int p_terrainLayer);
+
+}  // namespace zav

@@ -1,0 +1,84 @@
+#include "editor/level_editor/handles/le_object_edit_handle.h"
+#include "platform/render/camera.h"
+#include "support/world_test.h"
+
+namespace zav {
+namespace {
+
+// A handle over a box, seen from a camera straight behind it along the world's forward axis.
+class EditHandleTest : public WorldTest {
+ protected:
+  LE_ObjectEditHandle& Make(const std::string& kind) {
+    Build(R"(<Object name="Eye" tag="MainCamera" position="0 0 -20"><Camera/></Object>)");
+    box = &Build(R"(<Object name="Box"/>)");
+    Object& made = Build(fmt::format(R"(<Use template="Editor/ObjectEditHandle{}"/>)", kind));
+    SetLayer(made);
+    Ref<LE_ObjectEditHandle> handle = made.Get<LE_ObjectEditHandle>();
+    handle->m_target = *box;
+    RunFrames(1);
+    return *handle;
+  }
+  static void SetLayer(Object& object) {
+    object.SetLayer(LE_ObjectEditHandle::kLayer);
+    for (Object* child : object.children()) SetLayer(*child);
+  }
+  // Where a point at the handle, in shares of its size, is on the screen.
+  Vec2 Seen(LE_ObjectEditHandle& handle, Vec3 at) {
+    return Vec2(Camera::Main(world())->WorldToScreen(handle.object().local_scale() * at));
+  }
+  List<Vec3> Axes(LE_ObjectEditHandle& handle, bool planar) {
+    List<Vec3> axes;
+    for (const Ref<LE_ObjectEditHandleCollider>& part :
+         handle.object().GetAllInChildren<LE_ObjectEditHandleCollider>())
+      if (part->m_isPlanarHandle == planar) axes.push_back(part->m_axis);
+    return axes;
+  }
+  Object* box = nullptr;
+};
+
+TEST_F(EditHandleTest, AnObjectThatMovesOnlyUpKeepsOnlyTheUpArrow) {
+  LE_ObjectEditHandle& handle = Make("MOVE");
+  handle.DisableAxisX();
+  handle.DisableAxisZ();
+  RunFrames(1);
+  EXPECT_EQ(Axes(handle, false), List<Vec3>{Vec3(0, 1, 0)});
+  EXPECT_TRUE(Axes(handle, true).empty());
+}
+
+TEST_F(EditHandleTest, AShortDragChangesNothingAndALongOneFollowsThePointer) {
+  LE_ObjectEditHandle& handle = Make("MOVE");
+  Vec2 pointer = Seen(handle, {0.55f, 0, 0});
+  ASSERT_TRUE(handle.BeginDrag(pointer));
+  EXPECT_EQ(handle.m_activeEditAxis, Vec3(1, 0, 0));
+  for (int i = 0; i < LE_ObjectEditHandle::SKIP_FRAMES; ++i) handle.Drag(pointer += Vec2(5, 0));
+  EXPECT_EQ(box->position(), Vec3(0));
+  handle.Drag(pointer += Vec2(40, 0));
+  EXPECT_GT(box->position().x, 0.1f);
+  EXPECT_NEAR(box->position().y, 0, 1e-5f);
+  // The pointer's motion across the arrow moves nothing.
+  const Vec3 before = box->position();
+  handle.Drag(pointer += Vec2(0, 60));
+  EXPECT_NEAR(glm::distance(box->position(), before), 0, 1e-5f);
+  handle.EndDrag();
+  // An arrow seen exactly end on has no direction on the screen, and the pointer moves nothing along it.
+  box->SetPosition(Vec3(0));
+  RunFrames(1);
+  EXPECT_FALSE(handle.BeginDrag(Seen(handle, {3, 3, 0})));
+  handle.m_isTransforming = true;
+  handle.m_activeEditAxis = Vec3(0, 0, 1);
+  for (int i = 0; i < 8; ++i) handle.Drag(pointer += Vec2(40, 40));
+  EXPECT_NEAR(glm::length(box->position()), 0, 1e-5f);
+}
+
+TEST_F(EditHandleTest, ScalingDownStopsAtTheLeastOnEveryAxis) {
+  LE_ObjectEditHandle& handle = Make("SCALE");
+  Vec2 pointer = Seen(handle, {1.05f, 0, 0});
+  ASSERT_TRUE(handle.BeginDrag(pointer));
+  for (int i = 0; i < 40; ++i) handle.Drag(pointer -= Vec2(30, 0));
+  EXPECT_FLOAT_EQ(box->local_scale().x, LE_ObjectEditHandle::MIN_SCALE_VALUE);
+  EXPECT_FLOAT_EQ(box->local_scale().y, 1);
+  EXPECT_FLOAT_EQ(box->local_scale().z, 1);
+}
+
+}  // namespace
+}  // namespace zav
