@@ -3,6 +3,7 @@
 #include "account/save/local_save.h"
 #include "garage/store/marketplace_script.h"
 #include "platform/net/http.h"
+#include "platform/net/room_client.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/inspection.h"
@@ -106,7 +107,8 @@ TEST_F(SocialTest, ARequestPopsUpAndAcceptingMakesAFriend) {
   EXPECT_TRUE(Shows("(0) Friend Requests"));
   EXPECT_TRUE(Shows("(1) Friends"));
 
-  // A friend riding in a room shows there, with the map's picture, once the list is read again.
+  // Away from the room service's lobby, the web service says where a friend rides: the room shows, with the
+  // map's picture, once the list is read again.
   const int64_t now = std::stoll(KestrinAPI::Timestamp(world()));
   Change([&](Transaction& database) {
     Execute(database, "UPDATE users SET current_room = 'Motocross_3_42_ben_eu', last_login = ? WHERE id = ?",
@@ -116,6 +118,8 @@ TEST_F(SocialTest, ARequestPopsUpAndAcceptingMakesAFriend) {
   Click("AccountButton");
   Click("FriendsButton");
   Pump(2);
+  world().Use<RoomClient>().Disconnect();
+  Pump(6);
   Click("(1) Friends");
   EXPECT_TRUE(Shows("In Motocross_3"));
   const Ref<Object> thumbnail = world().Find("Thumbnail");
