@@ -6,6 +6,7 @@
 #include "editor/level_editor/objects/le_object.h"
 #include "editor/level_editor/save/le_save_load.h"
 #include "editor/level_editor/snapping/s_snap.h"
+#include "editor/level_editor/snapping/s_snap_to_object.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -16,11 +17,6 @@ namespace zav {
 namespace {
 
 constexpr float kClickSlop = 6;  // Pixels that a press may wander and still be a click.
-
-void SetLayerBelow(Object& object, int layer) {
-  object.SetLayer(layer);
-  for (Object* child : object.children()) SetLayerBelow(*child, layer);
-}
 
 Ref<LE_Object> PlacedAbove(Object* object) {
   for (; object; object = object->parent().get()) {
@@ -229,9 +225,11 @@ std::optional<RayHit> LE_GUI3dObject::Hit(Vec2 screen) const {
   const Ref<Camera> camera = Camera::Main(world());
   if (!camera) return std::nullopt;
   // The handle's arrows answer rays of their own.
-  return Use<Physics>().Raycast(
-      camera->ScreenToRay(screen),
-      {.layers = LayerMask().Without(kIgnoredByRaysLayer).Without(LE_ObjectEditHandle::kLayer)});
+  return Use<Physics>().Raycast(camera->ScreenToRay(screen),
+                                {.layers = LayerMask()
+                                               .Without(kIgnoredByRaysLayer)
+                                               .Without(LE_ObjectEditHandle::kLayer)
+                                               .Without(S_SnapToObject::kLayer)});
 }
 
 bool LE_GUI3dObject::IsPlaceable(std::string* message) const {
@@ -314,10 +312,17 @@ void LE_GUI3dObject::MoveSelected(Vec2 screen) {
   if (!camera || !m_selectedObject) return;
   // Over the ground below, never the object itself.
   Object& object = m_selectedObject->object();
-  const int layer = object.layer();
-  SetLayerBelow(object, kIgnoredByRaysLayer);
+  // Each part gets its own layer back: the snap buttons keep theirs.
+  List<std::pair<Ref<Object>, int>> layers;
+  List<Object*> parts{&object};
+  for (size_t i = 0; i < parts.size(); ++i) {
+    layers.push_back({*parts[i], parts[i]->layer()});
+    parts[i]->SetLayer(kIgnoredByRaysLayer);
+    for (Object* child : parts[i]->children()) parts.push_back(child);
+  }
   const std::optional<RayHit> hit = Use<Physics>().Raycast(camera->ScreenToRay(screen));
-  SetLayerBelow(object, layer);
+  for (const auto& [part, layer] : layers)
+    if (part) part->SetLayer(layer);
   if (!hit) return;
   object.SetPosition(hit->point);
   if (m_selectedObject->m_isPlacementRotationByNormal) {
@@ -377,7 +382,7 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
           true);
       LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::OBJECT_TRANSFORM});
     }
-    if (m_isInteractable && glm::distance(screen, m_pressedAt) <= kClickSlop) {
+    if (m_isInteractable && glm::distance(screen, m_pressedAt) <= kClickSlop && !ClickSnapping(screen)) {
       const std::optional<RayHit> hit = Hit(screen);
       const Ref<LE_Object> under = hit && hit->collider ? PlacedAbove(&hit->collider->object()) : nullptr;
       Select(under ? under : TrySelectByOversizedBoundingVolume(screen));
@@ -386,6 +391,7 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
     m_moveStart.reset();
   }
   m_wasPressed = pressed;
+  UpdateSnapToObjectInstances();
 }
 
 void LE_GUI3dObject::DeleteSelected() {
