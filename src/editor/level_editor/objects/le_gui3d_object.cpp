@@ -134,8 +134,10 @@ void LE_GUI3dObject::MakeEditHandle() {
       if (rules.m_isScaleable)
         axes = {rules.m_isScaleableOnX, rules.m_isScaleableOnY, rules.m_isScaleableOnZ};
       break;
-    case LE_EObjectEditMode::NO_EDIT:
-    case LE_EObjectEditMode::SMART: return;  // Pulling the object itself moves it over what lies below.
+    case LE_EObjectEditMode::SMART:
+      if (rules.m_isSmartMove) axes = Vec3(1);
+      break;
+    case LE_EObjectEditMode::NO_EDIT: return;
   }
   if (axes == Vec3(0)) return;
   const bool uniform = m_objectEditMode == LE_EObjectEditMode::SCALE && rules.m_isUniformScale;
@@ -151,7 +153,7 @@ void LE_GUI3dObject::MakeEditHandle() {
   if (!m_editHandle) return;
   m_editHandle->m_target = target;
   m_editHandle->m_editSpace = m_objectEditSpace;
-  if (!uniform) {
+  if (!uniform && m_objectEditMode != LE_EObjectEditMode::SMART) {
     if (axes.x == 0) m_editHandle->DisableAxisX();
     if (axes.y == 0) m_editHandle->DisableAxisY();
     if (axes.z == 0) m_editHandle->DisableAxisZ();
@@ -320,7 +322,11 @@ void LE_GUI3dObject::MoveSelected(Vec2 screen) {
     parts[i]->SetLayer(kIgnoredByRaysLayer);
     for (Object* child : parts[i]->children()) parts.push_back(child);
   }
-  const std::optional<RayHit> hit = Use<Physics>().Raycast(camera->ScreenToRay(screen));
+  const std::optional<RayHit> hit =
+      Use<Physics>().Raycast(camera->ScreenToRay(screen), {.layers = LayerMask()
+                                                                         .Without(kIgnoredByRaysLayer)
+                                                                         .Without(LE_ObjectEditHandle::kLayer)
+                                                                         .Without(S_SnapToObject::kLayer)});
   for (const auto& [part, layer] : layers)
     if (part) part->SetLayer(layer);
   if (!hit) return;
@@ -344,9 +350,15 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
   if (pressed && !m_wasPressed && m_isInteractable && m_editHandle && m_selectedObject &&
       m_editHandle->BeginDrag(screen)) {
     m_draggingHandle = true;
+    m_pressedAt = screen;
     m_moveStart = LE_ObjectState::Of(*m_selectedObject);
   } else if (m_draggingHandle && pressed) {
-    m_editHandle->Drag(screen);
+    // The smart grip carries the object over whatever lies under the pointer.
+    if (m_editHandle->EditMode() == LE_EObjectEditMode::SMART) {
+      if (glm::distance(screen, m_pressedAt) > kClickSlop) MoveSelected(screen);
+    } else {
+      m_editHandle->Drag(screen);
+    }
   } else if (m_draggingHandle) {
     m_draggingHandle = false;
     if (m_editHandle) m_editHandle->EndDrag();
