@@ -6,6 +6,7 @@
 #include "editor/level_editor/objects/le_object.h"
 #include "editor/level_editor/save/le_save_load.h"
 #include "editor/level_editor/snapping/s_snap.h"
+#include "editor/level_editor/snapping/s_snap_to_object.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -16,11 +17,6 @@ namespace zav {
 namespace {
 
 constexpr float kClickSlop = 6;  // Pixels that a press may wander and still be a click.
-
-void SetLayerBelow(Object& object, int layer) {
-  object.SetLayer(layer);
-  for (Object* child : object.children()) SetLayerBelow(*child, layer);
-}
 
 Ref<LE_Object> PlacedAbove(Object* object) {
   for (; object; object = object->parent().get()) {
@@ -138,8 +134,10 @@ void LE_GUI3dObject::MakeEditHandle() {
       if (rules.m_isScaleable)
         axes = {rules.m_isScaleableOnX, rules.m_isScaleableOnY, rules.m_isScaleableOnZ};
       break;
-    case LE_EObjectEditMode::NO_EDIT:
-    case LE_EObjectEditMode::SMART: return;  // Pulling the object itself moves it over what lies below.
+    case LE_EObjectEditMode::SMART:
+      if (rules.m_isSmartMove) axes = Vec3(1);
+      break;
+    case LE_EObjectEditMode::NO_EDIT: return;
   }
   if (axes == Vec3(0)) return;
   const bool uniform = m_objectEditMode == LE_EObjectEditMode::SCALE && rules.m_isUniformScale;
@@ -155,7 +153,7 @@ void LE_GUI3dObject::MakeEditHandle() {
   if (!m_editHandle) return;
   m_editHandle->m_target = target;
   m_editHandle->m_editSpace = m_objectEditSpace;
-  if (!uniform) {
+  if (!uniform && m_objectEditMode != LE_EObjectEditMode::SMART) {
     if (axes.x == 0) m_editHandle->DisableAxisX();
     if (axes.y == 0) m_editHandle->DisableAxisY();
     if (axes.z == 0) m_editHandle->DisableAxisZ();
@@ -229,9 +227,11 @@ std::optional<RayHit> LE_GUI3dObject::Hit(Vec2 screen) const {
   const Ref<Camera> camera = Camera::Main(world());
   if (!camera) return std::nullopt;
   // The handle's arrows answer rays of their own.
-  return Use<Physics>().Raycast(
-      camera->ScreenToRay(screen),
-      {.layers = LayerMask().Without(kIgnoredByRaysLayer).Without(LE_ObjectEditHandle::kLayer)});
+  return Use<Physics>().Raycast(camera->ScreenToRay(screen),
+                                {.layers = LayerMask()
+                                               .Without(kIgnoredByRaysLayer)
+                                               .Without(LE_ObjectEditHandle::kLayer)
+                                               .Without(S_SnapToObject::kLayer)});
 }
 
 bool LE_GUI3dObject::IsPlaceable(std::string* message) const {
@@ -314,10 +314,21 @@ void LE_GUI3dObject::MoveSelected(Vec2 screen) {
   if (!camera || !m_selectedObject) return;
   // Over the ground below, never the object itself.
   Object& object = m_selectedObject->object();
-  const int layer = object.layer();
-  SetLayerBelow(object, kIgnoredByRaysLayer);
-  const std::optional<RayHit> hit = Use<Physics>().Raycast(camera->ScreenToRay(screen));
-  SetLayerBelow(object, layer);
+  // Each part gets its own layer back: the snap buttons keep theirs.
+  List<std::pair<Ref<Object>, int>> layers;
+  List<Object*> parts{&object};
+  for (size_t i = 0; i < parts.size(); ++i) {
+    layers.push_back({*parts[i], parts[i]->layer()});
+    parts[i]->SetLayer(kIgnoredByRaysLayer);
+    for (Object* child : parts[i]->children()) parts.push_back(child);
+  }
+  const std::optional<RayHit> hit =
+      Use<Physics>().Raycast(camera->ScreenToRay(screen), {.layers = LayerMask()
+                                                                         .Without(kIgnoredByRaysLayer)
+                                                                         .Without(LE_ObjectEditHandle::kLayer)
+                                                                         .Without(S_SnapToObject::kLayer)});
+  for (const auto& [part, layer] : layers)
+    if (part) part->SetLayer(layer);
   if (!hit) return;
   object.SetPosition(hit->point);
   if (m_selectedObject->m_isPlacementRotationByNormal) {
@@ -339,9 +350,15 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
   if (pressed && !m_wasPressed && m_isInteractable && m_editHandle && m_selectedObject &&
       m_editHandle->BeginDrag(screen)) {
     m_draggingHandle = true;
+    m_pressedAt = screen;
     m_moveStart = LE_ObjectState::Of(*m_selectedObject);
   } else if (m_draggingHandle && pressed) {
-    m_editHandle->Drag(screen);
+    // The smart grip carries the object over whatever lies under the pointer.
+    if (m_editHandle->EditMode() == LE_EObjectEditMode::SMART) {
+      if (glm::distance(screen, m_pressedAt) > kClickSlop) MoveSelected(screen);
+    } else {
+      m_editHandle->Drag(screen);
+    }
   } else if (m_draggingHandle) {
     m_draggingHandle = false;
     if (m_editHandle) m_editHandle->EndDrag();
@@ -377,7 +394,7 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
           true);
       LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::OBJECT_TRANSFORM});
     }
-    if (m_isInteractable && glm::distance(screen, m_pressedAt) <= kClickSlop) {
+    if (m_isInteractable && glm::distance(screen, m_pressedAt) <= kClickSlop && !ClickSnapping(screen)) {
       const std::optional<RayHit> hit = Hit(screen);
       const Ref<LE_Object> under = hit && hit->collider ? PlacedAbove(&hit->collider->object()) : nullptr;
       Select(under ? under : TrySelectByOversizedBoundingVolume(screen));
@@ -386,6 +403,7 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
     m_moveStart.reset();
   }
   m_wasPressed = pressed;
+  UpdateSnapToObjectInstances();
 }
 
 void LE_GUI3dObject::DeleteSelected() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "editor/level_editor/handles/le_object_edit_handle.h"
@@ -10,6 +11,7 @@
 namespace zav {
 
 class LE_Object;
+class S_SnapToObject;
 
 // The objects under the cursor: a template dragged in from the browser is shown where it would land and
 // placed where it is dropped; a click selects; a drag of the selected object moves it over the ground.
@@ -40,6 +42,27 @@ class LE_GUI3dObject : public Component {
 
   void OnDestroy() override;
 
+  // The snap points of the level, and which object hangs on which of them: "12_0" is snap point 0 of the
+  // object with UID 12. The links are what the level file keeps.
+  using SnapLinks = std::vector<std::pair<std::string, int>>;
+  static std::string GetSnapPointUID(int p_objectUID, int p_snapPointIndex);
+  static Ref<LE_GUI3dObject> Existing(World& world);
+  void AddSnapPoint(const std::string& p_snapPointUID, Ref<S_SnapToObject> p_snapInstance);
+  // Hides a snap point that a loaded or restored link says is taken.
+  void LoadSnapCounter(const std::string& p_snapPointUID, S_SnapToObject& p_snapInstance);
+  // Links a snap point of the source to the object now attached there; a point already taken keeps its
+  // first link.
+  void MarkSnapPointAsUsed(const LE_Object& p_sourceObj, const LE_Object& p_destinationObj,
+                           int p_snapPointIndex);
+  // Releases every link of a deleted object, both ways, and answers them so that they can be restored.
+  SnapLinks ReactivateSnapPoints(int p_deletedObjectUID, int p_deletedObjectSnapPointCount);
+  void SetSnapPointUIDsToObjUIDs(const SnapLinks& p_links);
+  void SetSnapPointUIDsToObjUIDsAndApplyChanges(const SnapLinks& p_links);
+  void ClearLevelData();
+  SnapLinks SnapPointUIDsToObjUIDs() const {
+    return {m_snapPointUIDsToObjUIDs.begin(), m_snapPointUIDsToObjUIDs.end()};
+  }
+
  private:
   std::optional<RayHit> Hit(Vec2 screen) const;
   void ShowPreview(Vec2 screen);
@@ -50,6 +73,9 @@ class LE_GUI3dObject : public Component {
 
   Ref<LE_Object> m_selectedObject;
   void MakeEditHandle();
+  // A click on a snap button opens or closes its ring; one on a preview attaches that choice.
+  bool ClickSnapping(Vec2 screen);
+  void UpdateSnapToObjectInstances();
   // Small and far objects are hard to hit: a click that meets no object picks the one whose box, made
   // larger the farther it is, the ray passes through.
   Ref<LE_Object> TrySelectByOversizedBoundingVolume(Vec2 screen) const;
@@ -66,6 +92,8 @@ class LE_GUI3dObject : public Component {
   bool m_movingSelected = false;
   std::optional<LE_ObjectState> m_moveStart;
   Vec2 m_pressedAt;
+  std::map<std::string, Ref<S_SnapToObject>> m_snapPointUIDsToSnapPoints;
+  std::map<std::string, int> m_snapPointUIDsToObjUIDs;
 };
 
 }  // namespace zav

@@ -14,10 +14,15 @@ ZAV_COMPONENT(LE_Object) {
              m_rotationRndEulerY, m_isPlacementRotationByNormal, m_isSmartMove, m_isMovable, m_isMovableOnX,
              m_isMovableOnY, m_isMovableOnZ, m_isRotatable, m_isRotatableAroundX, m_isRotatableAroundY,
              m_isRotatableAroundZ, m_isScaleable, m_isScaleableOnX, m_isScaleableOnY, m_isScaleableOnZ,
-             m_isUniformScale, m_snapType, m_snapGridOffset, m_snapGridCellSize, m_isLevelStreaming,
-             m_levelStreamingInstantiateDistance, m_levelStreamingDestroyDistance,
-             m_levelStreamingInstantiateDistanceInEditor, m_levelStreamingDestroyDistanceInEditor,
-             m_levelStreamingUpdateFrequency, m_UID);
+             m_isUniformScale, m_snapType, m_objectSnapPoints, m_rootSnapPointIndex, m_snapGridOffset,
+             m_snapGridCellSize, m_isLevelStreaming, m_levelStreamingInstantiateDistance,
+             m_levelStreamingDestroyDistance, m_levelStreamingInstantiateDistanceInEditor,
+             m_levelStreamingDestroyDistanceInEditor, m_levelStreamingUpdateFrequency, m_UID);
+}
+
+void SetLayerBelow(Object& object, int layer) {
+  object.SetLayer(layer);
+  for (Object* child : object.children()) SetLayerBelow(*child, layer);
 }
 
 void LE_Object::ReportUsedUID(int p_usedUID) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/level_editor/snapping/le_object_snap_point.h"
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/record.h"
@@ -13,6 +14,9 @@ struct LE_ObjectVariationActivateDeactivate {
   List<bool> m_objIsActivateStates;
   ZAV_RECORD(m_name, m_objs, m_objIsActivateStates)
 };
+
+// Puts the object and all below it on the layer.
+void SetLayerBelow(Object& object, int layer);
 
 // On the root of every object that can be placed in an editor level. Its name is its template's path.
 class LE_Object : public Component {
@@ -43,6 +47,8 @@ class LE_Object : public Component {
   bool m_isScaleable = true, m_isScaleableOnX = true, m_isScaleableOnY = true, m_isScaleableOnZ = true;
   bool m_isUniformScale = false;   // Its scale handle scales all axes together.
   int m_snapType = SNAP_DISABLED;  // An ESnapType.
+  List<LE_ObjectSnapPoint> m_objectSnapPoints;
+  int m_rootSnapPointIndex = -1;  // Of its own snap point through which it hangs on another; -1 for none.
   Vec3 m_snapGridOffset{0};
   Vec3 m_snapGridCellSize{10};
   // Made when the camera comes this near, and taken away beyond the other distance.

@@ -1,9 +1,11 @@
 #include "editor/level_editor/objects/le_object_commands.h"
 
 #include "editor/level_editor/le_event_interface.h"
+#include "editor/level_editor/objects/le_gui3d_object.h"
 #include "editor/level_editor/objects/le_object.h"
 #include "editor/level_editor/save/le_save_load.h"
 #include "editor/level_editor/snapping/s_snap.h"
+#include "editor/level_editor/snapping/s_snap_to_object.h"
 #include "platform/scene/template.h"
 
 namespace zav {
@@ -58,10 +60,16 @@ Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state, bool p_isE
   return placed;
 }
 
-void DeleteObject(World& world, LE_Object& placed) {
+LE_SnapLinks DeleteObject(World& world, LE_Object& placed) {
+  LE_SnapLinks links;
+  if (const Ref<LE_GUI3dObject> cursor = LE_GUI3dObject::Existing(world)) {
+    links = cursor->ReactivateSnapPoints(placed.m_UID, static_cast<int>(placed.m_objectSnapPoints.size()));
+    if (cursor->SelectedObject().get() == &placed) cursor->Select(nullptr);
+  }
   placed.object().SetName("deleted");
   placed.object().Destroy();
   LE_EventInterface::OnChangeLevelData.Raise(&world, {LE_ELevelDataChangeType::OBJECT_DELETE});
+  return links;
 }
 
 LE_CmdPlaceOrDeleteObject::LE_CmdPlaceOrDeleteObject(World& world, LE_ObjectState state, bool placing,
@@ -72,8 +80,12 @@ LE_CmdPlaceOrDeleteObject::LE_CmdPlaceOrDeleteObject(World& world, LE_ObjectStat
 
 bool LE_CmdPlaceOrDeleteObject::Place() {
   const Ref<LE_Object> placed = PlaceObject(world_, m_state);
-  if (placed) m_state.m_UID = placed->m_UID;
-  return static_cast<bool>(placed);
+  if (!placed) return false;
+  m_state.m_UID = placed->m_UID;
+  if (const Ref<LE_GUI3dObject> cursor = LE_GUI3dObject::Existing(world_); cursor && !m_snapLinks.empty())
+    cursor->SetSnapPointUIDsToObjUIDsAndApplyChanges(m_snapLinks);
+  m_snapLinks.clear();
+  return true;
 }
 
 bool LE_CmdPlaceOrDeleteObject::Delete() {
@@ -83,6 +95,44 @@ bool LE_CmdPlaceOrDeleteObject::Delete() {
     return false;
   }
   m_state = LE_ObjectState::Of(*placed);  // Its colour and the rest, as they are now.
+  m_snapLinks = DeleteObject(world_, *placed);
+  return true;
+}
+
+bool LE_CmdSnapObjectToObject::Snap() {
+  const Ref<LE_Object> source = FindObjectByUID(world_, m_sourceUID);
+  const Ref<LE_GUI3dObject> cursor = LE_GUI3dObject::Existing(world_);
+  if (!source || !cursor || !source->m_objectSnapPoints.Has(m_snapPointIndex)) {
+    LogError("LE_CmdSnapObjectToObject: could not find snap point {} of the object with UID '{}'!",
+             m_snapPointIndex, m_sourceUID);
+    return false;
+  }
+  LE_ObjectSnapPoint& snap = source->m_objectSnapPoints[m_snapPointIndex];
+  if (!snap.m_point || !snap.m_prefabs.Has(m_choice)) return false;
+  if (snap.m_snapSysInstance) snap.m_snapSysInstance->CloseSelectionNow();
+  const S_SnapToObjectPrefab& choice = snap.m_prefabs[m_choice];
+  const Object& point = *snap.m_point;
+  LE_ObjectState state{.m_resourcePath = choice.m_prefabResourcePath,
+                       .m_rotation = point.rotation() * Quat::Euler(choice.m_localEulerRotation),
+                       .m_scale = choice.m_localScale * point.scale(),
+                       .m_UID = m_newUID > 0 ? m_newUID : LE_Object::NextFreeUID()};
+  state.m_position = point.position() + state.m_rotation * (state.m_scale * choice.m_localPosition);
+  const Ref<LE_Object> placed = PlaceObject(world_, state);
+  if (!placed) return false;
+  m_newUID = placed->m_UID;
+  cursor->MarkSnapPointAsUsed(*source, *placed, m_snapPointIndex);
+  if (placed->m_rootSnapPointIndex >= 0)
+    cursor->MarkSnapPointAsUsed(*placed, *source, placed->m_rootSnapPointIndex);
+  cursor->Select(placed);
+  return true;
+}
+
+bool LE_CmdSnapObjectToObject::Unsnap() {
+  const Ref<LE_Object> placed = FindObjectByUID(world_, m_newUID);
+  if (!placed) {
+    LogError("LE_CmdSnapObjectToObject: could not find the object with UID '{}'!", m_newUID);
+    return false;
+  }
   DeleteObject(world_, *placed);
   return true;
 }

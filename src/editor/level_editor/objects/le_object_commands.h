@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/level_editor/undo/ur_command_mgr.h"
 #include "platform/math/color.h"
@@ -33,8 +35,11 @@ Ref<LE_Object> FindObjectByUID(World& world, int uid);
 // Makes a placed object from its template; none if the template is gone. `p_isEditing` gives it its snapping
 // and tells the editor that the level changed.
 Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state, bool p_isEditing = true);
-// Deselects it, renames it "deleted" and destroys it.
-void DeleteObject(World& world, LE_Object& object);
+// Snap point UIDs and the objects attached there.
+using LE_SnapLinks = std::vector<std::pair<std::string, int>>;
+
+// Releases its snap links, deselects it, renames it "deleted" and destroys it. Answers the links it had.
+LE_SnapLinks DeleteObject(World& world, LE_Object& object);
 
 // Places an object, or takes it away again: the two directions of one command.
 class LE_CmdPlaceOrDeleteObject : public UR_CommandBase {
@@ -53,6 +58,25 @@ class LE_CmdPlaceOrDeleteObject : public UR_CommandBase {
   World& world_;
   LE_ObjectState m_state;
   bool m_placing;
+  LE_SnapLinks m_snapLinks;  // Given back when it is made again.
+};
+
+// An object attached at a snap point of another, as one of the choices offered there.
+class LE_CmdSnapObjectToObject : public UR_CommandBase {
+ public:
+  LE_CmdSnapObjectToObject(World& world, int p_sourceUID, int p_snapPointIndex, int p_choice)
+      : world_(world), m_sourceUID(p_sourceUID), m_snapPointIndex(p_snapPointIndex), m_choice(p_choice) {}
+  int64_t GetStoredBytes() const override { return 32; }
+  bool Execute() override { return UR_CommandBase::Execute() && Snap(); }
+  bool Rollback() override { return UR_CommandBase::Rollback() && Unsnap(); }
+
+ private:
+  bool Snap();
+  bool Unsnap();
+
+  World& world_;
+  int m_sourceUID, m_snapPointIndex, m_choice;
+  int m_newUID = 0;  // The attached object keeps its UID when it is attached again.
 };
 
 // An object moved, turned or scaled, from one pose to another.

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "editor/level_editor/le_config_terrain.h"
+#include "editor/level_editor/objects/le_gui3d_object.h"
 #include "editor/level_editor/objects/le_object.h"
 #include "editor/level_editor/streaming/ls_level_streaming.h"
 #include "editor/level_editor/terrain/le_logic_terrain.h"
@@ -218,6 +219,8 @@ std::string LE_SaveLoad::SaveCurrentLevelDataToByteArray(World& world,
   if (const Ref<Terrain> terrain = LE_LogicTerrain::FindTerrain(world); terrain && terrain->data)
     level.m_terrains.push_back(TerrainToBlock(*terrain->data, p_terrainTextures));
   for (const Ref<LE_Object>& placed : LevelObjects(world)) level.m_objects.push_back(ObjectToBlock(*placed));
+  if (const Ref<LE_GUI3dObject> cursor = LE_GUI3dObject::Existing(world))
+    level.m_snapLinks = cursor->SnapPointUIDsToObjUIDs();
   return WriteLevelData(level);
 }
 
@@ -280,6 +283,11 @@ std::optional<LE_SaveLoadData> LE_SaveLoad::LoadLevelDataFromByteArray(
         world, p_terrainTextures, BlockToTerrain(level.m_terrains.front(), p_terrainTextures));
   } else {
     LE_LogicTerrain::DestroyOrResetTerrain(world);
+  }
+  // The links come first, so that each snap point is made taken or free as it is made.
+  if (const Ref<LE_GUI3dObject> cursor = LE_GUI3dObject::Existing(world)) {
+    cursor->ClearLevelData();
+    cursor->SetSnapPointUIDsToObjUIDs(level.m_snapLinks);
   }
   for (const LE_ObjectBlock& saved : level.m_objects)
     loaded.m_levelObjects.push_back(LoadObject(world, saved, level.m_version, p_isInEditor));

@@ -109,6 +109,7 @@ void AddSnappingScripts(LE_Object& p_newObject, int p_terrainLayer) {
   };
   switch (p_newObject.m_snapType) {
     case LE_Object::SNAP_TO_TERRAIN: terrain(); break;
+    case LE_Object::SNAP_TO_OBJECT: AddObjectSnapping(p_newObject); break;
     case LE_Object::SNAP_TO_3D_GRID: grid(true); break;
     case LE_Object::SNAP_TO_2D_GRID_AND_TERRAIN:
       grid(false);

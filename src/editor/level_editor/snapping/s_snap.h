@@ -45,6 +45,9 @@ class S_SnapToGrid : public Component {
   void OnFrame() override { DoSnap(); }
 };
 
+// Puts a button on each snap point of a placed object, registered with the editor's cursor.
+void AddObjectSnapping(LE_Object& p_newObject);
+
 // Gives a placed object the snapping that its template names.
 void AddSnappingScripts(LE_Object& p_newObject, int p_terrainLayer);
 

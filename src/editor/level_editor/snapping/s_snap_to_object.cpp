@@ -1,0 +1,199 @@
+#include "editor/level_editor/snapping/s_snap_to_object.h"
+
+#include <cmath>
+
+#include "editor/level_editor/objects/le_object.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/scene/describe.h"
+#include "platform/scene/template.h"
+
+namespace zav {
+namespace {
+
+Ref<S_SnapToObject> s_openSelection;  // The one snap point whose ring is open.
+
+}  // namespace
+
+ZAV_COMPONENT(S_SnapToObject) { ZAV_FIELDS(m_prefabs, m_isDeactivatedAfterSnap); }
+
+Ref<S_SnapToObject> LE_ObjectSnapPoint::InstatiateSnapSystem(Object* p_buttonVisuals) {
+  if (!m_point) {
+    LogError(
+        "LE_ObjectSnapPoint: InstatiateSnapSystem: the Transform property 'Point' is null! Set it in the "
+        "inspector!");
+    return nullptr;
+  }
+  if (m_prefabs.empty()) {
+    LogError(
+        "LE_ObjectSnapPoint: InstatiateSnapSystem: the Prefabs property array is null or has no entries!");
+    return nullptr;
+  }
+  if (m_snapSysInstance) {
+    LogError("LE_ObjectSnapPoint: InstatiateSnapSystem: the system was already initialized!");
+    m_snapSysInstance->Destroy();
+  }
+  Object& point = *m_point;
+  m_snapSysInstance =
+      point.Add<S_SnapToObject>([&](S_SnapToObject& system) { system.m_prefabs = m_prefabs; });
+  point.Add<SphereCollider>([&](SphereCollider& sphere) {
+    sphere.radius = m_snapButtonSize / 2;
+    sphere.center = m_snapButtonLocalOffset;
+    sphere.trigger = true;
+  });
+  point.SetLayer(S_SnapToObject::kLayer);
+  if (p_buttonVisuals) {
+    p_buttonVisuals->SetName(BUTTON_VISUALS_NAME);
+    p_buttonVisuals->SetParent(m_point, Keep::kLocalPose);
+    p_buttonVisuals->SetLocalPosition(m_snapButtonLocalOffset);
+    p_buttonVisuals->SetLocalRotation(Quat());
+    p_buttonVisuals->SetLocalScale(Vec3(m_snapButtonSize));
+    SetLayerBelow(*p_buttonVisuals, S_SnapToObject::kLayer);
+  } else {
+    LogWarning(
+        "LE_ObjectSnapPoint: InstatiateSnapSystem: p_buttonVisuals is null! The snap button will be "
+        "invisible "
+        "for the user!");
+  }
+  return m_snapSysInstance;
+}
+
+void S_SnapToObject::OpenSelection() {
+  if (s_openSelection && s_openSelection.get() != this) s_openSelection->CloseSelection();
+  s_openSelection = *this;
+  m_isSelectionOpen = true;
+  m_animState = ZOOM_OUT;
+  m_zoomAnimationTime = 0;
+  for (int i = 0; i < static_cast<int>(m_prefabs.size()); ++i) CreatePrefabPreview(i);
+}
+
+void S_SnapToObject::CloseSelection() {
+  if (s_openSelection.get() == this) s_openSelection = nullptr;
+  if (!m_isSelectionOpen) return;
+  m_isSelectionOpen = false;
+  m_animState = ZOOM_IN;
+  m_zoomAnimationTime = 0;
+}
+
+void S_SnapToObject::CloseSelectionNow() {
+  if (s_openSelection.get() == this) s_openSelection = nullptr;
+  m_isSelectionOpen = false;
+  m_animState = IDLE;
+  m_zoomAnimationTime = -1;
+  if (m_previewRoot) m_previewRoot->Destroy();
+  m_previewRoot = nullptr;
+  m_previews.clear();
+}
+
+void S_SnapToObject::IncSnapCounter() {
+  if (m_isDeactivatedAfterSnap) object().SetActive(false);
+  ++m_snapCounter;
+}
+
+void S_SnapToObject::DecSnapCounter() {
+  if (m_snapCounter <= 0) return;
+  if (--m_snapCounter == 0 && m_isDeactivatedAfterSnap) object().SetActive(true);
+}
+
+int S_SnapToObject::ChoiceOf(const Object& p_hit) const {
+  for (const Object* at = &p_hit; at; at = at->parent().get()) {
+    for (size_t i = 0; i < m_previews.size(); ++i)
+      if (m_previews[i].get() == at) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void S_SnapToObject::CreatePrefabPreview(int p_index) {
+  if (!m_previewRoot) {
+    m_previewRoot = world().Create("S_SnapToObject Preview Root");
+    m_previewRoot->SetPosition(object().position());
+  }
+  m_previews.resize(m_prefabs.size());
+  const S_SnapToObjectPrefab& choice = m_prefabs[p_index];
+  if (m_previews[p_index]) {
+    LogWarning(
+        "S_SnapToObject: CreatePrefabPreview: there was already an instance of this prefab '{}'! Old "
+        "instance "
+        "will be destroyed...",
+        choice.m_prefabResourcePath);
+    m_previews[p_index]->Destroy();
+  }
+  if (choice.m_prefabResourcePath.empty())
+    return LogError("S_SnapToObject: CreatePrefabPreview: no prefab assigned!");
+  const Asset<Template> original = resources().Find<Template>(choice.m_prefabResourcePath);
+  if (!original) {
+    return LogError("S_SnapToObject: CreatePrefabPreview: could not find prefab in resources at '{}'!",
+                    choice.m_prefabResourcePath);
+  }
+  Object& preview = world().Instantiate(*original, {.parent = m_previewRoot, .prepare = [](Object& root) {
+                                                      // A preview is no object of the level.
+                                                      if (const Ref<LE_Object> placed = root.Get<LE_Object>())
+                                                        placed->SetEnabled(false);
+                                                    }});
+  preview.SetLocalPosition(Vec3(0));
+  preview.SetLocalScale(Vec3(kMinScale));
+  SetLayerBelow(preview, kLayer);
+  m_previews[p_index] = preview;
+}
+
+void S_SnapToObject::OnLateFrame() {
+  if (m_previewRoot) {
+    if (m_isSelectionOpen) m_previewRoot->SetPosition(object().position());
+    if (!m_isSelectionOpen && m_animState == IDLE) CloseSelectionNow();
+  }
+  const float dt = clock().unscaled_delta;
+  switch (m_animState) {
+    case ZOOM_OUT:
+      m_zoomAnimationTime += dt;
+      if (m_zoomAnimationTime >= ZOOM_OUT_TIME) {
+        m_animState = IDLE;
+        m_zoomAnimationTime = -1;
+        Layout(1);
+      } else {
+        Layout(m_zoomAnimationTime / ZOOM_OUT_TIME);
+      }
+      break;
+    case ZOOM_IN:
+      m_zoomAnimationTime += dt;
+      if (m_zoomAnimationTime >= ZOOM_IN_TIME) {
+        CloseSelectionNow();
+      } else {
+        Layout(1 - m_zoomAnimationTime / ZOOM_IN_TIME);
+      }
+      break;
+    case IDLE:
+      if (m_isSelectionOpen) Layout(1);
+      break;
+  }
+}
+
+// The previews fan out round the button, each turning to the camera as it comes halfway towards it.
+void S_SnapToObject::Layout(float p_fade) {
+  const Ref<Camera> camera = Camera::Main(world());
+  if (!camera) return;
+  const float a = std::clamp(p_fade, 0.0f, 1.0f);
+  const Vec3 at = object().position();
+  const Vec3 seen = camera->WorldToScreen(at);
+  const float height = camera->PixelRect().height;
+  const Vec3 eye = camera->object().position();
+  const int n = static_cast<int>(m_previews.size());
+  for (int i = 0; i < n; ++i) {
+    if (!m_previews[i]) continue;
+    Object& preview = *m_previews[i];
+    const float angle = Radians(360.0f / n * i * p_fade);
+    const Vec2 on_ring =
+        Vec2(seen) + Vec2(std::cos(angle), std::sin(angle)) * PREVIEW_RELATIVE_SCREEN_DISTANCE * height;
+    const Vec3 ring_point = camera->ScreenToWorld(Vec3(on_ring, seen.z));
+    const Vec3 target = glm::mix(ring_point, eye, PREVIEW_RELATIVE_MOVE_TO_CAMERA_DISTANCE);
+    preview.SetPosition(at + a * (target - at));
+    const Vec3 placed = camera->WorldToScreen(preview.position());
+    const float radius = glm::distance(
+        preview.position(), camera->ScreenToWorld(Vec3(Vec2(placed) - Vec2(0.2f * height, 0), placed.z)));
+    const Vec3 full = m_prefabs[i].m_previewScale * radius;
+    preview.SetLocalScale(Vec3(kMinScale) + a * (full - Vec3(kMinScale)));
+    preview.SetRotation(Quat::Look(eye - preview.position(), kUp) *
+                        Quat::Euler(m_prefabs[i].m_previewEulerRotation));
+  }
+}
+
+}  // namespace zav
