@@ -9,9 +9,7 @@
 #include "operator_desk.h"
 #include "platform/assets/markup.h"
 #include "platform/assets/resources.h"
-#include "services/account/account_tables.h"
 #include "services/account/api.h"
-#include "services/account/social.h"
 #include "services/database.h"
 #include "services/realtime_services.h"
 #include "services/service_server.h"
@@ -27,42 +25,6 @@ std::string ApiKey(zav::Resources& content) {
   }
   return "";
 }
-
-// The operator's commands on the social side, on the database of a running or a stopped server.
-struct SocialCommands {
-  CLI::App* grant;
-  CLI::App* message;
-  CLI::App* reports;
-  std::string nickname, text;
-  int64_t amount = 0;
-
-  explicit SocialCommands(CLI::App& app)
-      : grant(app.add_subcommand("grant", "Pays a player cash, with a notification")),
-        message(app.add_subcommand("message", "Sends a player a notification")),
-        reports(app.add_subcommand("reports", "Lists what players reported")) {
-    grant->add_option("NICK", nickname)->required();
-    grant->add_option("AMOUNT", amount)->required();
-    message->add_option("NICK", nickname)->required();
-    message->add_option("TEXT", text)->required();
-  }
-  bool chosen() const { return grant->parsed() || message->parsed() || reports->parsed(); }
-
-  int Run(const std::string& data_folder, int64_t now) const {
-    std::filesystem::create_directories(data_folder);
-    zav::Database database(data_folder + "/services.db");
-    zav::CreateAccountTables(database);
-    zav::Transaction transaction(database);
-    if (reports->parsed()) {
-      for (const std::string& line : zav::ListReports(transaction)) std::cout << line << '\n';
-      return 0;
-    }
-    const zav::OperatorAnswer answer = grant->parsed() ? zav::GrantReward(transaction, nickname, amount, now)
-                                                       : zav::SendMessage(transaction, nickname, text, now);
-    (answer.done ? std::cout : std::cerr) << answer.line << '\n';
-    transaction.Commit();
-    return answer.done ? 0 : 1;
-  }
-};
 
 }  // namespace
 
@@ -90,10 +52,12 @@ int main(int argc, char** argv) {
   // Set once the command line is read.
   auto offset = std::make_shared<int64_t>(0);
   options.clock = [offset] { return std::time(nullptr) + *offset; };
-  const SocialCommands social(command_line);
   zav::OperatorCommand chosen;
   zav::AddStandingCommand(command_line, chosen, options.clock);
   zav::AddRevokeCommand(command_line, chosen);
+  zav::AddGrantCommand(command_line, chosen, options.clock);
+  zav::AddMessageCommand(command_line, chosen, options.clock);
+  zav::AddReportsCommand(command_line, chosen);
   zav::AddModCommands(command_line, chosen);
   zav::AddFeaturedCommands(command_line, chosen);
   zav::AddMapCommands(command_line, chosen);
@@ -108,14 +72,6 @@ int main(int argc, char** argv) {
     *offset = *wanted - std::time(nullptr);
   }
   if (chosen) return chosen(options.data_folder);
-  if (social.chosen()) {
-    try {
-      return social.Run(options.data_folder, options.clock());
-    } catch (const std::exception& error) {
-      std::cerr << "zav-services: " << error.what() << '\n';
-      return 1;
-    }
-  }
 
   // Blocked before the server's threads start, so that they all leave these to the wait below.
   sigset_t endings;

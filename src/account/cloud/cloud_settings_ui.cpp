@@ -4,6 +4,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "shell/consent/consent_manager.h"
+#include "shell/language/ui_language_ref.h"
 #include "shell/settings/preference_codec.h"
 
 namespace zav {
@@ -49,8 +50,9 @@ class CloudSettingsUI : public Component {
 
   void Refresh() {
     const bool allowed = Allowed();
-    CloudEnabledButton_Text->text = allowed ? "Disable Cloud Saving" : "Enable Cloud Saving";
-    CloudEnabledButton_Text2->text = allowed ? "Cloud saving is enabled!" : "Cloud saving is disabled";
+    ShowTranslated(*CloudEnabledButton_Text, allowed ? "Disable Cloud Saving" : "Enable Cloud Saving");
+    ShowTranslated(*CloudEnabledButton_Text2,
+                   allowed ? "Cloud saving is enabled!" : "Cloud saving is disabled");
     CloudEnabledButton_Text2->color = allowed ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1};
     CloudEnabledButton_Active_Icon->SetActive(allowed);
     CloudRestore_Button->object().SetActive(true);

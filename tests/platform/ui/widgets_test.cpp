@@ -152,6 +152,34 @@ TEST_F(FormKeysTest, TheKeyboardAloneFillsAndSendsAForm) {
   EXPECT_FALSE(world().Use<Ui>().typing());
 }
 
+// While a form waits behind a busy overlay the focus can only park on a button that floats above it; the
+// window that the answer opens then takes the focus, so that the confirm key does not press the parked one.
+TEST_F(FormKeysTest, AWindowThatOpensTakesAFocusThatWasOnlyParked) {
+  AddFile("Menus/Form.xml", R"xml(<Template><Use template="Widgets/Canvas">
+      <Use template="Widgets/TextField" name="Name" anchor="top" size="400 48" margin="24"/>
+      <Object name="Busy" anchor="fill" active="false"><Sprite/><PointerEvents/></Object>
+      <Use template="Widgets/Dialog" name="Answer" title="Answer" active="false">
+        <Use template="Widgets/Button" name="AnswerOK" label="OK" click="Answer:SetActive(false)"/>
+      </Use>
+      <Use template="Widgets/Button" name="Away" label="Away" anchor="bottom-right" size="200 48" margin="24"
+           floating="true" click="Away:SetActive(false)"/>
+    </Use></Template>)xml");
+  Object& form = world().Instantiate(*world().resources().Load<Template>("Menus/Form"));
+  const auto part = [&](std::string_view name) { return form.FindDescendant(name); };
+  RunFrames(1);
+  Press(Key::kUp);
+  ASSERT_EQ(FocusedName(world()), "Name");
+  part("Busy")->SetActive(true);
+  RunFrames(1);
+  ASSERT_EQ(world().Use<Ui>().Selected()->name(), "Away");
+  part("Busy")->SetActive(false);
+  part("Answer")->SetActive(true);
+  RunFrames(1);
+  Press(Key::kReturn);
+  EXPECT_FALSE(world().Find("Answer"));
+  EXPECT_TRUE(world().Find("Away"));
+}
+
 TEST_F(WidgetsTest, FingersWorkAStickAndAPagerAtOnce) {
   Click("Open");
   Click("Pages");

@@ -16,6 +16,9 @@ class Transaction;
 using ServiceClock = std::function<int64_t()>;  // Seconds since 1970, UTC.
 void AddStandingCommand(CLI::App& command_line, OperatorCommand& chosen, ServiceClock clock);
 void AddRevokeCommand(CLI::App& command_line, OperatorCommand& chosen);
+void AddGrantCommand(CLI::App& command_line, OperatorCommand& chosen, ServiceClock clock);
+void AddMessageCommand(CLI::App& command_line, OperatorCommand& chosen, ServiceClock clock);
+void AddReportsCommand(CLI::App& command_line, OperatorCommand& chosen);
 
 // Runs `task` in one transaction on the accounts of the data folder; a thrown error is told, and changes
 // nothing.

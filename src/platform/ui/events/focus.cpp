@@ -114,6 +114,7 @@ Ref<TextField> Focus::EditedField() const {
 
 void Focus::Set(Ref<Object> object) {
   set_at_ = ++events_;
+  parked_ = false;
   if (const Ref<Widget> widget = object ? object->Get<Widget>() : nullptr) widget->focused_at_ = set_at_;
   if (object == current_) return;
   TellTargets(std::exchange(current_, object), &PointerTarget::OnDeselect);
@@ -148,9 +149,17 @@ int Focus::BestNewcomer(const Screen& screen) const {
 
 int Focus::Settle(const Screen& screen) {
   const int index = screen.Find(current_.get());
-  if (index >= 0 && CanFocus(screen, index)) return index;
+  const bool usable = index >= 0 && CanFocus(screen, index);
+  if (usable && !parked_) return index;
   const int best = BestNewcomer(screen);
-  if (best >= 0) Set(screen.nodes[best].rect->object());
+  if (usable && (best < 0 || screen.nodes[best].widget->shown_at_ <= set_at_)) return index;
+  if (best >= 0) {
+    // Parked there, it is not where the player last was, which a closing dialog leads back to.
+    Widget& widget = *screen.nodes[best].widget;
+    const uint64_t focused_at = widget.focused_at_;
+    Set(screen.nodes[best].rect->object());
+    if ((parked_ = !usable)) widget.focused_at_ = focused_at;
+  }
   return best;
 }
 

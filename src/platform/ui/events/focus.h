@@ -52,6 +52,8 @@ class Focus {
   Ref<Object> pressed_;  // Under the confirm key.
   uint64_t events_ = 0;
   uint64_t set_at_ = 0;
+  // The focus was put somewhere only because where it was went out of reach; what appears next takes it.
+  bool parked_ = false;
   Repeater keys_, pad_;
 };
 
