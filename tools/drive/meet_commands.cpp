@@ -3,7 +3,9 @@
 
 #include "drive/command.h"
 #include "platform/assets/resources.h"
+#include "platform/hosted/backend.h"
 #include "platform/net/room_client.h"
+#include "platform/storage/settings.h"
 
 namespace zav::drive {
 namespace {
@@ -46,6 +48,12 @@ void NetLag(Player& player, Arguments& arguments) {
   player.world().Use<RoomClient>().added_lag_ms = lag;
 }
 
+void StopRoomServices(Player& player, Arguments&) {
+  if (!player.world().Use<Settings>().Get("room_service_address").empty())
+    throw Failure("only the game's own room services can be stopped");
+  player.world().Use<Backend>().StopRealtime();
+}
+
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"signal NAME", "tells the other script of --meet that NAME has happened", Signal},
     {"wait-signal NAME [SECONDS]",
@@ -53,6 +61,8 @@ void NetLag(Player& player, Arguments& arguments) {
      WaitSignal},
     {"net-lag MS", "adds MS to the room client's round trip: all that arrives from the room service waits",
      NetLag},
+    {"stop-room-services", "ends the game's own room and chat services; they start again when next asked for",
+     StopRoomServices},
 });
 
 }  // namespace
