@@ -3,7 +3,9 @@
 
 #include "drive/command.h"
 #include "platform/assets/resources.h"
+#include "platform/hosted/backend.h"
 #include "platform/net/room_client.h"
+#include "platform/storage/settings.h"
 
 namespace zav::drive {
 namespace {
@@ -23,9 +25,19 @@ fs::path SignalFile(Player& player, const std::string& name) {
   return fs::path(player.meet_folder) / name;
 }
 
+// A signal may carry what this script noted, which the other one's wait notes under the signal's name.
 void Signal(Player& player, Arguments& arguments) {
   const fs::path file = SignalFile(player, arguments.Take());
-  WriteWholeFile(file.string(), "");
+  std::string carried;
+  if (!arguments.empty()) {
+    const std::string name = arguments.Take();
+    const auto found = notes.find(name);
+    if (found == notes.end()) throw Failure("nothing is noted as " + name);
+    carried = found->second;
+  }
+  const fs::path part = file.string() + ".part";
+  WriteWholeFile(part.string(), carried);
+  fs::rename(part, file);
 }
 
 // The game runs on while it waits, on its own clock; the limit is in real seconds.
@@ -38,6 +50,8 @@ void WaitSignal(Player& player, Arguments& arguments) {
       throw Failure(fmt::format("no signal {} within {} s", file.filename().string(), limit));
     player.RunFrames();
   }
+  if (const std::optional<std::string> carried = ReadWholeFile(file.string()); carried && !carried->empty())
+    notes[file.filename().string()] = *carried;
 }
 
 void NetLag(Player& player, Arguments& arguments) {
@@ -46,13 +60,23 @@ void NetLag(Player& player, Arguments& arguments) {
   player.world().Use<RoomClient>().added_lag_ms = lag;
 }
 
+void StopRoomServices(Player& player, Arguments&) {
+  if (!player.world().Use<Settings>().Get("room_service_address").empty())
+    throw Failure("only the game's own room services can be stopped");
+  player.world().Use<Backend>().StopRealtime();
+}
+
 [[maybe_unused]] const bool kAdded = AddCommands({
-    {"signal NAME", "tells the other script of --meet that NAME has happened", Signal},
+    {"signal NAME [NOTE]", "tells the other script of --meet that NAME has happened, with what NOTE holds",
+     Signal},
     {"wait-signal NAME [SECONDS]",
-     "runs the game until the other script signals NAME, failing after SECONDS (60) of real time",
+     "runs the game until the other script signals NAME, failing after SECONDS (60) of real time; what the "
+     "signal carries is noted as NAME",
      WaitSignal},
     {"net-lag MS", "adds MS to the room client's round trip: all that arrives from the room service waits",
      NetLag},
+    {"stop-room-services", "ends the game's own room and chat services; they start again when next asked for",
+     StopRoomServices},
 });
 
 }  // namespace

@@ -95,12 +95,19 @@ void GarageMP::OnCreate() {
       LogInfo("Disconnected. Now connecting to region: {}", JoinFromRaceRegion);
       return CustomConnect(JoinFromRaceRegion);
     }
-    // A lost or refused connection drops what was under way and gives the buttons back.
     JoinFromRaceRoom.clear();
     JoinFromRaceRegion.clear();
-    if (!isReadyForRoom || (Setup() && !Setup()->Offline)) GiveUpJoin("Connection lost: " + why);
     SetButton(EnterLocal_Button, 3, "Search", true);
-    SetButton(PrivateRoom_Join_Button, 3, "Join Room", false);
+    if (why == "by the client") {
+      if (!isReadyForRoom || (Setup() && !Setup()->Offline)) GiveUpJoin("Connection lost: " + why);
+      return SetButton(PrivateRoom_Join_Button, 3, "Join Room", false);
+    }
+    // A lost or refused connection drops what was under way and gives the buttons back: a join by name
+    // then connects first.
+    GiveUpJoin("Connection lost: " + why);
+    HideJoiningPanel();
+    SetButton(PrivateRoom_Join_Button, 3, "Join Room", true);
+    Pop(world(), "Connection lost: " + why);
   });
   room.on_room_list.Listen(*this, [this] { ShowRooms(); });
   room.on_joined_room.Listen(*this, [this] {
@@ -157,6 +164,12 @@ void GarageMP::ShowJoiningPanel() {
   if (!MultiPlayer_UI_Panel_2) return;
   MultiPlayer_UI_Panel_2->SetActive(true);
   if (const Ref<Object> dialog = MultiPlayer_UI_Panel_2->parent()) dialog->SetActive(true);
+}
+
+void GarageMP::HideJoiningPanel() {
+  if (!MultiPlayer_UI_Panel_2) return;
+  if (const Ref<Object> dialog = MultiPlayer_UI_Panel_2->parent()) return dialog->SetActive(false);
+  MultiPlayer_UI_Panel_2->SetActive(false);
 }
 
 void GarageMP::SetStatus(const std::string& text) {
@@ -287,7 +300,14 @@ void GarageMP::JoinRoomName(const std::string& name) {
   SetStatus("Joining room, please wait a moment...");
   if (Setup())
     if (const Ref<RideEngine> host = Setup()->Get<RideEngine>()) host->RoomName = name;
-  if (!Use<RoomClient>().JoinRoom(name)) GiveUpJoin("Failed to join the room. Not connected.");
+  RoomClient& room = Use<RoomClient>();
+  if (!room.connected() && room.idle()) {
+    // Not connected (the connection was lost): connect to the chosen region first, then join.
+    JoinFromRaceRoom = name;
+    JoinFromRaceRegion = RegionOf(PrivateRoomRegion).value_or("");
+    return CustomConnect(JoinFromRaceRegion);
+  }
+  if (!room.JoinRoom(name)) GiveUpJoin("Failed to join the room. Not connected.");
 }
 
 void GarageMP::JoinPrivateRoom() {
@@ -313,7 +333,7 @@ void GarageMP::JoinFriend(const std::string& room, const std::string& region) {
   if (Setup())
     if (const Ref<RideEngine> host = Setup()->Get<RideEngine>()) host->RoomName = room;
   RoomClient& client = Use<RoomClient>();
-  if (client.region() == region) {
+  if (region.empty() || client.region() == region) {
     if (!client.JoinRoom(room)) GiveUpJoin("Failed to join the room. Not connected.");
     return;
   }

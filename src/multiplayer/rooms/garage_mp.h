@@ -101,6 +101,7 @@ class GarageMP : public Component {
   void UpdateHealth();
   void SetStatus(const std::string& text);
   void ShowJoiningPanel();
+  void HideJoiningPanel();
   void GiveUpJoin(const std::string& status);
   void SetButton(const Ref<Object>& button, int label_child, const std::string& label, bool interactable);
   class GameSetup* Setup();

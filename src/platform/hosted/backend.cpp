@@ -60,6 +60,7 @@ RealtimeServices& Backend::OwnRealtime() {
 
 std::string Backend::RoomServiceAddress() { return OwnRealtime().room_address(); }
 std::string Backend::ChatServiceAddress() { return OwnRealtime().chat_address(); }
+void Backend::StopRealtime() { own_realtime_.reset(); }
 
 std::string Backend::Address(const std::string& path_or_address) {
   return path_or_address.starts_with('/') ? Base() + path_or_address : path_or_address;

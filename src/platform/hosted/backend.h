@@ -25,6 +25,9 @@ class Backend : public System {
   // "host:port" of the room and chat services: the game's own, on loopback, started on first use.
   std::string RoomServiceAddress();
   std::string ChatServiceAddress();
+  // Ends the game's own room and chat services, cutting off whoever is connected; the next use starts them
+  // again, on new ports.
+  void StopRealtime();
 
  private:
   std::string Base();

@@ -54,7 +54,8 @@ void RoomClient::Connect(const std::string& region) {
   link_ = wire::Link::Client();
   peer_ = link_->Connect(host, port);
   connecting_ = peer_ != 0;
-  asked_region_ = region;
+  // The best region is the one the setting names, else the service's default.
+  asked_region_ = region.empty() ? world_.Use<Settings>().Get("room_best_region") : region;
 }
 
 void RoomClient::Disconnect() {
