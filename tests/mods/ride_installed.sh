@@ -4,6 +4,7 @@
 set -e
 build=$1
 journey=$2
+baked=${3:-$build/baked}  # A sanitized build reads the content that another build baked.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 root="$data/mod_service/3721/mods"
@@ -15,7 +16,7 @@ for bundle in "$build"/bundles/*.zavlevel; do
   [ "$name" = Ridgeback ] && this=1001
   mkdir -p "$root/$this/$name"
   cp "$bundle" "$root/$this/$name/"
-  cp "$build/baked/UI/Levels/Dovrel.jpg" "$root/$this/$name/preview.jpg"
+  cp "$baked/UI/Levels/Dovrel.jpg" "$root/$this/$name/preview.jpg"
   id=$((id + 1))
 done
 printf '{"id": 1001, "date_updated": 1, "file_name": "ridgeback_old.zip", "file_version": "0.1"}' \
