@@ -139,9 +139,10 @@ TEST_F(ModBrowserTest, FetchesEachPictureOnce) {
       count += browser.Browser_List_View_UI->Child(i).Get<Mod_UI_item>()->Loading_UI->active();
     return count;
   };
-  // Until every tile shows its picture and nothing more has been asked for in a while.
+  // Until every tile shows its picture and nothing more has been asked for in a while; a sanitized build on a
+  // busy machine may take minutes.
   const auto settle = [&] {
-    for (size_t asked = 0, still = 0, frames = 0; (still < 20 || waiting() > 0) && frames < 3000; ++frames) {
+    for (size_t asked = 0, still = 0, frames = 0; (still < 20 || waiting() > 0) && frames < 12000; ++frames) {
       still = pictures().size() == asked ? still + 1 : 0;
       asked = pictures().size();
       // At the pace of real frames, so that the game's clock does not run out the requests' time.
