@@ -3,6 +3,7 @@
 #include "bike/ruts/terrain_de.h"
 #include "bike/tags.h"
 #include "editor/example_game_editor.h"
+#include "editor/example_game_game.h"
 #include "editor/example_game_load_save.h"
 #include "editor/level_editor/le_config_terrain.h"
 #include "editor/level_editor/le_gui_interface.h"
@@ -54,18 +55,7 @@ ZAV_COMPONENT(AdvanceLevelPlay) {
 }
 
 void AdvanceLevelPlay::OnCreate() {
-  const Ref<LE_ConfigTerrain> config = Get<LE_ConfigTerrain>();
-  const std::optional<LE_LevelBlocks> blocks =
-      ExampleGame_LoadSave::LoadByFileName(world(), ExampleGame_LoadSave::LEVEL_FILE_NAME);
-  std::optional<LE_SaveLoadData> level;
-  if (blocks && config)
-    level = LE_SaveLoad::LoadLevelDataFromByteArray(world(), blocks->m_data, *config, false);
-  if (level) {
-    LE_SaveLoad::DisableLevelEditing(*level);
-  } else {
-    LogWarning("ExampleGame_Game: No saved level found!");
-  }
-  if (const Ref<PopupManager> popups = PopupManager::Instance(world())) popups->Hide("loading");
+  LoadLevelForRide(*this);
   if (!Terrain) Terrain = LE_LogicTerrain::FindTerrain(world());
   if (Terrain) {
     Object& ground = Terrain->object();

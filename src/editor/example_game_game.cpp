@@ -23,6 +23,22 @@ constexpr const char* kSpawnPoint = "Objects/Spawn/Spawn Point";
 
 }  // namespace
 
+void LoadLevelForRide(Component& scene_object) {
+  World& world = scene_object.world();
+  const Ref<LE_ConfigTerrain> config = scene_object.Get<LE_ConfigTerrain>();
+  const std::optional<LE_LevelBlocks> blocks =
+      ExampleGame_LoadSave::LoadByFileName(world, ExampleGame_LoadSave::LEVEL_FILE_NAME);
+  std::optional<LE_SaveLoadData> level;
+  if (blocks && config)
+    level = LE_SaveLoad::LoadLevelDataFromByteArray(world, blocks->m_data, *config, false);
+  if (level) {
+    LE_SaveLoad::DisableLevelEditing(*level);
+  } else {
+    LogWarning("ExampleGame_Game: No saved level found!");
+  }
+  if (const Ref<PopupManager> popups = PopupManager::Instance(world)) popups->Hide("loading");
+}
+
 ZAV_COMPONENT(ExampleGame_Game) {
   ZAV_FIELDS(TERRAIN_LAYER, PLAYER, FindPlayer, TerrainSmooth, TerrainSelection, goPlayerStart,
              TerrainMaterial, SmoothTexture, Replacable_Item_Name, Replace_Item_With, spawnpoint_inst);
@@ -30,18 +46,7 @@ ZAV_COMPONENT(ExampleGame_Game) {
 }
 
 void ExampleGame_Game::OnCreate() {
-  const Ref<LE_ConfigTerrain> config = Get<LE_ConfigTerrain>();
-  const std::optional<LE_LevelBlocks> blocks =
-      ExampleGame_LoadSave::LoadByFileName(world(), ExampleGame_LoadSave::LEVEL_FILE_NAME);
-  std::optional<LE_SaveLoadData> level;
-  if (blocks && config)
-    level = LE_SaveLoad::LoadLevelDataFromByteArray(world(), blocks->m_data, *config, false);
-  if (level) {
-    LE_SaveLoad::DisableLevelEditing(*level);
-  } else {
-    LogWarning("ExampleGame_Game: No saved level found!");
-  }
-  if (const Ref<PopupManager> popups = PopupManager::Instance(world())) popups->Hide("loading");
+  LoadLevelForRide(*this);
   goPlayerStart = world().Find(kSpawnPoint);
   for (size_t i = 0; i < Replacable_Item_Name.size() && i < Replace_Item_With.size(); ++i) {
     const Ref<Object> item = world().Find(Replacable_Item_Name[i]);

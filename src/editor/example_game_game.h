@@ -9,6 +9,10 @@ class Picture;
 class Template;
 class Terrain;
 
+// Loads the level that the level file names into the scene of `scene_object`, for riding: without its
+// editing, and with a log line when there is none. The object carries the terrain configuration.
+void LoadLevelForRide(Component& scene_object);
+
 // Rides the editor level named by the level file: loads it without its editing, puts the bike on the map's
 // spawn point, and readies the terrain for ruts.
 class ExampleGame_Game : public Component {

@@ -2,21 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/service/json_fields.h"
+
 namespace zav::KestrinAPI {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string TextOf(const Json& record, const char* name) {
-  const auto member = record.find(name);
-  if (member == record.end()) return "";
-  return member->is_string() ? member->get<std::string>() : member->is_number() ? member->dump() : "";
-}
-
-int IntOf(const Json& record, const char* name) {
-  const auto member = record.find(name);
-  return member != record.end() && member->is_number_integer() ? member->get<int>() : 0;
-}
 
 std::vector<Friend> FriendsOf(const Json& record) {
   std::vector<Friend> friends;
