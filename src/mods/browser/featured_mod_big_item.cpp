@@ -91,13 +91,7 @@ void Featured_mod_big_item::SetModPreview(const std::string& url) {
     if (Loading_UI) Loading_UI->SetActive(false);
     return;
   }
-  Start(ShowPreview({.url = url,
-                     .box = {640, 360},
-                     .cache = Cache,
-                     .target = Mod_Preview,
-                     .overlay = Loading_UI,
-                     .http = &Use<Http>(),
-                     .clock = &world().clock()}));
+  Start(ShowPreview(PreviewFor(*this, url, {640, 360}, Cache, Mod_Preview, Loading_UI)));
 }
 
 void Featured_mod_big_item::ReloadElement(bool custom) {

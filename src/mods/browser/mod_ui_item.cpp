@@ -37,13 +37,7 @@ void Mod_UI_item::SetModTag(const std::string& text) {
 }
 
 void Mod_UI_item::SetModPreview(const std::string& url) {
-  Start(ShowPreview({.url = url,
-                     .box = {640, 360},
-                     .cache = Cache,
-                     .target = Mod_Preview,
-                     .overlay = Loading_UI,
-                     .http = &Use<Http>(),
-                     .clock = &world().clock()}));
+  Start(ShowPreview(PreviewFor(*this, url, {640, 360}, Cache, Mod_Preview, Loading_UI)));
 }
 
 void Mod_UI_item::ShowInstalled(bool installed) {

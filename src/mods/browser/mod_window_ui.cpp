@@ -90,13 +90,7 @@ void ModWindowUI::GetImages(const std::string& url, const std::string& slot) {
                {"Gallery_3", Thumbnail_3, Loading_Gallery_3_Image}};
   for (const auto& [name, picture, overlay] : slots) {
     if (slot != name) continue;
-    Start(ShowPreview({.url = url,
-                       .box = {640, 360},
-                       .cache = Cache,
-                       .target = picture,
-                       .overlay = overlay,
-                       .http = &Use<Http>(),
-                       .clock = &world().clock()}));
+    Start(ShowPreview(PreviewFor(*this, url, {640, 360}, Cache, picture, overlay)));
   }
 }
 

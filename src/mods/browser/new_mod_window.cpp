@@ -39,12 +39,8 @@ void NewModWindow::OnFirstFrame() {
   std::string kind = KindLabelOf(*mod);
   if (kind == "Safe") kind = mod->tags.size() > 1 ? mod->tags[1].name : "";
   if (Mod_Type_Label) Mod_Type_Label->text = kind;
-  Start(ShowPreview({.url = mod->logo.thumb_640x360,
-                     .box = {800, 450},
-                     .target = Preview_Mod_Image,
-                     .overlay = Loading_UI,
-                     .http = &Use<Http>(),
-                     .clock = &world().clock()}));
+  Start(
+      ShowPreview(PreviewFor(*this, mod->logo.thumb_640x360, {800, 450}, {}, Preview_Mod_Image, Loading_UI)));
 }
 
 void NewModWindow::ShowModWindowUI() {

@@ -53,6 +53,17 @@ Image FitImage(const Image& image, PictureSize box) {
   return size.width > 0 && size.height > 0 ? image.Resized(size.width, size.height) : Image(1, 1);
 }
 
+PreviewRequest PreviewFor(Component& owner, std::string url, PictureSize box, Ref<ModBrowser_Cache> cache,
+                          Ref<Sprite> target, Ref<Object> overlay) {
+  return {.url = std::move(url),
+          .box = box,
+          .cache = std::move(cache),
+          .target = std::move(target),
+          .overlay = std::move(overlay),
+          .http = &owner.Use<Http>(),
+          .clock = &owner.clock()};
+}
+
 Routine ShowPreview(PreviewRequest request) {
   if (request.overlay) request.overlay->SetActive(true);
   if (request.cache && request.cache->CheckIfCacheFileExists(request.url)) {

@@ -36,5 +36,8 @@ struct PreviewRequest {
   const Clock* clock = nullptr;  // For the share of pictures that one frame takes on.
 };
 Routine ShowPreview(PreviewRequest request);
+// A request of `owner`'s screen, fetched through its world's connection and paced by its clock.
+PreviewRequest PreviewFor(Component& owner, std::string url, PictureSize box, Ref<ModBrowser_Cache> cache,
+                          Ref<Sprite> target, Ref<Object> overlay);
 
 }  // namespace zav

@@ -17,13 +17,7 @@ ZAV_COMPONENT(Suit_Mod_item) { ZAV_FIELDS(Mod_Preview, DownloadModButton, Mod_lo
 ZAV_COMPONENT(SuitModOffers) { ZAV_FIELDS(browser, Suit_Mod_item_Prefab); }
 
 void Suit_Mod_item::SetModPreview(const std::string& url) {
-  Start(ShowPreview({.url = url,
-                     .box = {200, 200},
-                     .cache = Cache,
-                     .target = Mod_Preview,
-                     .overlay = Mod_loading,
-                     .http = &Use<Http>(),
-                     .clock = &world().clock()}));
+  Start(ShowPreview(PreviewFor(*this, url, {200, 200}, Cache, Mod_Preview, Mod_loading)));
 }
 
 void SuitModOffers::OnActivate() {
