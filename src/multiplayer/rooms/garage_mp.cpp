@@ -155,8 +155,12 @@ void GarageMP::SetButton(const Ref<Object>& button, int label_child, const std::
                          bool interactable) {
   if (!button) return;
   if (const Ref<Button> widget = button->Get<Button>()) widget->interactable = interactable;
-  if (static_cast<int>(button->children().size()) > label_child)
-    if (const Ref<Text> text = button->Child(label_child).GetInChildren<Text>()) text->text = label;
+  // The kit's buttons name their caption "Label"; others keep it at a place among the children.
+  Ref<Object> caption = button->FindChild("Label");
+  if (!caption && static_cast<int>(button->children().size()) > label_child)
+    caption = button->Child(label_child);
+  if (caption)
+    if (const Ref<Text> text = caption->GetInChildren<Text>()) text->text = label;
 }
 
 // The panel may sit inside a dialog of the scene's, which shows with it.
@@ -186,7 +190,8 @@ void GarageMP::GiveUpJoin(const std::string& status) {
 }
 
 void GarageMP::CustomConnect(const std::string& region) {
-  if (!MayGoOnline()) return;
+  // No connection for this account: the connect button is given back, not left waiting.
+  if (!MayGoOnline()) return SetButton(EnterLocal_Button, 3, "Search", true);
   // Without a connection on its way, at once: the friends page asks while this page is hidden.
   const RoomClient& room = Use<RoomClient>();
   if (room.idle() || room.connected()) return ConnectNow(region);
