@@ -89,7 +89,10 @@ TEST_F(ModBrowserTest, LooksModsUpByIdFromTheListOnceItIsWhole) {
 }
 
 TEST_F(ModBrowserTest, InstallsTheCurrentFileAndRecordsItOnlyWhenItUnpacked) {
+  const std::string cut_short = data_folder() + "/Cache/Downloads/0a1b/2c3d.zip.partial";
+  WriteWholeFile(cut_short, "PK");
   ModBrowser& browser = Browser();
+  EXPECT_FALSE(fs::exists(cut_short));
   const std::string root = world().FindFirst<ModManager>()->InstallRoot();
   ASSERT_TRUE(browser.GetModfilesDataByModId(1003));
   EXPECT_FALSE(browser.GetModfilesDataByModId(1003));  // Both would write the same file.
