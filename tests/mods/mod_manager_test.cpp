@@ -80,6 +80,20 @@ TEST_F(ModManagerTest, AnEditorMapNeverTakesOverThePlayersOwn) {
               ::testing::HasSubstr(R"("Mod_File_Path": "mod_service/)"));
 }
 
+// A mod that cannot be moved stays in the old folder, which is kept for another try, and the move is not
+// reported done.
+TEST_F(ModManagerTest, AFailedMoveKeepsTheOldFolder) {
+  const std::string old_mods = data_folder() + "/Mods";
+  WriteWholeFile(old_mods + "/7/Hills/Hills.zavlevel", "map");
+  WriteWholeFile(old_mods + "/8/Suit/gear_suit.png", "suit");
+  Install("7", "a file where the mod's folder would go");
+  mods->ResolveLegacyMods();
+  RunFrames(1);
+  EXPECT_EQ(ReadWholeFile(old_mods + "/7/Hills/Hills.zavlevel"), "map");
+  EXPECT_EQ(ReadWholeFile(mods->InstallRoot() + "/8/Suit/gear_suit.png"), "suit");
+  EXPECT_FALSE(mods->LegacyModsResolverCompleteWindow->active_self());
+}
+
 TEST_F(ModManagerTest, DeletingTakesOnlyAModsOwnFolder) {
   Install("50/Hills/Hills.zavlevel");
   Rescan();
