@@ -348,6 +348,8 @@ void GarageMP::JoinFriend(const std::string& room, const std::string& region) {
   LogInfo("Switching region to {}", region);
   JoinFromRaceRoom = room;
   JoinFromRaceRegion = region;
+  // Without a connection to leave, the one to the friend's region goes out at once.
+  if (client.idle()) return CustomConnect(region);
   Disconnect();
 }
 
