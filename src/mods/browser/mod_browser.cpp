@@ -52,6 +52,8 @@ void ModBrowser::AcceptTerms() {
 }
 
 void ModBrowser::LoadFirstPage() {
+  // Where the pages start again: Next goes on from the page shown.
+  currentPage = 1;
   initallmods();
   LoadModsToUI(1, currentTag, SortBy_Popular);
 }
@@ -171,6 +173,7 @@ void ModBrowser::LoadModsBySearch(int page, const std::string& search) {
 void ModBrowser::DisplayMod(const ZavModIo::Mod& mod) {
   if (!Mod_UI_item_Prefab || !Browser_List_View_UI) return;
   Object& tile = world().Instantiate(*Mod_UI_item_Prefab);
+  tile.SetName(mod.name);
   tile.SetParent(Browser_List_View_UI, Keep::kLocalPose);
   const Ref<Mod_UI_item> item = tile.Get<Mod_UI_item>();
   if (!item) return;
