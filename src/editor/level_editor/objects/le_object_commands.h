@@ -95,12 +95,29 @@ class LE_CmdTransformObject : public UR_CommandBase {
   LE_ObjectState m_before, m_after;
 };
 
+// Whether an object's rigid body rests until it is hit, when a ride starts.
+class LE_CmdChangeObjectIsSleepingStart : public UR_CommandBase {
+ public:
+  LE_CmdChangeObjectIsSleepingStart(World& world, int uid, bool p_isSleepingStart)
+      : world_(world), m_UID(uid), m_isSleepingStart(p_isSleepingStart) {}
+  int64_t GetStoredBytes() const override { return 24; }
+  bool Execute() override { return UR_CommandBase::Execute() && Apply(m_isSleepingStart); }
+  bool Rollback() override { return UR_CommandBase::Rollback() && Apply(!m_isSleepingStart); }
+
+ private:
+  bool Apply(bool sleeping);
+
+  World& world_;
+  int m_UID;
+  bool m_isSleepingStart;
+};
+
 // A change of an object's look from one variation to another.
 class LE_CmdChangeObjectVariation : public UR_CommandBase {
  public:
   LE_CmdChangeObjectVariation(World& world, int uid, int before, int after)
       : world_(world), m_UID(uid), m_before(before), m_after(after) {}
-  int64_t GetStoredBytes() const override { return 12; }
+  int64_t GetStoredBytes() const override { return 28; }
   bool Execute() override { return UR_CommandBase::Execute() && Apply(m_after); }
   bool Rollback() override { return UR_CommandBase::Rollback() && Apply(m_before); }
 
