@@ -124,6 +124,7 @@ void main() {
   // Across an orthogonal view, the width is a share of its height, which is 2 / TO_CLIP[1][1] in units.
   position += normal * (GLOSSINESS * mix(1.0, 2.0 / TO_CLIP[1][1], METAL));
   to_eye = EYE - position;
+  v_color = COLOR;  // Whatever the mesh's own colours.
 #endif
   v_normal = normal;
   v_position = position;
