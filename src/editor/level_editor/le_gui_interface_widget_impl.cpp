@@ -1,5 +1,6 @@
 #include "editor/level_editor/le_gui_interface_widget_impl.h"
 
+#include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/picture.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/color_picker.h"
+#include "platform/ui/widgets/draggable.h"
 #include "platform/ui/widgets/popup_manager.h"
 #include "platform/ui/widgets/slider.h"
 #include "platform/ui/widgets/text_field.h"
@@ -33,7 +35,8 @@ ZAV_COMPONENT(LE_GUIInterface_WidgetImpl) {
              TERRAIN_BASE_TEXTURE_PICKER, TERRAIN_BRUSH_PICKER, TERRAIN_PAINT_TEXTURES_PICKER, PICKER_ENTRY,
              TERRAIN_ADD_PAINT_TEXTURE_ICON, TERRAIN_EDIT_BRUSH_SIZE_SLIDER, TERRAIN_EDIT_BRUSH_AMOUNT_SLIDER,
              TERRAIN_EDIT_BRUSH_TARGET_VALUE_SLIDER_HEIGHT, TERRAIN_EDIT_BRUSH_TARGET_VALUE_SLIDER_TEXTURE,
-             TERRAIN_READ_PAINT_HEIGHT_BTN, TERRAIN_UI_MODE_CREATE, TERRAIN_UI_MODE_EDIT, OBJECT_BROWSER,
+             TERRAIN_READ_PAINT_HEIGHT_BTN, TERRAIN_UI_MODE_CREATE, TERRAIN_UI_MODE_EDIT, TERRAIN_MENU,
+             TERRAIN_MENU_FADE_IN_ANIM, OBJECT_BROWSER, OBJECT_PREVIEW_DRAGGABLE, OBJECT_PREVIEW_IMAGE,
              OBJECT_PREVIEW_MESSAGE, OBJECT_FOCUS_SELECTED_BTN, OBJECT_DUPLICATE_SELECTED_BTN,
              OBJECT_FIND_PREFAB_BTN, OBJECT_SELECTED_MENU, OBJECT_DELETE_SELECTED_BTN, OBJECT_IS_SLEEP_MENU,
              OBJECT_IS_SLEEP_TOGGLE, OBJECT_COLOR_MENU, OBJECT_COLOR_PICKER, OBJECT_VARIATION_MENU,
@@ -88,6 +91,8 @@ void LE_GUIInterface_WidgetImpl::OnCreate() {
   d.SetTerrainUIMode = [this](ETerrainUIMode mode) {
     if (TERRAIN_UI_MODE_CREATE) TERRAIN_UI_MODE_CREATE->SetActive(mode == ETerrainUIMode::CREATE);
     if (TERRAIN_UI_MODE_EDIT) TERRAIN_UI_MODE_EDIT->SetActive(mode == ETerrainUIMode::EDIT);
+    if (TERRAIN_MENU && TERRAIN_MENU->active() && !TERRAIN_MENU_FADE_IN_ANIM.empty())
+      if (const Ref<Animator> fade = TERRAIN_MENU->Get<Animator>()) fade->Play(TERRAIN_MENU_FADE_IN_ANIM);
   };
   const auto number = [this](Ref<TextField> LE_GUIInterface_WidgetImpl::*field, const char* setter,
                              const char* name) {

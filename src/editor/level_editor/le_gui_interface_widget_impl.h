@@ -35,7 +35,11 @@ class LE_GUIInterface_WidgetImpl : public Component {
       TERRAIN_EDIT_BRUSH_TARGET_VALUE_SLIDER_HEIGHT, TERRAIN_EDIT_BRUSH_TARGET_VALUE_SLIDER_TEXTURE;
   Ref<Button> TERRAIN_READ_PAINT_HEIGHT_BTN;
   Ref<Object> TERRAIN_UI_MODE_CREATE, TERRAIN_UI_MODE_EDIT;
+  Ref<Object> TERRAIN_MENU;
+  std::string TERRAIN_MENU_FADE_IN_ANIM = "TabRotatedFadeIn";  // A state of the animator on the menu.
   Ref<TreeBrowser> OBJECT_BROWSER;
+  Ref<Draggable> OBJECT_PREVIEW_DRAGGABLE;  // The chosen template's picture, which can be pulled out too.
+  Ref<Sprite> OBJECT_PREVIEW_IMAGE;
   Ref<Text> OBJECT_PREVIEW_MESSAGE;
   Ref<Button> OBJECT_FOCUS_SELECTED_BTN, OBJECT_DUPLICATE_SELECTED_BTN, OBJECT_FIND_PREFAB_BTN,
       OBJECT_DELETE_SELECTED_BTN;

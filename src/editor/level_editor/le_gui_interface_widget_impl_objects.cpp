@@ -23,12 +23,12 @@ void LE_GUIInterface_WidgetImpl::SetObjectDelegates(const Ref<LE_GUIInterface>& 
   d.IsObjectDragged = [this] { return IsObjectDragged(); };
   d.SetDraggableObjectState = [this](EDraggedObjectState state) {
     const Ref<LE_ObjectPrefabNode> node = m_draggedTreeBrowserLeafNode.node;
-    const Ref<Sprite> picture = node ? node->Image() : nullptr;
-    if (!picture) return;
     // Seen in the map itself, the picture gives way to it.
-    picture->color = state == EDraggedObjectState::NOT_PLACEABLE   ? Color{1, 0, 0, 1}
-                     : state == EDraggedObjectState::IN_3D_PREVIEW ? Color{0, 0, 0, 0}
-                                                                   : kWhite;
+    const Color tint = state == EDraggedObjectState::NOT_PLACEABLE   ? Color{1, 0, 0, 1}
+                       : state == EDraggedObjectState::IN_3D_PREVIEW ? Color{0, 0, 0, 0}
+                                                                     : kWhite;
+    if (const Ref<Sprite> picture = node ? node->Image() : nullptr) picture->color = tint;
+    if (OBJECT_PREVIEW_IMAGE) OBJECT_PREVIEW_IMAGE->color = tint;
   };
   const auto interactable = [](const Ref<Button>& button) {
     return [button](bool on) {
@@ -77,12 +77,13 @@ void LE_GUIInterface_WidgetImpl::SetObjectDelegates(const Ref<LE_GUIInterface>& 
                      {{"yes", [answer] { answer(true); }}, {"no", [answer] { answer(false); }}});
   };
 
-  if (!OBJECT_BROWSER)
+  if (!OBJECT_PREVIEW_DRAGGABLE)
     LogError(
         "LE_GUIInterface_WidgetImpl: OBJECT_PREVIEW_DRAGGABLE was not set in the inspector -> drag&drop will "
         "not "
         "work!");
   const std::pair<bool, const char*> controls[] = {
+      {static_cast<bool>(OBJECT_PREVIEW_IMAGE), "OBJECT_PREVIEW_IMAGE"},
       {static_cast<bool>(OBJECT_PREVIEW_MESSAGE), "OBJECT_PREVIEW_MESSAGE"},
       {static_cast<bool>(OBJECT_FOCUS_SELECTED_BTN), "OBJECT_FOCUS_SELECTED_BTN"},
       {static_cast<bool>(OBJECT_DUPLICATE_SELECTED_BTN), "OBJECT_DUPLICATE_SELECTED_BTN"},
@@ -118,6 +119,12 @@ void LE_GUIInterface_WidgetImpl::SetObjects(const Ref<LE_GUIInterface>& gui, con
     if (const Ref<Object> made = OBJECT_BROWSER->NodeObject(id))
       m_selectedLeafNode = made->Get<LE_ObjectPrefabNode>();
     if (m_selectedLeafNode) m_selectedLeafNode->SetSelected(true);
+    // The preview shows what was chosen, to be pulled out from there as well.
+    if (OBJECT_PREVIEW_IMAGE && m_selectedLeafNode && m_selectedLeafNode->Image()) {
+      OBJECT_PREVIEW_IMAGE->picture = m_selectedLeafNode->Image()->picture;
+      OBJECT_PREVIEW_IMAGE->color = kWhite;
+    }
+    if (OBJECT_PREVIEW_DRAGGABLE) OBJECT_PREVIEW_DRAGGABLE->object().SetActive(true);
     if (gui) gui->OnObjectSelectDraggable(path->second);
   });
   browser.on_node_created.Listen(*this, [this](const TreeBrowserNode& node, Object& made) {
@@ -176,7 +183,8 @@ bool LE_GUIInterface_WidgetImpl::IsObjectDragged() {
   if (m_draggedTreeBrowserLeafNode.node != dragged.node && m_draggedTreeBrowserLeafNode.node)
     if (const Ref<Sprite> picture = m_draggedTreeBrowserLeafNode.node->Image()) picture->color = kWhite;
   m_draggedTreeBrowserLeafNode = dragged;
-  return static_cast<bool>(dragged.draggable);
+  return static_cast<bool>(dragged.draggable) ||
+         (OBJECT_PREVIEW_DRAGGABLE && OBJECT_PREVIEW_DRAGGABLE->dragging());
 }
 
 }  // namespace zav

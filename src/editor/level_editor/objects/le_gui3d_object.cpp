@@ -103,7 +103,8 @@ void LE_GUI3dObject::Select(Ref<LE_Object> object) {
 // The handle's template is named after its mode; the object says which modes and axes it allows.
 void LE_GUI3dObject::MakeEditHandle() {
   static constexpr const char* kNames[] = {"NO_EDIT", "MOVE", "ROTATE", "SCALE", "SMART"};
-  if (!m_selectedObject) return;
+  // The grips are solid: they would shove an object that is still settling. It gets them once it has.
+  if (!m_selectedObject || m_selectedObject->IsSolvingCollisions()) return;
   const LE_Object& rules = *m_selectedObject;
   Vec3 axes{0};
   switch (m_objectEditMode) {
@@ -320,6 +321,7 @@ void LE_GUI3dObject::MoveSelected(Vec2 screen) {
 }
 
 void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_template) {
+  if (m_selectedObject && !m_editHandle && !m_selectedObject->IsSolvingCollisions()) MakeEditHandle();
   if (dragging_template && !m_draggedPath.empty()) {
     m_isInteractable ? ShowPreview(screen) : (m_preview ? m_preview->SetActive(false) : void());
   } else if (m_wasDragging) {
