@@ -40,7 +40,8 @@ ZAV_COMPONENT(LE_GUIInterface_WidgetImpl) {
              OBJECT_PREVIEW_MESSAGE, OBJECT_FOCUS_SELECTED_BTN, OBJECT_DUPLICATE_SELECTED_BTN,
              OBJECT_FIND_PREFAB_BTN, OBJECT_SELECTED_MENU, OBJECT_DELETE_SELECTED_BTN, OBJECT_IS_SLEEP_MENU,
              OBJECT_IS_SLEEP_TOGGLE, OBJECT_COLOR_MENU, OBJECT_COLOR_PICKER, OBJECT_VARIATION_MENU,
-             OBJECT_VARIATION_BROWSER, VARIATION_ENTRY, LEVEL_ICON, m_levelIconMissingTexture);
+             OBJECT_VARIATION_BROWSER, VARIATION_ENTRY, LEVEL_ICON_BG, LEVEL_ICON, m_levelIconMissingTexture,
+             m_levelIconMissingTextureAspectRatio);
 }
 
 void LE_GUIInterface_WidgetImpl::Warn(const char* setter, const char* field) const {
@@ -196,6 +197,13 @@ void LE_GUIInterface_WidgetImpl::OnCreate() {
   d.SetLevelIcon = [this](const Asset<Picture>& icon) {
     if (!LEVEL_ICON) return Warn("SetLevelIcon", "LEVEL_ICON");
     LEVEL_ICON->picture = icon ? icon : m_levelIconMissingTexture;
+    // The frame takes the picture's shape, at the height it has.
+    if (LEVEL_ICON_BG) {
+      const float aspect = icon && icon->height() > 0 ? static_cast<float>(icon->width()) / icon->height()
+                                                      : m_levelIconMissingTextureAspectRatio;
+      UiRect& frame = UiRect::Of(*LEVEL_ICON_BG);
+      frame.size.x = frame.size.y * aspect;
+    }
   };
 }
 

@@ -50,8 +50,10 @@ class LE_GUIInterface_WidgetImpl : public Component {
   Ref<ColorPicker> OBJECT_COLOR_PICKER;
   Ref<Object> OBJECT_VARIATION_MENU, OBJECT_VARIATION_BROWSER;
   Asset<Template> VARIATION_ENTRY;  // A button with a "Label".
+  Ref<Object> LEVEL_ICON_BG;        // Its frame, which takes the picture's shape.
   Ref<Sprite> LEVEL_ICON;
   Asset<Picture> m_levelIconMissingTexture;
+  float m_levelIconMissingTextureAspectRatio = 1;
 
   void OnCreate() override;
 

@@ -60,6 +60,7 @@ void LE_LevelEditorMain::OnCreate() {
   if (!Camera::Main(world())) LogError("LE_LevelEditorMain: Start: could not find main camera!");
   UR_CommandMgr& undo = UR_CommandMgr::Instance();
   undo.Reset();
+  undo.SetIsDestroyedOnSceneLoad(world(), true);
   undo.SetStoredBytesLimit(static_cast<int64_t>(UNDO_REDO_MEMORY_LIMIT) << 20);
   LE_Object::ResetUIDs();
   if (IS_OBJECT_EDITOR) m_GUI3dObject = object().Add<LE_GUI3dObject>();
