@@ -68,6 +68,10 @@ Reader TakeWhat(Player& player, Arguments& arguments) {
     if (subject == "tagged") return Print(world.FindAllWithTag(what).Count());
     if (subject == "file") return ReadWholeFile(world.Use<DataFolder>().PathOf(what)).value_or("none");
     if (subject == "file-exists") return Print(FileExists(world.Use<DataFolder>().PathOf(what)));
+    if (subject == "folder") {
+      const std::vector<std::string> names = ListFolder(world.Use<DataFolder>().PathOf(what));
+      return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
+    }
     if (subject == "zip")
       return fmt::format("{}", fmt::join(EditorMapZip::List(world.Use<DataFolder>().PathOf(what)), ", "));
     if (subject == "clock" && what == "scale") return Print(world.clock().scale);
@@ -183,8 +187,8 @@ void SetSetting(Player& player, Arguments& arguments) {
 
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"get WHAT",
-     "prints OBJECT Component.field, pref KEY, save KEY, tagged TAG, file NAME, file-exists NAME, zip FILE "
-     "(its entries), clock "
+     "prints OBJECT Component.field, pref KEY, save KEY, tagged TAG, file NAME, file-exists NAME, folder NAME "
+     "(its entries, or none), zip FILE (its entries), clock "
      "scale|step, process memory|heap (resident, and allocated, in MiB), world objects, note NAME or focus",
      [](Player& player, Arguments& arguments) { fmt::print("{}\n", TakeWhat(player, arguments)()); }},
     {"expect WHAT OP VALUE",

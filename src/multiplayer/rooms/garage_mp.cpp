@@ -1,6 +1,8 @@
 #include "multiplayer/rooms/garage_mp.h"
 
 #include "account/kestrin_api_user.h"
+#include "mods/browser/mod_browser.h"
+#include "mods/mod_manager.h"
 #include "multiplayer/rooms/safe_string.h"
 #include "platform/assets/text.h"
 #include "platform/net/room_client.h"
@@ -45,8 +47,8 @@ ZAV_COMPONENT(GarageMP) {
              RoomsList_UI, PrivateRoomKey_Field, PrivateRoom_Region_DropDown, PublicRoom_Region_DropDown,
              PrivateRoom_Join_Button, JoinPrivateRoom_Button, Connection_Health_Indicator_Label,
              Connection_Health_Dot_Image, Public_Region_Indicator_Label, ConnectionHealthIcons,
-             SpriteNotFoundForThisMap, SpriteNeedsDownloadForThisMap, ConnectWindow, isReadyForRoom,
-             PrivateRoomRegion, PublicRoomRegion, hasAccess);
+             SpriteNotFoundForThisMap, SpriteNeedsDownloadForThisMap, ConnectWindow, ModMan, ModBro,
+             isReadyForRoom, PrivateRoomRegion, PublicRoomRegion, hasAccess);
   ZAV_ACTIONS(JoinLocal, JoinLocalPublic, JoinLocalRegion, ChangeRegionPublic, ChangePrivateRoomRegion,
               SearchRooms, RefreshRoomsManually, JoinRoomName, JoinPrivateRoom, JoinRoom, LeaveRoom);
 }
@@ -236,6 +238,7 @@ void GarageMP::connectedContinue() {
   }
   if (room.in_lobby()) {
     LogInfo("Already in lobby skipping...");
+    ShowRooms();  // The last list again, as the mods installed since then tell it.
   } else {
     room.JoinLobby();
   }
@@ -345,6 +348,8 @@ void GarageMP::JoinFriend(const std::string& room, const std::string& region) {
   LogInfo("Switching region to {}", region);
   JoinFromRaceRoom = room;
   JoinFromRaceRegion = region;
+  // Without a connection to leave, the one to the friend's region goes out at once.
+  if (client.idle()) return CustomConnect(region);
   Disconnect();
 }
 
