@@ -15,6 +15,8 @@ class LE_ConfigTerrain;
 class LE_GUI3dObject;
 class LE_GUI3dTerrain;
 class LE_LogicLevel;
+class LE_LogicObjects;
+class LE_ObjectMap;
 class LE_LogicTerrain;
 
 // The root of the editor scene. It makes the editor's parts in the first frame, feeds them the pointer,
@@ -26,8 +28,9 @@ class LE_LevelEditorMain : public Component {
   bool IS_CAMERA_MOVEMENT = true;
   bool IS_TERRAIN_EDITOR = true;
   bool IS_OBJECT_EDITOR = true;
-  int UNDO_REDO_MEMORY_LIMIT = 256;  // Mebibytes.
-  float CAMERA_SPEED = 60;           // Units a second, with the keys.
+  int UNDO_REDO_MEMORY_LIMIT = 256;   // Mebibytes.
+  float CAMERA_SPEED = 60;            // Units a second, with the keys.
+  Ref<LE_ObjectMap> ROOT_OBJECT_MAP;  // What the object browser offers.
 
   LE_EEditMode m_editMode = LE_EEditMode::TERRAIN;
   Vec3 m_camPivot;
@@ -61,6 +64,7 @@ class LE_LevelEditorMain : public Component {
   Ref<LE_GUI3dObject> m_GUI3dObject;
   std::unique_ptr<LE_LogicTerrain> m_logicTerrain;
   std::unique_ptr<LE_LogicLevel> m_logicLevel;
+  std::unique_ptr<LE_LogicObjects> m_logicObjects;
   bool m_isFirstUpdateInitialized = false;
   std::vector<std::function<void()>> m_executeWhenReady;
   int m_lastChangeFrame = -1;
