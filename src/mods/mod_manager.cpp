@@ -5,6 +5,7 @@
 #include "editor/menu_track_editor_to_ui.h"
 #include "garage/catalogue/motocross_garage.h"
 #include "garage/store/marketplace_script.h"
+#include "mods/browser/local_mod_info.h"
 #include "mods/browser/mod_browser.h"
 #include "mods/installed/mod_files.h"
 #include "mods/installed/mod_kind.h"
@@ -63,6 +64,13 @@ void ModManager::OnCreate() {
 
 std::string ModManager::InstallRoot() const { return Use<DataFolder>().PathOf(targetDirectory); }
 
+std::vector<std::string> ModManager::ModFolders() const {
+  std::vector<std::string> folders;
+  for (const std::string& name : FoldersIn(InstallRoot()))
+    if (!IsInstallLeftover(name)) folders.push_back(InstallRoot() + "/" + name);
+  return folders;
+}
+
 void ModManager::GetModsButton() {
   if (!std::exchange(FirstLoad, false)) return;
   GetMods();
@@ -76,8 +84,8 @@ void ModManager::GetMods() {
     return;
   }
   MakeFolders(pathMod + "/TrackEditor_Downloaded");
-  Mod_Path.clear();
-  for (const std::string& name : FoldersIn(root)) Mod_Path.push_back(root + "/" + name);
+  TidyInterruptedInstalls(root);
+  Mod_Path = ModFolders();
   SaveSnapshot();
   Mods.clear();
   ModIds.clear();
@@ -267,8 +275,7 @@ void ModManager::ReloadMods_ReturnButton() {
 }
 
 void ModManager::checkifmodschanged() {
-  std::vector<std::string> now;
-  for (const std::string& name : FoldersIn(InstallRoot())) now.push_back(InstallRoot() + "/" + name);
+  const std::vector<std::string> now = ModFolders();
   ReloadRequired = Mod_PathSnapshot.empty() ||
                    now != std::vector<std::string>(Mod_PathSnapshot.begin(), Mod_PathSnapshot.end());
 }

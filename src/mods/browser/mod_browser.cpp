@@ -14,6 +14,8 @@
 #include "platform/net/http.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
@@ -33,6 +35,8 @@ ZAV_COMPONENT(ModBrowser) {
 }
 
 void ModBrowser::OnCreate() {
+  // Downloads that a kill or the garage's end cut short; none of this browser's runs yet.
+  RemovePath(Use<DataFolder>().PathOf("Cache/Downloads"));
   GetTerms();
   InitMods(sort_by, false, 1, 1);
 }
