@@ -1,6 +1,7 @@
 #include "editor/level_editor/le_gui_interface_widget_impl.h"
 
 #include "platform/animation/animator.h"
+#include "platform/audio/sound_source.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/picture.h"
@@ -41,7 +42,19 @@ ZAV_COMPONENT(LE_GUIInterface_WidgetImpl) {
              OBJECT_FIND_PREFAB_BTN, OBJECT_SELECTED_MENU, OBJECT_DELETE_SELECTED_BTN, OBJECT_IS_SLEEP_MENU,
              OBJECT_IS_SLEEP_TOGGLE, OBJECT_COLOR_MENU, OBJECT_COLOR_PICKER, OBJECT_VARIATION_MENU,
              OBJECT_VARIATION_BROWSER, VARIATION_ENTRY, LEVEL_ICON_BG, LEVEL_ICON, m_levelIconMissingTexture,
-             m_levelIconMissingTextureAspectRatio);
+             m_levelIconMissingTextureAspectRatio, BUTTON_CLICK_AUDIO_SOURCE);
+  ZAV_ACTIONS(OnButtonClickSound, OnToggleClickSound);
+}
+
+void LE_GUIInterface_WidgetImpl::OnButtonClickSound() {
+  if (BUTTON_CLICK_AUDIO_SOURCE) BUTTON_CLICK_AUDIO_SOURCE->Play();
+}
+
+void LE_GUIInterface_WidgetImpl::OnToggleClickSound(bool) { OnButtonClickSound(); }
+
+// Every press of a control is heard, those made later (pickers, looks, the object tree) as well.
+void LE_GUIInterface_WidgetImpl::OnFrame() {
+  if (Use<Ui>().WasPressed()) OnButtonClickSound();
 }
 
 void LE_GUIInterface_WidgetImpl::Warn(const char* setter, const char* field) const {

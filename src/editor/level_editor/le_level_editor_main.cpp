@@ -153,15 +153,17 @@ void LE_LevelEditorMain::SetUpDefaultTerrain(LE_ConfigTerrain& config) {
 bool LE_LevelEditorMain::IsCursorOverUI() {
   const Ref<LE_GUIInterface> gui = LE_GUIInterface::Instance(world());
   bool over = gui && gui->delegates.IsCursorOverUI && gui->delegates.IsCursorOverUI();
-  // The mouse counts as well as touches, so that a click on a panel never reaches the ground behind it.
+  // The mouse counts as well as touches, so that a click on a panel never reaches the ground behind it; but
+  // while fingers are down, a mouse left resting on a panel is not what points.
   const Input& input = Use<Input>();
-  over = over || Use<Ui>().IsOverInterface(input.mouse_position());
+  const bool mouse = input.touches().empty();
+  over = over || (mouse && Use<Ui>().IsOverInterface(input.mouse_position()));
   if (m_cameraPerspectiveGizmo) {
     const Rect cube = m_cameraPerspectiveGizmo->PixelRect();
     const auto inside = [&](Vec2 at) {
       return at.x >= cube.x && at.y >= cube.y && at.x < cube.x + cube.width && at.y < cube.y + cube.height;
     };
-    over = over || inside(input.mouse_position());
+    over = over || (mouse && inside(input.mouse_position()));
     for (const Touch& touch : input.touches()) over = over || inside(touch.position);
   }
   const int frame = static_cast<int>(clock().frame);

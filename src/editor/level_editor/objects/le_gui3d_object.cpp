@@ -325,7 +325,7 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
   if (dragging_template && !m_draggedPath.empty()) {
     m_isInteractable ? ShowPreview(screen) : (m_preview ? m_preview->SetActive(false) : void());
   } else if (m_wasDragging) {
-    if (m_isInteractable) ShowPreview(screen);
+    // Where it was last shown: a finger that has let go is no longer anywhere.
     DropPreview();
   }
   m_wasDragging = dragging_template;
