@@ -22,9 +22,10 @@ class EditHandleTest : public WorldTest {
     object.SetLayer(LE_ObjectEditHandle::kLayer);
     for (Object* child : object.children()) SetLayer(*child);
   }
-  // Where a point at the handle, in shares of its size, is on the screen.
+  // Where a point at the handle, in shares of its grips' shape (nine times their size), is on the screen.
   Vec2 Seen(LE_ObjectEditHandle& handle, Vec3 at) {
-    return Vec2(Camera::Main(world())->WorldToScreen(handle.object().local_scale() * at));
+    return Vec2(
+        Camera::Main(world())->WorldToScreen(handle.object().position() + handle.PartSize() * 9 * at));
   }
   List<Vec3> Axes(LE_ObjectEditHandle& handle, bool planar) {
     List<Vec3> axes;

@@ -1,10 +1,12 @@
 #include "editor/level_editor/le_gui_interface_widget_impl.h"
 
+#include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/picture.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
+#include "platform/ui/layout/ui_rect.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
@@ -34,7 +36,7 @@ ZAV_COMPONENT(LE_GUIInterface_WidgetImpl) {
              TERRAIN_READ_PAINT_HEIGHT_BTN, TERRAIN_UI_MODE_CREATE, TERRAIN_UI_MODE_EDIT, OBJECT_BROWSER,
              OBJECT_PREVIEW_MESSAGE, OBJECT_FOCUS_SELECTED_BTN, OBJECT_DUPLICATE_SELECTED_BTN,
              OBJECT_DELETE_SELECTED_BTN, OBJECT_COLOR_MENU, OBJECT_VARIATION_MENU, OBJECT_VARIATION_BROWSER,
-             VARIATION_ENTRY, LEVEL_ICON, m_levelIconMissingTexture);
+             VARIATION_ENTRY, LEVEL_ICON, m_levelIconMissingTexture, SIDE_PANEL);
 }
 
 void LE_GUIInterface_WidgetImpl::Warn(const char* setter, const char* field) const {
@@ -52,6 +54,14 @@ bool LE_GUIInterface_WidgetImpl::IsCursorOverUI() const {
     if (ui.IsOverInterface(at)) return true;
   }
   return false;
+}
+
+float LE_GUIInterface_WidgetImpl::SidePanelRightPixelOffset() const {
+  if (!SIDE_PANEL || !SIDE_PANEL->active()) return 0;
+  const Rect panel = UiRect::Of(*SIDE_PANEL).ScreenRect();
+  const float screen = Use<Device>().screen_size.x;
+  if (panel.x + panel.width / 2 < screen / 2) return -std::max(panel.x + panel.width, 0.0f);
+  return std::max(screen - panel.x, 0.0f);
 }
 
 Ref<Draggable> LE_GUIInterface_WidgetImpl::DraggedLeaf() const {
@@ -90,6 +100,8 @@ void LE_GUIInterface_WidgetImpl::OnCreate() {
   const Ref<LE_GUIInterface> gui = found;
   LE_GUIInterface::Delegates& d = gui->delegates;
   d.IsCursorOverUI = [this] { return IsCursorOverUI(); };
+  d.GetObliqueCameraPerspectiveRightPixelOffset = [this] { return SidePanelRightPixelOffset(); };
+  d.GetCameraPerspectiveGizmoRightPixelOffset = [] { return 0.0f; };
   d.SetTerrainUIMode = [this](ETerrainUIMode mode) {
     if (TERRAIN_UI_MODE_CREATE) TERRAIN_UI_MODE_CREATE->SetActive(mode == ETerrainUIMode::CREATE);
     if (TERRAIN_UI_MODE_EDIT) TERRAIN_UI_MODE_EDIT->SetActive(mode == ETerrainUIMode::EDIT);

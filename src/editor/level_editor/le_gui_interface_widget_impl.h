@@ -33,11 +33,14 @@ class LE_GUIInterface_WidgetImpl : public Component {
   Asset<Template> VARIATION_ENTRY;  // A button with a "Label".
   Ref<Sprite> LEVEL_ICON;
   Asset<Picture> m_levelIconMissingTexture;
+  Ref<Object> SIDE_PANEL;  // The panel beside the view, which the camera centres its picture beside.
 
   void OnCreate() override;
 
  private:
   bool IsCursorOverUI() const;
+  // Pixels that the side panel covers from the view's right edge; negative from its left.
+  float SidePanelRightPixelOffset() const;
   void FillPicker(const Ref<Object>& picker, const std::vector<Asset<Picture>>& pictures, int selected,
                   const std::function<void(int)>& chosen);
   Ref<Draggable> DraggedLeaf() const;

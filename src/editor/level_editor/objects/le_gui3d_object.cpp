@@ -431,6 +431,7 @@ void LE_GUI3dObject::FocusSelected() {
   Object& eye = camera->object();
   eye.SetPosition(target - eye.forward() * kDistance);
   eye.LookAt(target);
+  if (m_onFocused) m_onFocused(target, kDistance);
 }
 
 void LE_GUI3dObject::SelectNFocusPrefabInstanceInScene() {

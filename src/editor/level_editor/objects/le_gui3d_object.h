@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -20,6 +21,8 @@ class LE_GUI3dObject : public Component {
   static constexpr float SELECTION_MAX_OVERSIZE = 10;
 
   bool m_isInteractable = true;
+  // Told of the point that the camera was brought to look at, and from how far.
+  std::function<void(Vec3, float)> m_onFocused;
 
   Ref<LE_Object> SelectedObject() const { return m_selectedObject; }
   void Select(Ref<LE_Object> object);
