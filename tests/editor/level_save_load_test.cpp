@@ -195,7 +195,33 @@ TEST_F(LevelSaveLoadTest, ObjectsOnTheGroundFollowItAndGridObjectsSettleOnTheGri
   RunFrames(30);
   EXPECT_NEAR(gate.object().position().x, 4, 1e-2f);
   EXPECT_NEAR(gate.object().position().z, 4, 1e-2f);
-  EXPECT_NEAR(gate.object().euler().y, 45, 1e-2f);
+  EXPECT_NEAR(gate.object().euler().y, 50, 1e-2f) << "the grid leaves turning free";
+}
+
+// Halves go to the even grid line; an object that keeps moving never snaps, and once let go it comes
+// halfway each frame after a fifth of a second.
+TEST_F(LevelSaveLoadTest, AGridSnapsHalvesToTheEvenLineAndOnlyWhatKeepsStill) {
+  Object& box =
+      Build(R"(<Object name="Box"><S_SnapToGrid m_isInstantSnap="true" m_isSnapAxisY="false"/></Object>)");
+  for (const auto& [from, to] : {std::pair{15.0f, 20.0f}, {25.0f, 20.0f}, {-5.0f, 0.0f}, {31.0f, 30.0f}}) {
+    box.SetPosition({from, 3, 0});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(box.position().x, to) << from;
+    EXPECT_FLOAT_EQ(box.position().y, 3);
+  }
+  S_SnapToGrid& still =
+      *Build(R"(<Object name="Still"><S_SnapToGrid m_snapCondition="1"/></Object>)").Get<S_SnapToGrid>();
+  for (int frame = 0; frame < 30; ++frame) {
+    still.object().SetPosition({4 + frame * 0.01f, 0, 0});
+    RunFrames(1);
+  }
+  EXPECT_FLOAT_EQ(still.object().position().x, 4.29f) << "dragged on, it never snapped";
+  RunSeconds(0.18f);
+  EXPECT_FLOAT_EQ(still.object().position().x, 4.29f);
+  RunSeconds(0.05f);
+  EXPECT_LT(still.object().position().x, 4.2f);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(still.object().position().x, 0, 1e-2f);
 }
 
 TEST_F(LevelSaveLoadTest, AStreamedObjectComesAndGoesWithTheCameraAndKeepsItsEdits) {
