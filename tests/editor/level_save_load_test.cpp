@@ -8,9 +8,11 @@
 #include "editor/level_editor/terrain/le_logic_terrain.h"
 #include "editor/level_editor/undo/ur_command_mgr.h"
 #include "editor/maps/editor_map_files.h"
+#include "platform/net/http.h"
 #include "platform/scene/template.h"
 #include "platform/storage/files.h"
 #include "platform/terrain/terrain.h"
+#include "proving_ground/spinner.h"
 #include "support/world_test.h"
 
 namespace zav {
@@ -132,6 +134,25 @@ TEST_F(LevelSaveLoadTest, TheBrushKeepsAtLeastOneStep) {
   EXPECT_FLOAT_EQ(cursor.Size(), 1.0f / 256);
   cursor.SetSize(0.1f);
   EXPECT_FLOAT_EQ(cursor.Size(), 25.0f / 256);
+}
+
+// The editor reads its level through a local request, in the background.
+TEST_F(LevelSaveLoadTest, TheLevelFileIsReadThroughALocalRequest) {
+  const LE_LevelBlocks blocks{"data", "meta"};
+  ASSERT_TRUE(ExampleGame_LoadSave::SaveByFileName(world(), "TrackEditor/B.zavadvmap", blocks).ok);
+  Object& holder = Build(R"(<Object name="Reader"><Spinner/></Object>)");
+  std::vector<std::optional<LE_LevelBlocks>> results;
+  for (const char* name : {"TrackEditor/B.zavadvmap", "TrackEditor/None.zavadvmap", "../B.zavadvmap"}) {
+    holder.Get<Spinner>()->Start(ExampleGame_LoadSave::LoadRoutineByFileName(
+        &world(), name, [&](std::optional<LE_LevelBlocks> got) { results.push_back(std::move(got)); }));
+  }
+  for (int frame = 0; frame < 100 && results.size() < 3; ++frame) {
+    world().Use<Http>().WaitForReplies(1);
+    RunFrames(1);
+  }
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_FALSE(results[0]) << "the one outside the data folder answers at once";
+  EXPECT_EQ(std::ranges::count_if(results, [](const auto& got) { return got && got->m_data == "data"; }), 1);
 }
 
 TEST_F(LevelSaveLoadTest, TheLevelFileKeepsBothBlocksAndStaysInTheDataFolder) {
