@@ -5,6 +5,7 @@
 #include "editor/menu_track_editor_to_ui.h"
 #include "garage/catalogue/motocross_garage.h"
 #include "garage/store/marketplace_script.h"
+#include "mods/browser/local_mod_info.h"
 #include "mods/browser/mod_browser.h"
 #include "mods/installed/mod_files.h"
 #include "mods/installed/mod_kind.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
+#include "race/main_camera.h"
 #include "race/selection/menu_race_pick.h"
 #include "race/selection/new_ui_map_preview.h"
 #include "shell/notifications/notifications.h"
@@ -63,6 +65,13 @@ void ModManager::OnCreate() {
 
 std::string ModManager::InstallRoot() const { return Use<DataFolder>().PathOf(targetDirectory); }
 
+std::vector<std::string> ModManager::ModFolders() const {
+  std::vector<std::string> folders;
+  for (const std::string& name : FoldersIn(InstallRoot()))
+    if (!IsInstallLeftover(name)) folders.push_back(InstallRoot() + "/" + name);
+  return folders;
+}
+
 void ModManager::GetModsButton() {
   if (!std::exchange(FirstLoad, false)) return;
   GetMods();
@@ -76,8 +85,8 @@ void ModManager::GetMods() {
     return;
   }
   MakeFolders(pathMod + "/TrackEditor_Downloaded");
-  Mod_Path.clear();
-  for (const std::string& name : FoldersIn(root)) Mod_Path.push_back(root + "/" + name);
+  TidyInterruptedInstalls(root);
+  Mod_Path = ModFolders();
   SaveSnapshot();
   Mods.clear();
   ModIds.clear();
@@ -256,8 +265,11 @@ void ModManager::DeleteInstantModBrButtons() {
   GetMods();
 }
 
+// The editor's list is made again after the scan, so that it holds the maps that the scan has just copied.
 void ModManager::ReloadModsFinal_Submit() {
   DeleteInstantModBrButtons();
+  if (const Ref<Menu_TrackEditorToUI> editor_maps = OnMainCamera<Menu_TrackEditorToUI>(world()))
+    editor_maps->ReloadButtons();
   ReloadRequired = false;
 }
 
@@ -267,8 +279,7 @@ void ModManager::ReloadMods_ReturnButton() {
 }
 
 void ModManager::checkifmodschanged() {
-  std::vector<std::string> now;
-  for (const std::string& name : FoldersIn(InstallRoot())) now.push_back(InstallRoot() + "/" + name);
+  const std::vector<std::string> now = ModFolders();
   ReloadRequired = Mod_PathSnapshot.empty() ||
                    now != std::vector<std::string>(Mod_PathSnapshot.begin(), Mod_PathSnapshot.end());
 }

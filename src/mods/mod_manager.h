@@ -96,6 +96,8 @@ class ModManager : public Component {
 
   // The install root: the data folder and targetDirectory.
   std::string InstallRoot() const;
+  // Its mods' folders, whole paths in listing order.
+  std::vector<std::string> ModFolders() const;
 
   void OnCreate() override;
 

@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "mods/browser/mod_ui_item.h"
+#include "mods/browser/mod_window_ui.h"
+#include "mods/browser/new_mod_window.h"
 #include "mods/mod_manager.h"
 #include "platform/net/http.h"
 #include "platform/storage/settings.h"
@@ -87,7 +89,10 @@ TEST_F(ModBrowserTest, LooksModsUpByIdFromTheListOnceItIsWhole) {
 }
 
 TEST_F(ModBrowserTest, InstallsTheCurrentFileAndRecordsItOnlyWhenItUnpacked) {
+  const std::string cut_short = data_folder() + "/Cache/Downloads/0a1b/2c3d.zip.partial";
+  WriteWholeFile(cut_short, "PK");
   ModBrowser& browser = Browser();
+  EXPECT_FALSE(fs::exists(cut_short));
   const std::string root = world().FindFirst<ModManager>()->InstallRoot();
   ASSERT_TRUE(browser.GetModfilesDataByModId(1003));
   EXPECT_FALSE(browser.GetModfilesDataByModId(1003));  // Both would write the same file.
@@ -136,19 +141,28 @@ TEST_F(ModBrowserTest, FetchesEachPictureOnce) {
   const auto waiting = [&] {
     int count = 0;
     for (int i = 0; i < static_cast<int>(browser.Browser_List_View_UI->ChildCount()); ++i)
-      count += browser.Browser_List_View_UI->Child(i).Get<Mod_UI_item>()->Loading_UI->active();
+      count += browser.Browser_List_View_UI->Child(i).Get<Mod_UI_item>()->Loading_UI->active_self();
     return count;
   };
-  // Until every tile shows its picture and nothing more has been asked for in a while; a sanitized build on a
-  // busy machine may take minutes.
+  const Ref<ModWindowUI> window = browser.Mod_Window;
+  const Ref<NewModWindow> newest_panel = world().FindFirst<NewModWindow>(Search::kHiddenToo);
+  // The page's overlays count while it is hidden too; a gallery frame only while the mod has its picture.
+  const auto shown = [&] {
+    bool window_done = !window->Loading_Main_Image->active_self();
+    for (const Ref<Object>& overlay :
+         {window->Loading_Gallery_1_Image, window->Loading_Gallery_2_Image, window->Loading_Gallery_3_Image})
+      window_done = window_done && !(overlay->active_self() && overlay->parent()->active_self());
+    return waiting() == 0 && (!window->ModInfo || window_done) && !newest_panel->Loading_UI->active_self();
+  };
+  // Until every picture shows, waiting on the service rather than the clock; then a few frames more, in which
+  // a late second request would still be counted.
   const auto settle = [&] {
-    for (size_t asked = 0, still = 0, frames = 0; (still < 20 || waiting() > 0) && frames < 12000; ++frames) {
-      still = pictures().size() == asked ? still + 1 : 0;
-      asked = pictures().size();
-      // At the pace of real frames, so that the game's clock does not run out the requests' time.
-      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    for (int frames = 0; !shown() && frames < 6000; ++frames) {
+      world().Use<Http>().WaitForReplies(0.05f);
       RunFrames(1);
     }
+    world().Use<Http>().WaitForReplies(1);
+    RunFrames(5);
   };
   browser.LoadFirstPage();
   settle();

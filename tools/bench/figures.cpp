@@ -11,7 +11,10 @@
 #include "editor/level_editor/le_config_terrain.h"
 #include "editor/level_editor/save/le_save_load.h"
 #include "editor/level_editor/terrain/le_logic_terrain.h"
+#include "mods/browser/mod_browser.h"
+#include "mods/mod_manager.h"
 #include "platform/input/input.h"
+#include "platform/net/http.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
@@ -244,6 +247,33 @@ double ModsPageOpen(const Trial& trial) {
   });
 }
 
+// How long the scan of the installed mods holds the garage with twenty of them, each of which it asks the mod
+// service about; with the service stalled, the first question waits out its time and the rest are not asked.
+double ModsScan(const Trial& trial, bool stalled) {
+  Session session(trial, kLow);
+  World& world = session.world();
+  world.Use<Preferences>().SetText("user-generated-content-terms", "true");
+  session.Load("MotocrossGarage");
+  session.Do({"wait-widget", "Parts"});
+  ModBrowser& browser = *world.FindFirst<ModBrowser>(Search::kHiddenToo);
+  // The catalogue's first mods but its broken ones, which would not install.
+  std::vector<int> ids;
+  for (int id = 1001; std::ssize(ids) < std::clamp(RoundToInt(20 * trial.length), 2, 20); ++id) {
+    if (id < 1016 || id > 1019) ids.push_back(id);
+  }
+  for (const int id : ids) browser.GetModfilesDataByModId(id);
+  const auto downloading = [&] {
+    return std::ranges::any_of(ids, [&](int id) { return browser.IsDownloading(id); });
+  };
+  for (int frames = 0; frames < 6000 && downloading(); ++frames) {
+    world.Use<Http>().WaitForReplies(0.05f);
+    session.RunFrames();
+  }
+  if (stalled) session.Do({"stall-services"});
+  ModManager& mods = *world.FindFirst<ModManager>(Search::kHiddenToo);
+  return Timed([&] { mods.DeleteInstantModBrButtons(); });
+}
+
 // A level of three paints and 500 objects on a terrain of 513 x 513 samples.
 struct BigLevel {
   explicit BigLevel(Session& session) : world(session.world()) {
@@ -310,6 +340,8 @@ constexpr Figure kFigures[] = {
     {"editor_sculpt_frame", "ms", SculptFrame},
     {"mods_page_open", "s", ModsPageOpen},
     {"mods_page_frame", "ms", ModsPageFrame},
+    {"mods_scan", "s", [](const Trial& trial) { return ModsScan(trial, false); }},
+    {"mods_scan_stalled", "s", [](const Trial& trial) { return ModsScan(trial, true); }},
     {"editor_level_save", "s", LevelSave},
     {"editor_level_load", "s", LevelLoad},
     {"editor_level_file", "MiB", LevelSize},

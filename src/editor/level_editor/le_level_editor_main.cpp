@@ -5,8 +5,10 @@
 #include "editor/level_editor/le_event_interface.h"
 #include "editor/level_editor/le_logic_level.h"
 #include "editor/level_editor/objects/le_gui3d_object.h"
+#include "editor/level_editor/objects/le_logic_objects.h"
 #include "editor/level_editor/objects/le_object.h"
 #include "editor/level_editor/objects/le_object_commands.h"
+#include "editor/level_editor/objects/le_object_map.h"
 #include "editor/level_editor/terrain/le_gui3d_terrain.h"
 #include "editor/level_editor/terrain/le_logic_terrain.h"
 #include "editor/level_editor/undo/ur_command_mgr.h"
@@ -27,8 +29,8 @@ constexpr float kOrthoOffsetShare = 0.2f;  // Of the far clip: how far the camer
 
 ZAV_COMPONENT(LE_LevelEditorMain) {
   ZAV_FIELDS(IS_WITH_CAMERA_PERSPECTIVE_GIZMO, CAMERA_PERSPECTIVE_GIZMO_LAYER, IS_OBLIQUE_FOCUS_CENTERING,
-             IS_CAMERA_MOVEMENT, IS_TERRAIN_EDITOR, IS_OBJECT_EDITOR, UNDO_REDO_MEMORY_LIMIT, m_camPivot,
-             IsUndoable, IsRedoable, IsReady);
+             IS_CAMERA_MOVEMENT, IS_TERRAIN_EDITOR, IS_OBJECT_EDITOR, UNDO_REDO_MEMORY_LIMIT, ROOT_OBJECT_MAP,
+             m_camPivot, IsUndoable, IsRedoable, IsReady);
   ZAV_ACTIONS(Undo, Redo);
 }
 
@@ -57,6 +59,7 @@ void LE_LevelEditorMain::OnCreate() {
   if (!Camera::Main(world())) LogError("LE_LevelEditorMain: Start: could not find main camera!");
   UR_CommandMgr& undo = UR_CommandMgr::Instance();
   undo.Reset();
+  undo.SetIsDestroyedOnSceneLoad(world(), true);
   undo.SetStoredBytesLimit(static_cast<int64_t>(UNDO_REDO_MEMORY_LIMIT) << 20);
   LE_Object::ResetUIDs();
   if (IS_OBJECT_EDITOR) {
@@ -80,51 +83,6 @@ void LE_LevelEditorMain::OnCreate() {
     });
     gui->events.OnUndoBtn.Listen(*this, [this] { Undo(); });
     gui->events.OnRedoBtn.Listen(*this, [this] { Redo(); });
-    gui->events.OnObjectSelectDraggable.Listen(*this, [this](const std::string& path) {
-      if (m_GUI3dObject) m_GUI3dObject->SetDraggedTemplate(path);
-    });
-    gui->events.OnSelectedObjectDeleteBtn.Listen(*this, [this] {
-      const Ref<LE_GUIInterface> gui = LE_GUIInterface::Instance(world());
-      if (!m_GUI3dObject || !m_GUI3dObject->SelectedObject()) return;
-      if (gui && gui->delegates.ShowPopupConfirmDeleteObject) {
-        gui->delegates.ShowPopupConfirmDeleteObject([this](bool yes) {
-          if (yes && m_GUI3dObject) m_GUI3dObject->DeleteSelected();
-        });
-      } else {
-        m_GUI3dObject->DeleteSelected();
-      }
-    });
-    gui->events.OnSelectedObjectFocusBtn.Listen(*this, [this] {
-      if (m_GUI3dObject) m_GUI3dObject->FocusSelected();
-    });
-    gui->events.OnSelectedPrefabFindBtn.Listen(*this, [this] {
-      if (m_GUI3dObject) m_GUI3dObject->SelectNFocusPrefabInstanceInScene();
-    });
-    gui->events.OnObjectEditModeBtn.Listen(*this, [this](LE_EObjectEditMode mode) {
-      if (m_GUI3dObject) m_GUI3dObject->SetObjectEditMode(mode);
-    });
-    gui->events.OnObjectEditSpaceBtn.Listen(*this, [this](LE_EObjectEditSpace space) {
-      if (m_GUI3dObject) m_GUI3dObject->SetObjectEditSpace(space);
-    });
-    gui->events.OnSelectedObjectDuplicateBtn.Listen(*this, [this] {
-      if (m_GUI3dObject) m_GUI3dObject->DuplicateSelected();
-    });
-    gui->events.OnSelectedObjectVariationIndexChanged.Listen(*this, [this](int index) {
-      if (!m_GUI3dObject || !m_GUI3dObject->SelectedObject()) return;
-      const LE_Object& selected = *m_GUI3dObject->SelectedObject();
-      if (index == selected.m_variationsDefaultIndex || !selected.m_variationsActivateDeactivate.Has(index))
-        return;
-      UR_CommandMgr::Instance().Execute(std::make_unique<LE_CmdChangeObjectVariation>(
-          world(), selected.m_UID, selected.m_variationsDefaultIndex, index));
-    });
-    gui->events.OnSelectedObjectColorChanged.Listen(*this, [this](Color color) {
-      if (!m_GUI3dObject || !m_GUI3dObject->SelectedObject()) return;
-      const LE_Object& selected = *m_GUI3dObject->SelectedObject();
-      const Color& now = selected.m_color;
-      const Color delta{color.r - now.r, color.g - now.g, color.b - now.b, color.a - now.a};
-      UR_CommandMgr::Instance().Execute(
-          std::make_unique<LE_CmdChangeObjectColor>(world(), selected.m_UID, delta, clock().unscaled_time));
-    });
   }
 }
 
@@ -132,6 +90,7 @@ void LE_LevelEditorMain::OnDestroy() {
   UR_CommandMgr::Instance().Reset();
   if (m_GUI3dObject) m_GUI3dObject->m_onFocused = nullptr;
   m_executeWhenReady.clear();
+  m_logicObjects.reset();
   if (m_input) m_input->Destroy();
   m_input.reset();
   m_logicTerrain.reset();
@@ -156,6 +115,8 @@ void LE_LevelEditorMain::FirstUpdate() {
     m_GUI3dTerrain = object().Add<LE_GUI3dTerrain>();
     m_logicTerrain = std::make_unique<LE_LogicTerrain>(*this, *Get<LE_ConfigTerrain>(), *m_GUI3dTerrain);
   }
+  if (m_GUI3dObject)
+    m_logicObjects = std::make_unique<LE_LogicObjects>(*this, m_GUI3dObject, ROOT_OBJECT_MAP);
   m_logicLevel = std::make_unique<LE_LogicLevel>(*this, *Get<LE_ConfigLevel>(), *Get<LE_ConfigTerrain>(),
                                                  m_logicTerrain.get());
   if (IS_WITH_CAMERA_PERSPECTIVE_GIZMO) SetUpViewCube();
@@ -304,6 +265,7 @@ void LE_LevelEditorMain::OnFrame() {
     }
   }
   if (m_logicTerrain) m_logicTerrain->Update();
+  if (m_logicObjects) m_logicObjects->Update();
   if (m_input) m_input->Update();
   FeedCursors(over_ui);
   KeyCombinations();

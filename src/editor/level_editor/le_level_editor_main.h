@@ -16,6 +16,8 @@ class LE_ConfigTerrain;
 class LE_GUI3dObject;
 class LE_GUI3dTerrain;
 class LE_LogicLevel;
+class LE_LogicObjects;
+class LE_ObjectMap;
 class LE_LogicTerrain;
 
 // The root of the editor scene. It makes the editor's parts in the first frame, feeds them the pointer,
@@ -31,7 +33,8 @@ class LE_LevelEditorMain : public Component, public LE_IInputHandler {
   bool IS_CAMERA_MOVEMENT = true;
   bool IS_TERRAIN_EDITOR = true;
   bool IS_OBJECT_EDITOR = true;
-  int UNDO_REDO_MEMORY_LIMIT = 256;  // Mebibytes.
+  int UNDO_REDO_MEMORY_LIMIT = 256;   // Mebibytes.
+  Ref<LE_ObjectMap> ROOT_OBJECT_MAP;  // What the object browser offers.
 
   LE_EEditMode m_editMode = LE_EEditMode::TERRAIN;
   Vec3 m_camPivot;
@@ -81,6 +84,7 @@ class LE_LevelEditorMain : public Component, public LE_IInputHandler {
   std::unique_ptr<LE_LogicTerrain> m_logicTerrain;
   std::unique_ptr<LE_LogicLevel> m_logicLevel;
   std::unique_ptr<LE_Input> m_input;
+  std::unique_ptr<LE_LogicObjects> m_logicObjects;
   bool m_isFirstUpdateInitialized = false;
   bool m_isSecondUpdateInitialized = false;
   Vec2 m_cursorScreenCoords{0};

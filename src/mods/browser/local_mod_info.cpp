@@ -1,7 +1,9 @@
 #include "mods/browser/local_mod_info.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/assets/resources.h"
 #include "platform/log/log.h"
@@ -14,6 +16,16 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kRecord = "version.json";
+constexpr std::string_view kFresh = ".new", kOld = ".old";
+
+bool IsNumber(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return fs::is_directory(fs::symlink_status(path, error));
+}
 
 }  // namespace
 
@@ -57,8 +69,8 @@ bool NeedsUpdate(const std::optional<LocalModInfoJson>& local,
 
 std::string InstallArchive(const std::string& archive, const std::string& install_folder,
                            const LocalModInfoJson& info) {
-  const std::string fresh = install_folder + ".new";
-  const std::string old = install_folder + ".old";
+  const std::string fresh = install_folder + std::string(kFresh);
+  const std::string old = install_folder + std::string(kOld);
   RemovePath(fresh);
   std::string failed = FileExists(archive) ? UnpackZip(archive, fresh) : "The zip file does not exist.";
   if (failed.empty()) failed = WriteLocalModInfo(fresh, info);
@@ -79,6 +91,36 @@ std::string InstallArchive(const std::string& archive, const std::string& instal
   }
   RemovePath(old);
   return "";
+}
+
+// Only downloads install, into folders named by the mod's number, so a folder that a player put in by hand
+// keeps its name whatever it is.
+bool IsInstallLeftover(const std::string& folder_name) {
+  return std::ranges::any_of(
+      std::initializer_list<std::string_view>{kFresh, kOld}, [&](std::string_view end) {
+        return folder_name.ends_with(end) && IsNumber(folder_name.substr(0, folder_name.size() - end.size()));
+      });
+}
+
+void TidyInterruptedInstalls(const std::string& root) {
+  std::set<std::string> cut_short;
+  for (const std::string& name : ListFolder(root))
+    if (IsInstallLeftover(name)) cut_short.insert(name.substr(0, name.size() - kFresh.size()));
+  for (const std::string& id : cut_short) {
+    const std::string mod = root + "/" + id, fresh = mod + std::string(kFresh), old = mod + std::string(kOld);
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(mod, error))) {
+      // Killed between the two steps of the swap: the new folder if it came out whole, else the old one.
+      const std::string& back = IsFolder(fresh) && FileExists(fresh + "/" + kRecord) ? fresh : old;
+      if (IsFolder(back)) {
+        fs::rename(back, mod, error);
+        LogWarning("The install of mod {} was cut short; the {} files are kept", id,
+                   &back == &fresh ? "new" : "old");
+      }
+    }
+    RemovePath(fresh);
+    RemovePath(old);
+  }
 }
 
 }  // namespace zav

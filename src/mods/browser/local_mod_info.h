@@ -32,4 +32,11 @@ bool NeedsUpdate(const std::optional<LocalModInfoJson>& local,
 std::string InstallArchive(const std::string& archive, const std::string& install_folder,
                            const LocalModInfoJson& info);
 
+// The folders that an install keeps beside a mod's own while it works: never a mod themselves.
+bool IsInstallLeftover(const std::string& folder_name);
+// Finishes or undoes, in the install root, each install that was cut short (the game killed while it
+// unpacked or swapped): a new folder that is whole, with its record, takes the mod's place if that is empty;
+// else the old one goes back there; whatever is left over goes.
+void TidyInterruptedInstalls(const std::string& root);
+
 }  // namespace zav

@@ -14,6 +14,8 @@
 #include "platform/net/http.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
@@ -33,6 +35,8 @@ ZAV_COMPONENT(ModBrowser) {
 }
 
 void ModBrowser::OnCreate() {
+  // Downloads that a kill or the garage's end cut short; none of this browser's runs yet.
+  RemovePath(Use<DataFolder>().PathOf("Cache/Downloads"));
   GetTerms();
   InitMods(sort_by, false, 1, 1);
 }
@@ -48,6 +52,8 @@ void ModBrowser::AcceptTerms() {
 }
 
 void ModBrowser::LoadFirstPage() {
+  // Where the pages start again: Next goes on from the page shown.
+  currentPage = 1;
   initallmods();
   LoadModsToUI(1, currentTag, SortBy_Popular);
 }
@@ -167,6 +173,7 @@ void ModBrowser::LoadModsBySearch(int page, const std::string& search) {
 void ModBrowser::DisplayMod(const ZavModIo::Mod& mod) {
   if (!Mod_UI_item_Prefab || !Browser_List_View_UI) return;
   Object& tile = world().Instantiate(*Mod_UI_item_Prefab);
+  tile.SetName(mod.name);
   tile.SetParent(Browser_List_View_UI, Keep::kLocalPose);
   const Ref<Mod_UI_item> item = tile.Get<Mod_UI_item>();
   if (!item) return;

@@ -126,6 +126,8 @@ class ModBrowser : public Component {
   void Pop(const std::string& text);
   Routine Watch(std::shared_ptr<Running> download);
   void Complete(const Running& download, const std::string& failure);
+  void Install(const Running& download);
+  void ShowInstallState(int mod_id);
   Object* MakeProgressBar();
   void DisplayMod(const ZavModIo::Mod& mod);
   void ClearTiles();

@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include "mods/browser/mod_browser.h"
+#include "mods/browser/mod_ui_item.h"
+#include "mods/browser/mod_window_ui.h"
 #include "mods/mod_manager.h"
 #include "platform/log/log.h"
 #include "platform/net/http.h"
@@ -119,11 +121,17 @@ Routine ModBrowser::Watch(std::shared_ptr<Running> download) {
 
 void ModBrowser::Complete(const Running& download, const std::string& failure) {
   if (download.bar) download.bar->Destroy();
-  if (!failure.empty()) {
+  if (Download_UI && downloads_.empty()) Download_UI->SetActive(false);
+  if (failure.empty()) {
+    Install(download);
+  } else {
     Pop("Download failed: " + failure);
     LogError("Download failed: {}", failure);
-    return;
   }
+  ShowInstallState(download.mod_id);
+}
+
+void ModBrowser::Install(const Running& download) {
   Pop("Download completed: " + download.file_name);
   LogInfo("Download completed: {}", download.downloaded_file);
   const std::optional<ZavModIo::Mod> mod = GetModInfoByModIDDirectly(download.mod_id);
@@ -144,6 +152,17 @@ void ModBrowser::Complete(const Running& download, const std::string& failure) {
   Pop("Mod installed successfully");
   LogInfo("Unzipped and deleted {}", download.downloaded_file);
   if (modmanager) modmanager->ReloadModsFinal_Submit();
+}
+
+// The screens that showed the mod as on its way show what came of it.
+void ModBrowser::ShowInstallState(int mod_id) {
+  if (Mod_Window && Mod_Window->object().active() && Mod_Window->ModInfo && Mod_Window->ModInfo->id == mod_id)
+    Mod_Window->CheckIfDownloaded();
+  if (!Browser_List_View_UI) return;
+  for (int i = 0; i < Browser_List_View_UI->ChildCount(); ++i) {
+    const Ref<Mod_UI_item> tile = Browser_List_View_UI->Child(i).Get<Mod_UI_item>();
+    if (tile && tile->Modid == mod_id) tile->CheckIfInstalled();
+  }
 }
 
 bool ModBrowser::isModRequiresUpdate(int modid) {

@@ -70,8 +70,10 @@ void Mod_UI_item::Fill(const ZavModIo::Mod& mod) {
     });
 }
 
-void Mod_UI_item::OnFirstFrame() {
+void Mod_UI_item::CheckIfInstalled() {
   if (modmanager) ShowInstalled(modmanager->CheckIfModExists(std::to_string(Modid)));
 }
+
+void Mod_UI_item::OnFirstFrame() { CheckIfInstalled(); }
 
 }  // namespace zav

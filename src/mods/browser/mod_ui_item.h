@@ -32,6 +32,8 @@ class Mod_UI_item : public Component {
   // Only once a download has started: a tile looks installed when its mod is on the way.
   void DownloadingTrigger(bool started);
   void Fill(const ZavModIo::Mod& mod);
+  // Shows the mod as installed or not, as its folder is there or not.
+  void CheckIfInstalled();
 
   void OnFirstFrame() override;
 

@@ -32,6 +32,7 @@ void SuitModOffers::OnActivate() {
         std::ranges::any_of(mod.tags, [](const ZavModIo::ModTag& tag) { return tag.name == "Suit"; });
     if (!suit || browser->modmanager->CheckIfModExists(std::to_string(mod.id))) continue;
     Object& tile = world().Instantiate(*Suit_Mod_item_Prefab);
+    tile.SetName(mod.name);
     tile.SetParent(list, Keep::kLocalPose);
     const Ref<Suit_Mod_item> item = tile.Get<Suit_Mod_item>();
     if (!item) continue;

@@ -33,7 +33,10 @@ void VideoMakingCamera::Nudge() {
   const Input& input = Use<Input>();
   const Vec3 push(input.Pressed(Key::kLeft) - input.Pressed(Key::kRight), 0,
                   input.Pressed(Key::kUp) - input.Pressed(Key::kDown));
-  object().SetPosition(object().position() + push * kReach * Clamp01(clock().unscaled_delta));
+  // Flown by hand, it stops short of props and the crowns of trees rather than entering them.
+  object().SetPosition(KeepInSight(Use<Physics>(), object().position(),
+                                   object().position() + push * kReach * Clamp01(clock().unscaled_delta),
+                                   nullptr));
 }
 
 void VideoMakingCamera::FollowLockToggle() {

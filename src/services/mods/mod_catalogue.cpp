@@ -151,6 +151,19 @@ std::string PublishModFile(ModStore& store, int64_t mod_id, const std::string& f
   return "";
 }
 
+ModSubject SubjectOf(ModStore& store, int64_t mod_id) {
+  const std::vector<ModFileRecord> files = store.Files(mod_id);
+  const std::optional<ModKind> kind = files.empty() ? std::nullopt : KindNamed(files.front().recipe);
+  switch (kind.value_or(ModKind::kMap)) {
+    case ModKind::kSuit:
+    case ModKind::kSuitWithNormal:
+    case ModKind::kEscapingEntry: return ModSubject::kSuit;
+    case ModKind::kHelmet:
+    case ModKind::kHelmetWithNormal: return ModSubject::kHelmet;
+    default: return ModSubject::kScene;
+  }
+}
+
 bool RemoveMod(ModStore& store, int64_t mod_id) {
   const std::vector<ModFileRecord> files = store.Files(mod_id);
   if (!store.Remove(mod_id)) return false;

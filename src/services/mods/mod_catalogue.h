@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "services/mods/mod_pictures.h"
+
 namespace zav {
 
 class ModStore;
@@ -21,6 +23,9 @@ std::optional<std::string> ModFileBytes(ModStore& store, const ModFileRecord& fi
 // it failed, and an empty text if not.
 std::string PublishModFile(ModStore& store, int64_t mod_id, const std::string& file,
                            const std::string& version, int64_t now);
+
+// What the pictures of a mod show, by what its first file was made as.
+ModSubject SubjectOf(ModStore& store, int64_t mod_id);
 
 // Removes a mod with its files.
 bool RemoveMod(ModStore& store, int64_t mod_id);

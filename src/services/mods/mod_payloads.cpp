@@ -14,9 +14,12 @@ std::string Png(int64_t mod_id, const std::string& name, int size) {
   return EncodePng(DrawModPicture(mod_id, name, size, size));
 }
 
-std::string Jpeg(int64_t mod_id, const std::string& name, int width, int height) {
-  return EncodeJpeg(DrawModPicture(mod_id, name, width, height), 80);
+std::string Jpeg(int64_t mod_id, const std::string& name, int width, int height,
+                 ModSubject subject = ModSubject::kScene) {
+  return EncodeJpeg(DrawModPicture(mod_id, name, width, height, subject), 80);
 }
+
+std::string GearPng(int64_t mod_id, int size) { return EncodePng(DrawGearTexture(mod_id, size)); }
 
 // A flat normal map: every normal straight out of the surface.
 std::string FlatNormalMap(int size) { return EncodePng(Image(size, size, Color{0.5f, 0.5f, 1, 1})); }
@@ -127,6 +130,9 @@ std::string MapBundle(const std::string& scene, bool scripted, bool canvas) {
 std::vector<ZipEntry> ModPayload(ModKind kind, int64_t mod_id, const std::string& top) {
   const std::string in = top + "/";
   const ZipEntry preview{in + "preview.jpg", Jpeg(mod_id, "preview", 512, 288)};
+  const auto gear_preview = [&](ModSubject subject) {
+    return ZipEntry{in + "preview.jpg", Jpeg(mod_id, "preview", 512, 288, subject)};
+  };
   const std::string scene = "ModMap" + std::to_string(mod_id);
   switch (kind) {
     case ModKind::kMap:
@@ -137,17 +143,22 @@ std::vector<ZipEntry> ModPayload(ModKind kind, int64_t mod_id, const std::string
     case ModKind::kGarageNamedMap:
       return {{in + "map.zavlevel", MapBundle("MotocrossGarage", false, false)}, preview};
     case ModKind::kSuit:
-      return {{in + "gear_suit.png", Png(mod_id, "suit", 256)},
-              {in + "icon.jpg", Jpeg(mod_id, "icon", 128, 128)}};
+      return {{in + "gear_suit.png", GearPng(mod_id, 256)},
+              {in + "icon.jpg", Jpeg(mod_id, "icon", 128, 128, ModSubject::kSuit)},
+              gear_preview(ModSubject::kSuit)};
     case ModKind::kSuitWithNormal:
-      return {{in + "gear_suit.png", Png(mod_id, "suit", 256)},
+      return {{in + "gear_suit.png", GearPng(mod_id, 256)},
               {in + "gear_suit_normal.png", FlatNormalMap(64)},
-              {in + "icon.jpg", Jpeg(mod_id, "icon", 128, 128)}};
-    case ModKind::kHelmet: return {{in + "gear_helmet.png", Png(mod_id, "helmet", 128)}};
+              {in + "icon.jpg", Jpeg(mod_id, "icon", 128, 128, ModSubject::kSuit)},
+              gear_preview(ModSubject::kSuit)};
+    // Without an icon the helmet picker falls back on the preview.
+    case ModKind::kHelmet:
+      return {{in + "gear_helmet.png", GearPng(mod_id, 128)}, gear_preview(ModSubject::kHelmet)};
     case ModKind::kHelmetWithNormal:
-      return {{in + "gear_helmet.png", Png(mod_id, "helmet", 128)},
+      return {{in + "gear_helmet.png", GearPng(mod_id, 128)},
               {in + "gear_helmet_normal.png", FlatNormalMap(64)},
-              {in + "icon.jpg", Jpeg(mod_id, "icon", 128, 128)}};
+              {in + "icon.jpg", Jpeg(mod_id, "icon", 128, 128, ModSubject::kHelmet)},
+              gear_preview(ModSubject::kHelmet)};
     case ModKind::kBikeSkin: return {{in + "bike_skin.png", Png(mod_id, "skin", 256)}, preview};
     case ModKind::kEngineSound:
       return {{in + "high.wav", EngineWave(180)},
@@ -164,8 +175,7 @@ std::vector<ZipEntry> ModPayload(ModKind kind, int64_t mod_id, const std::string
       return {{in + "map" + std::to_string(mod_id) + ".zavadvmap", "AQAAAA==#AQAAAA=="}, preview};
     case ModKind::kIncompatible: return {{in + "readme.txt", "Nothing the game can use.\n"}};
     case ModKind::kEscapingEntry:
-      return {{in + "gear_suit.png", Png(mod_id, "suit", 64)},
-              {in + "../../escaped.txt", "out of its folder\n"}};
+      return {{in + "gear_suit.png", GearPng(mod_id, 64)}, {in + "../../escaped.txt", "out of its folder\n"}};
     case ModKind::kLinkEntry:
       return {{in + "map.zavlevel", MapBundle(scene, false, false)}, {in + "outside", "/etc/passwd", true}};
   }

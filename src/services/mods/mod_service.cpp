@@ -172,8 +172,9 @@ class ModService {
   }
 
   void Picture(const httplib::Request& request, httplib::Response& response) {
+    const int64_t mod_id = std::stoll(request.matches[1]);
     const std::optional<std::string> bytes =
-        ModPictureFile(store_.folder() + "/pictures", std::stoll(request.matches[1]), request.matches[2]);
+        ModPictureFile(store_.folder() + "/pictures", mod_id, request.matches[2], SubjectOf(store_, mod_id));
     if (!bytes) return Refuse(response, 404, "there is no such picture");
     response.set_content(*bytes, "image/jpeg");
   }

@@ -29,6 +29,7 @@ class LE_GUI3dObject : public Component {
   void Select(Ref<LE_Object> object);
   // The template that a drag from the browser brings.
   void SetDraggedTemplate(const std::string& p_resourcePath);
+  const std::string& DraggedTemplatePath() const { return m_draggedPath; }
 
   // Called by the editor each frame with where the pointer is, whether it is pressed, and whether a
   // template is being dragged out of the browser.
