@@ -1,7 +1,7 @@
 #include "editor/level_editor/le_gui_interface_widget_impl.h"
 
-#include "platform/device/device.h"
 #include "platform/animation/animator.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/picture.h"
