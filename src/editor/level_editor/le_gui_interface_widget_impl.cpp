@@ -100,7 +100,6 @@ void LE_GUIInterface_WidgetImpl::OnCreate() {
   LE_GUIInterface::Delegates& d = gui->delegates;
   d.IsCursorOverUI = [this] { return IsCursorOverUI(); };
   d.GetObliqueCameraPerspectiveRightPixelOffset = [this] { return SidePanelRightPixelOffset(); };
-  d.GetCameraPerspectiveGizmoRightPixelOffset = [] { return 0.0f; };
   d.SetTerrainUIMode = [this](ETerrainUIMode mode) {
     if (TERRAIN_UI_MODE_CREATE) TERRAIN_UI_MODE_CREATE->SetActive(mode == ETerrainUIMode::CREATE);
     if (TERRAIN_UI_MODE_EDIT) TERRAIN_UI_MODE_EDIT->SetActive(mode == ETerrainUIMode::EDIT);
