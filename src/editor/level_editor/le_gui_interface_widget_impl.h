@@ -56,6 +56,7 @@ class LE_GUIInterface_WidgetImpl : public Component {
   Ref<SoundSource> BUTTON_CLICK_AUDIO_SOURCE;  // Heard on every press of the editor's buttons and toggles.
   Asset<Picture> m_levelIconMissingTexture;
   float m_levelIconMissingTextureAspectRatio = 1;
+  Ref<Object> SIDE_PANEL;  // The panel beside the view, which the camera centres its picture beside.
 
   void OnButtonClickSound();
   void OnToggleClickSound(bool p_isOn);
@@ -65,6 +66,8 @@ class LE_GUIInterface_WidgetImpl : public Component {
 
  private:
   bool IsCursorOverUI() const;
+  // Pixels that the side panel covers from the view's right edge; negative from its left.
+  float SidePanelRightPixelOffset() const;
   void FillPicker(const Ref<Object>& picker, const std::vector<Asset<Picture>>& pictures, int selected,
                   const std::function<void(int)>& chosen);
   void Warn(const char* setter, const char* field) const;
