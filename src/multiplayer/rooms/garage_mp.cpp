@@ -93,6 +93,7 @@ void GarageMP::OnCreate() {
     connectedContinue();
   });
   room.on_disconnected.Listen(*this, [this](const std::string& why) {
+    UpdateHealth();
     if (!JoinFromRaceRegion.empty() && why == "by the client") {
       LogInfo("Disconnected. Now connecting to region: {}", JoinFromRaceRegion);
       return CustomConnect(JoinFromRaceRegion);
@@ -224,6 +225,7 @@ void GarageMP::ConnectNow(const std::string& region) {
 void GarageMP::connectedContinue() {
   if (std::function<void()> callback = std::exchange(onConnectedCallback, nullptr)) callback();
   RoomClient& room = Use<RoomClient>();
+  UpdateHealth();  // Not a second later, still saying "Disconnected".
   isReadyForRoom = !room.in_room();
   SetButton(EnterLocal_Button, 3, "Search", true);
   SetButton(PrivateRoom_Join_Button, 3, "Join Room", true);

@@ -318,6 +318,7 @@ bool RoomClient::Receive(int milliseconds) {
 }
 
 void RoomClient::ServiceLink() {
+  previous_service_ms_ = std::exchange(last_service_ms_, Millis());
   Receive(0);
   if (!link_) return;
   const auto now = std::chrono::steady_clock::now();

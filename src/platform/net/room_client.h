@@ -205,6 +205,7 @@ class RoomClient : public System {
   std::chrono::steady_clock::time_point awaited_since_;  // When the oldest of them went out.
   std::chrono::steady_clock::time_point next_ping_;
   int ping_ms_ = 0;
+  int previous_service_ms_ = 0, last_service_ms_ = 0;  // When the link was looked at, on the clock of pings.
 };
 
 }  // namespace zav

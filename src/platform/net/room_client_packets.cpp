@@ -72,10 +72,9 @@ void RoomClient::Handle(const Packet& packet) {
       return Hold([this, why] { on_disconnected.Raise(why); });
     }
     case kPong:
-      ping_ms_ = std::max(0, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                  std::chrono::steady_clock::now().time_since_epoch())
-                                                  .count()) -
-                                 in.Int());
+      // The echo came after the link was last looked at, not as the frame that finds it ends: a slow frame
+      // is no slow connection.
+      ping_ms_ = std::max(0, previous_service_ms_ - in.Int());
       return;
     case kLobby: {
       std::vector<RoomListing> rooms;
