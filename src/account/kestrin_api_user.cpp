@@ -3,6 +3,7 @@
 #include "account/cloud/kestrin_api_cloud_save.h"
 #include "account/cloud/local_file_handler.h"
 #include "account/profile/play_user_info.h"
+#include "account/profile/user_manager_ui.h"
 #include "account/save/local_save.h"
 #include "account/service/dates.h"
 #include "account/service/security_utils.h"
@@ -25,7 +26,7 @@ ZAV_COMPONENT(KestrinAPI_User) {
              recovery_new_password_field, RecoveryKeyField, status_window, status_label, HomeUI, RegisterUI,
              LoginUI, HomeUI_Loading, UID_Window_UI, UID_label, Banned_UI, Banned_Label,
              CloudSaveConsent_Window, ChangePassword_Window, AccountRecovery_Window, PlayerUserInfo,
-             cloudsave, FileHandler, notificationsBubble);
+             cloudsave, FileHandler, notificationsBubble, usermanagerUI);
   ZAV_ACTIONS(RegisterUser, LoginUser, ChangePassword, RecoverAccount, DeleteUser, UID_Window_OK, Logout,
               CheckStatusAndUpdateUI);
 }

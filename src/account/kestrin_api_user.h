@@ -16,6 +16,7 @@ class LocalFileHandler;
 class NotificationsExtended;
 class PlayUserInfo;
 class Text;
+class UserManagerUI;
 class TextField;
 
 // The signed-in account of the process.
@@ -64,6 +65,7 @@ class KestrinAPI_User : public Component {
   Ref<KestrinAPI_CloudSave> cloudsave;
   Ref<LocalFileHandler> FileHandler;  // In the garage: a login there may find a cloud copy to restore.
   Ref<NotificationsExtended> notificationsBubble;
+  Ref<UserManagerUI> usermanagerUI;  // The own profile, shown again when the avatar changes.
 
   // "Authenticated", "Session Expired", "Bad Response", "Network Error" or "Not Saved".
   static Pending<std::string> Authenticate(Component& owner);

@@ -2,6 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "account/kestrin_api_user.h"
+#include "account/profile/play_user_info.h"
+#include "account/profile/user_manager_ui.h"
 #include "account/social/avatars.h"
 #include "account/social/social_post.h"
 #include "account/social/view_profile_ui.h"
@@ -143,6 +145,8 @@ void KestrinAPI_User::BlockOrUnblockUser(int id, bool isBlock) {
 
 void KestrinAPI_User::ChangeProfileIcon(int profile_pic) {
   user.Icon = profile_pic;
+  if (PlayerUserInfo) PlayerUserInfo->AutoInit();
+  if (usermanagerUI) usermanagerUI->UserProfileUI();
   is_profile_update_required = true;
 }
 

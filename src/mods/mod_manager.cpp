@@ -23,6 +23,7 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
+#include "race/main_camera.h"
 #include "race/selection/menu_race_pick.h"
 #include "race/selection/new_ui_map_preview.h"
 #include "shell/notifications/notifications.h"
@@ -264,8 +265,11 @@ void ModManager::DeleteInstantModBrButtons() {
   GetMods();
 }
 
+// The editor's list is made again after the scan, so that it holds the maps that the scan has just copied.
 void ModManager::ReloadModsFinal_Submit() {
   DeleteInstantModBrButtons();
+  if (const Ref<Menu_TrackEditorToUI> editor_maps = OnMainCamera<Menu_TrackEditorToUI>(world()))
+    editor_maps->ReloadButtons();
   ReloadRequired = false;
 }
 

@@ -56,13 +56,18 @@ class PresenceWords : public WorldTest {};
 
 // The counts and presence that code writes read in the player's language, and in English without a row.
 TEST_F(PresenceWords, FillsTheTranslatedPattern) {
-  AddFile("LanguageData/de-DE.tsv", "({0}) Friends\t({0}) Freunde\nIn {0}\tIn {0}\n");
+  AddFile(
+      "LanguageData/de-DE.tsv",
+      "({0}) Friends\t({0}) Freunde\nIn {0}\tIn {0}\n{0} days ago\tvor {0} Tagen\nJust now\tgerade eben\n");
   world().Use<Preferences>().SetText(kLanguageKey, "DE");
   Object& canvas = Build(R"(<Object name="Canvas"><UI_Language_Ref/><Object name="Row"/></Object>)");
   const Object& row = *canvas.FindChild("Row");
   EXPECT_EQ(SayWith(row, "({0}) Friends", "3"), "(3) Freunde");
   EXPECT_EQ(SayWith(row, "In {0}", "Motocross_3"), "In Motocross_3");
   EXPECT_EQ(SayWith(row, "({0}) Friend Requests", "1"), "(1) Friend Requests");
+  EXPECT_EQ(GetTimeAgo(Ago(3 * 86400), kNow, " ago", &row), "vor 3 Tagen");
+  EXPECT_EQ(GetTimeAgo(Ago(30), kNow, " ago", &row), "gerade eben");
+  EXPECT_EQ(GetTimeAgo(Ago(86400), kNow, " ago", &row), "1 day ago");
 }
 
 }  // namespace

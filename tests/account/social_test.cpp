@@ -114,8 +114,7 @@ TEST_F(SocialTest, ARequestPopsUpAndAcceptingMakesAFriend) {
     Execute(database, "UPDATE users SET current_room = 'Motocross_3_42_ben_eu', last_login = ? WHERE id = ?",
             IsoDate(now), ids_[1]);
   });
-  Click("Back");
-  Click("AccountButton");
+  Click("Social/Back");
   Click("FriendsButton");
   Pump(2);
   world().Use<RoomClient>().Disconnect();

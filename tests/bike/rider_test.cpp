@@ -164,6 +164,33 @@ TEST_F(RideCameraTest, TheChaseViewKeepsOutOfWhatComesBetween) {
   }
 }
 
+// Fallen, or stopped with riding off as the pause menu does, he is still watched from his own side of a wall,
+// or of leaves that nothing but cameras meet, which stands where the view would be.
+TEST_F(RideCameraTest, TheCrashAndPauseViewsKeepOutOfWhatComesBetween) {
+  for (const bool fallen : {true, false}) {
+    Cruise(20, 2);
+    Hold(Key::kS);
+    Wait(3);
+    Release(Key::kS);
+    fallen ? rider().Ragdoll(true) : void(ride->Ride_Enabled = false);
+    Wait(1);
+    const float watched = fallen ? rider().Rig_Root_Transform->Child(0).position().z : bike().position().z;
+    const float wall = watched - 2;
+    ASSERT_LT(camera().object().position().z, wall - 0.5f) << "the view was already this side of it";
+    for (const char* kind :
+         {R"(<BoxCollider size="30 12 1"/>)", R"(<BoxCollider size="30 12 1" meets="none"/>)"}) {
+      Object& thing = Build(
+          fmt::format(R"(<Object name="Behind" layer="2" position="0 4 {}">{}</Object>)", wall - 0.5f, kind));
+      Wait(0.5f);
+      EXPECT_GT(camera().object().position().z, wall + 0.3f) << (fallen ? "fallen, " : "stopped, ") << kind;
+      thing.Destroy();
+      Wait(0.5f);
+    }
+    ride->Ride_Enabled = true;
+    Wait(5);
+  }
+}
+
 TEST_F(RideCameraTest, ItOutlivesTheBikeThatItHangsFrom) {
   const Ref<CameraRide> view = camera();
   for (const int mode : {CameraRide::kHelmet, CameraRide::kWheel}) {

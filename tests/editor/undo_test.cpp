@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/level_editor/undo/ur_command_mgr.h"
+#include "support/world_test.h"
 
 namespace zav {
 namespace {
@@ -66,6 +67,37 @@ TEST_F(UndoTest, TheLimitDropsTheOldestAndACombinedCommandOnlyAddsItsGrowth) {
   undo.Execute(std::make_unique<Counted>(5000, &value));  // Larger than the limit: gone at once.
   EXPECT_FALSE(undo.IsUndoable());
   EXPECT_EQ(undo.StoredBytes(), 0);
+}
+
+class UndoSceneTest : public WorldTest {
+ protected:
+  void TearDown() override {
+    undo.SetIsDestroyedOnSceneLoad(world(), false);
+    undo.Reset();
+    WorldTest::TearDown();
+  }
+  UR_CommandMgr& undo = UR_CommandMgr::Instance();
+  int value = 0;
+};
+
+TEST_F(UndoSceneTest, LeavingTheSceneEmptiesBothListsUnlessThatWasSwitchedOff) {
+  AddFile("Scenes/Other.xml", "<Scene/>");
+  undo.Reset();
+  undo.SetIsDestroyedOnSceneLoad(world(), true);
+  undo.SetIsDestroyedOnSceneLoad(world(), true);  // Still one.
+  undo.Execute(std::make_unique<Counted>(10, &value));
+  undo.Execute(std::make_unique<Counted>(10, &value));
+  undo.Undo();
+  LoadScene("Other");
+  EXPECT_FALSE(undo.IsUndoable());
+  EXPECT_FALSE(undo.IsRedoable());
+  EXPECT_EQ(undo.StoredBytes(), 0);
+
+  undo.SetIsDestroyedOnSceneLoad(world(), true);
+  undo.SetIsDestroyedOnSceneLoad(world(), false);
+  undo.Execute(std::make_unique<Counted>(10, &value));
+  LoadScene("Other");
+  EXPECT_TRUE(undo.IsUndoable());
 }
 
 }  // namespace

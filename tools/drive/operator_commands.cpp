@@ -13,14 +13,19 @@ namespace zav::drive {
 namespace {
 
 // Runs zav-services beside this program on the game's own service data, on the game's date. The variable
-// ZAV_SERVICES_DATA names the data of shared services instead.
+// ZAV_SERVICES_DATA names the data of shared services instead. An argument "data:PATH" names a file in the
+// game's data folder.
 void RunOperator(Player& player, Arguments& arguments) {
   const char* shared = std::getenv("ZAV_SERVICES_DATA");
   std::vector<std::string> words = {
       std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zav-services", "--data",
       shared ? shared : player.world().Use<DataFolder>().PathOf("services"), "--date",
       IsoDate(player.world().clock().Date())};
-  while (!arguments.empty()) words.push_back(arguments.Take());
+  while (!arguments.empty()) {
+    std::string word = arguments.Take();
+    if (word.starts_with("data:")) word = player.world().Use<DataFolder>().PathOf(word.substr(5));
+    words.push_back(std::move(word));
+  }
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -46,7 +51,10 @@ void WaitRelaunch(Player& player, Arguments& arguments) {
 }
 
 [[maybe_unused]] const bool kAdded = AddCommands({
-    {"operator ARGS...", "runs a zav-services subcommand on the services that this game uses", RunOperator},
+    {"operator ARGS...",
+     "runs a zav-services subcommand on the services that this game uses; data:PATH names a file in the data "
+     "folder",
+     RunOperator},
     {"wait-relaunch [SECONDS]",
      "waits until the game starts itself again; the script goes on in the new launch", WaitRelaunch},
 });

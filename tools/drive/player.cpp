@@ -5,6 +5,7 @@
 #include "platform/assets/text.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
+#include "platform/net/room_client.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
@@ -44,6 +45,7 @@ void Player::RunFrame(const std::function<void()>& draw) {
   if (world().Use<Device>().quitting()) throw Failure("the game has quit");
   if (pilot) pilot();
   if (Http* http = world().Existing<Http>()) http->WaitForReplies(kServerPatience);
+  if (RoomClient* room = world().Existing<RoomClient>()) room->WaitForReplies(kServerPatience);
   world().RunFrame(frame_length_, draw);
   if (realtime) KeepToWallClock();
 }

@@ -148,7 +148,8 @@ void WaitUntil(Player& player, Arguments& arguments) {
 template <class Store>
 void SetStored(Player& player, Arguments& arguments) {
   KeyValueStore& store = player.world().Use<Store>();
-  const std::string key = arguments.Take(), type = arguments.TakeOneOf("int float text");
+  const std::string key = arguments.Take(), type = arguments.TakeOneOf("int float text none");
+  if (type == "none") store.Delete(key);
   if (type == "int") store.SetInt(key, arguments.Take<int>());
   if (type == "float") store.SetFloat(key, arguments.Take<float>());
   if (type == "text") store.SetText(key, arguments.Take());
@@ -186,7 +187,8 @@ void SetSetting(Player& player, Arguments& arguments) {
 
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"get WHAT",
-     "prints OBJECT Component.field, pref KEY, save KEY, tagged TAG, file NAME, file-exists NAME, folder NAME "
+     "prints OBJECT Component.field, pref KEY, save KEY, tagged TAG, file NAME, file-exists NAME, folder "
+     "NAME "
      "(its entries, or none), zip FILE (its entries), clock "
      "scale|step, process memory|heap (resident, and allocated, in MiB), world objects, note NAME or focus",
      [](Player& player, Arguments& arguments) { fmt::print("{}\n", TakeWhat(player, arguments)()); }},
@@ -195,8 +197,10 @@ void SetSetting(Player& player, Arguments& arguments) {
      Expect},
     {"note NAME WHAT", "keeps the value, and prints it", Note},
     {"wait-until WHAT OP VALUE [SECONDS]", "waits until it holds", WaitUntil},
-    {"set-pref KEY int|float|text VALUE", "writes a preference", SetStored<Preferences>},
-    {"set-save KEY int|float|text VALUE", "writes to the save file", SetStored<LocalSave>},
+    {"set-pref KEY int|float|text VALUE | none", "writes a preference, or deletes it",
+     SetStored<Preferences>},
+    {"set-save KEY int|float|text VALUE | none", "writes to the save file, or deletes the key",
+     SetStored<LocalSave>},
     {"spoil-stored largest|smallest|huge|text|nan",
      "sets every stored preference and saved value to the largest or smallest int, 1e30, a text or NaN",
      SpoilStored},

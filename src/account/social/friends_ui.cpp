@@ -92,7 +92,7 @@ void FriendsUI::InstantFriendsList() {
     OnClick(shown, *this, [this, id] { users->OnTapViewProfile(id); });
     TextIn(shown, "Words/Nickname").text = row.username;
     TextIn(shown, "Words/Status").text =
-        SayWith(shown, "Offline for {0}", GetTimeAgo(row.last_login, users->Now()));
+        SayWith(shown, "Offline for {0}", GetTimeAgo(row.last_login, users->Now(), "", &shown));
     friendsData[CalculateMD5Hash(std::to_string(row.id) + row.username)] = {shown};
     UpdateAvatar(*shown.FindChild("Ring/Avatar"), row.icon);
   }

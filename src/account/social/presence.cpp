@@ -7,13 +7,21 @@
 
 namespace zav {
 
-std::string GetTimeAgo(std::string_view last_login, int64_t now, std::string_view suffix) {
+std::string GetTimeAgo(std::string_view last_login, int64_t now, std::string_view suffix,
+                       const Object* language) {
+  const auto word = [&](const std::string& english) {
+    return language ? Translated(*language, english) : english;
+  };
   const std::optional<int64_t> then = KestrinAPI::ReadUtcDate(last_login);
-  if (!then) return "Unknown";
+  if (!then) return word("Unknown");
   const int64_t seconds = now - *then;
-  if (seconds < 60) return "Just now";
+  if (seconds < 60) return word("Just now");
   const auto say = [&](int64_t count, const char* unit) {
-    return fmt::format("{} {}{}{}", count, unit, count == 1 ? "" : "s", suffix);
+    const std::string pattern = fmt::format("{{0}} {}{}{}", unit, count == 1 ? "" : "s", suffix);
+    std::string said = word(pattern);
+    if (const size_t place = said.find("{0}"); place != said.npos)
+      said.replace(place, 3, std::to_string(count));
+    return said;
   };
   const int64_t minutes = seconds / 60, hours = minutes / 60, days = hours / 24;
   if (minutes < 60) return say(minutes, "minute");

@@ -9,8 +9,10 @@ namespace zav {
 class Object;
 
 // How long ago a last login was, as the friends screen and profiles say it: "Just now", "3 minutes",
-// "1 hour"..., each followed by `suffix`; "Unknown" for a text that is no date. Dates are UTC.
-std::string GetTimeAgo(std::string_view last_login, int64_t now, std::string_view suffix = "");
+// "1 hour"..., each followed by `suffix`; "Unknown" for a text that is no date. Dates are UTC. Given an
+// object below a canvas, the words are in the player's language (the table knows "{0} minutes ago").
+std::string GetTimeAgo(std::string_view last_login, int64_t now, std::string_view suffix = "",
+                       const Object* language = nullptr);
 // Online: a last login less than five minutes ago.
 bool IsOnline(std::string_view last_login, int64_t now);
 // The riding scene that a room's name names.

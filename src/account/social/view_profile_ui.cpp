@@ -60,7 +60,7 @@ void ViewProfileUI::LoadProfile(const KestrinAPI::UserProfile& profile) {
   Report_User_Button->SetInteractable(true);
   const Object& at = LastSeen_Label->object();
   LastSeen_Label->text =
-      !online   ? SayWith(at, "Last Seen Online: {0}", GetTimeAgo(profile.lastLogin, now, " ago"))
+      !online   ? SayWith(at, "Last Seen Online: {0}", GetTimeAgo(profile.lastLogin, now, " ago", &at))
       : in_room ? SayWith(at, "In {0}", RoomScene(profile.current_room))
                 : SayWith(at, "Is Online", "");
   Outline_status->object().SetActive(online);

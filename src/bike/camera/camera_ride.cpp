@@ -176,7 +176,9 @@ void CameraRide::FlyIntro() {
 void CameraRide::TakePausePose() {
   const Vec3 angles = (bike->rotation() * Quat::Euler(PauseRotation)).EulerAngles();
   object().SetParent(nullptr);
-  object().SetPose(bike->PointToWorld(PausePosition), Quat::Euler(angles.x, angles.y, 0));
+  // A bike that stops beside a stand or under a tree is still seen from outside it.
+  object().SetPose(InSightOf(bike->position() + kUp, bike->PointToWorld(PausePosition)),
+                   Quat::Euler(angles.x, angles.y, 0));
   SetLens(kChaseFieldOfView, kChaseLayers, kChaseNearClip);
   ShowGoggles(false);
   setcamback = true;

@@ -86,6 +86,8 @@ class CameraRide : public Component {
 
   // camera_views.cpp
   void ShowView(const Ride& ride);
+  // Where the camera can stand to watch `subject` from about `place`, with nothing solid between them.
+  Vec3 InSightOf(Vec3 subject, Vec3 place);
   void WatchStart();
   void Chase(const Ride& ride);
   void TrailBike(const Ride& ride);

@@ -15,6 +15,11 @@ float Widening(float speed) { return std::min(speed / 3, 25.0f); }
 
 }  // namespace
 
+Vec3 CameraRide::InSightOf(Vec3 subject, Vec3 place) {
+  const Ref<Ride> ride = bike ? bike->Get<Ride>() : nullptr;
+  return KeepInSight(Use<Physics>(), subject, place, ride ? ride->Body_Bike.get() : nullptr);
+}
+
 void CameraRide::ShowView(const Ride& ride) {
   if (cameraint == kChase) RaceStartCamera&& Helmet_Head ? WatchStart() : Chase(ride);
   if (InHelmetView() && Helmet_Head) LookFromHelmet(ride);
@@ -24,7 +29,8 @@ void CameraRide::ShowView(const Ride& ride) {
 }
 
 void CameraRide::WatchStart() {
-  object().SetPosition(bike->position() + bike->DirectionToWorld({0, 4, -5}));
+  object().SetPosition(
+      InSightOf(Helmet_Head->position(), bike->position() + bike->DirectionToWorld({0, 4, -5})));
   object().LookAt(Helmet_Head->position());
   cameratransform->SetPose(object().position(), object().rotation());
 }
@@ -43,11 +49,9 @@ void CameraRide::Chase(const Ride& ride) {
   } else {
     TrailBike(ride);
   }
-  Vec3 place = guide.position() + ShakingCamera;
-  // Props, trees and hills that come between it and the rider push it in toward him.
-  if (!ride.RiderDown())
-    place = KeepInSight(Use<Physics>(), rig.position() + kUp, place, ride.Body_Bike.get());
-  object().SetPose(place, guide.rotation());
+  // Props, trees and hills that come between it and the rider, standing or fallen, push it in toward him.
+  const Vec3 rider = ride.RiderDown() ? rig.Child(0).position() : rig.position();
+  object().SetPose(InSightOf(rider + kUp, guide.position() + ShakingCamera), guide.rotation());
 }
 
 // It trails the way the bike is going rather than the way it points, so slides and whips are seen from the

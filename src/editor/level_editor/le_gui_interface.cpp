@@ -10,16 +10,16 @@ Ref<LE_GUIInterface> s_instance;
 }  // namespace
 
 ZAV_COMPONENT(LE_GUIInterface) {
-  ZAV_ACTIONS(OnEditModeBtn, OnUndoBtn, OnRedoBtn, OnTerrainWidthChanged, OnTerrainLengthChanged,
-              OnTerrainHeightChanged, OnTerrainBaseTextureChanged, OnTerrainBrushChanged,
-              OnTerrainPaintTextureChanged, OnTerrainPaintTextureAdded, OnTerrainEditBrushSizeChanged,
-              OnTerrainEditBrushAmountChanged, OnTerrainEditBrushTargetValueChanged,
-              OnTerrainEditDirectionChanged, OnTerrainChangeHeightModeChanged,
-              OnTerrainIsDirectedSmoothChanged, OnTerrainCreateBtn, OnTerrainReadPaintHeightBtn,
-              OnTerrainEditModeBtn, OnObjectSelectDraggable, OnSelectedObjectFocusBtn,
-              OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn, OnObjectEditModeBtn,
-              OnObjectEditSpaceBtn, OnSelectedPrefabFindBtn, OnSelectedObjectColorChanged,
-              OnSelectedObjectVariationIndexChanged, OnLevelSaveBtn, OnLevelLoadBtn, OnLevelRenderIconBtn);
+  ZAV_ACTIONS(
+      OnEditModeBtn, OnUndoBtn, OnRedoBtn, OnTerrainWidthChanged, OnTerrainLengthChanged,
+      OnTerrainHeightChanged, OnTerrainBaseTextureChanged, OnTerrainBrushChanged,
+      OnTerrainPaintTextureChanged, OnTerrainPaintTextureAdded, OnTerrainEditBrushSizeChanged,
+      OnTerrainEditBrushAmountChanged, OnTerrainEditBrushTargetValueChanged, OnTerrainEditDirectionChanged,
+      OnTerrainChangeHeightModeChanged, OnTerrainIsDirectedSmoothChanged, OnTerrainCreateBtn,
+      OnTerrainReadPaintHeightBtn, OnTerrainEditModeBtn, OnObjectSelectDraggable, OnSelectedObjectFocusBtn,
+      OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn, OnObjectEditModeBtn, OnObjectEditSpaceBtn,
+      OnSelectedPrefabFindBtn, OnSelectedObjectIsSleepOnStartChanged, OnSelectedObjectColorChanged,
+      OnSelectedObjectVariationIndexChanged, OnLevelSaveBtn, OnLevelLoadBtn, OnLevelRenderIconBtn);
 }
 
 Ref<LE_GUIInterface> LE_GUIInterface::Instance(World& world) {

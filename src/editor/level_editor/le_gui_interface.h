@@ -10,6 +10,7 @@
 
 namespace zav {
 
+class LE_ObjectMap;
 class Picture;
 
 enum class LE_EEditMode { TERRAIN, OBJECT, NONE };
@@ -38,10 +39,15 @@ class LE_GUIInterface : public Component {
     std::function<void(const std::string&)> SetDraggableObjectMessage;
     std::function<void(bool)> SetIsSelectedObjectFocusBtnInteractable,
         SetIsSelectedObjectDuplicateBtnInteractable, SetIsSelectedObjectDeleteBtnInteractable,
-        SetIsSelectedObjectColorPropertyInteractable;
+        SetIsSelectedPrefabFindBtnInteractable, SetIsSelectedObjectSleepPropertyInteractable,
+        SetIsSelectedObjectColorPropertyInteractable, SetSelectedObjectIsSleepOnStartPropertyValue;
     std::function<void(const Color&)> SetSelectedObjectColorPropertyValue;
+    std::function<void(const Ref<LE_ObjectMap>&)> SetObjects;
     std::function<void(int, const std::vector<std::string>&)> SetSelectedObjectVariationPropertyValue;
     std::function<void(std::function<void(bool)>)> ShowPopupConfirmDeleteObject;
+    // Pixels that panels cover at the right of the view, negative when they cover its left: the camera
+    // centres what it looks at in the rest.
+    std::function<float()> GetObliqueCameraPerspectiveRightPixelOffset;
   };
   struct EventHandlers {
     Event<LE_EEditMode> OnEditModeBtn;
@@ -59,6 +65,7 @@ class LE_GUIInterface : public Component {
         OnSelectedPrefabFindBtn;
     Event<LE_EObjectEditMode> OnObjectEditModeBtn;
     Event<LE_EObjectEditSpace> OnObjectEditSpaceBtn;
+    Event<bool> OnSelectedObjectIsSleepOnStartChanged;
     Event<Color> OnSelectedObjectColorChanged;
     Event<int> OnSelectedObjectVariationIndexChanged;
     Event<> OnLevelSaveBtn, OnLevelLoadBtn, OnLevelRenderIconBtn;
@@ -126,6 +133,9 @@ class LE_GUIInterface : public Component {
   void OnObjectEditSpaceBtn(bool p_falseForLocal_trueForGlobal) {
     events.OnObjectEditSpaceBtn.Raise(p_falseForLocal_trueForGlobal ? LE_EObjectEditSpace::WORLD
                                                                     : LE_EObjectEditSpace::SELF);
+  }
+  void OnSelectedObjectIsSleepOnStartChanged(bool p_isSleepingOnStart) {
+    events.OnSelectedObjectIsSleepOnStartChanged.Raise(p_isSleepingOnStart);
   }
   void OnSelectedObjectColorChanged(Color p_color) { events.OnSelectedObjectColorChanged.Raise(p_color); }
   void OnSelectedObjectVariationIndexChanged(int p_variationIndex) {

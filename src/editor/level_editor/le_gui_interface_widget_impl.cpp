@@ -1,18 +1,25 @@
 #include "editor/level_editor/le_gui_interface_widget_impl.h"
 
+#include "platform/animation/animator.h"
+#include "platform/audio/sound_source.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/picture.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
+#include "platform/ui/layout/ui_rect.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/color_picker.h"
 #include "platform/ui/widgets/draggable.h"
 #include "platform/ui/widgets/popup_manager.h"
 #include "platform/ui/widgets/slider.h"
 #include "platform/ui/widgets/text_field.h"
+#include "platform/ui/widgets/toggle.h"
+#include "platform/ui/widgets/tree_browser.h"
 
 namespace zav {
 namespace {
@@ -31,10 +38,25 @@ ZAV_COMPONENT(LE_GUIInterface_WidgetImpl) {
              TERRAIN_BASE_TEXTURE_PICKER, TERRAIN_BRUSH_PICKER, TERRAIN_PAINT_TEXTURES_PICKER, PICKER_ENTRY,
              TERRAIN_ADD_PAINT_TEXTURE_ICON, TERRAIN_EDIT_BRUSH_SIZE_SLIDER, TERRAIN_EDIT_BRUSH_AMOUNT_SLIDER,
              TERRAIN_EDIT_BRUSH_TARGET_VALUE_SLIDER_HEIGHT, TERRAIN_EDIT_BRUSH_TARGET_VALUE_SLIDER_TEXTURE,
-             TERRAIN_READ_PAINT_HEIGHT_BTN, TERRAIN_UI_MODE_CREATE, TERRAIN_UI_MODE_EDIT, OBJECT_BROWSER,
+             TERRAIN_READ_PAINT_HEIGHT_BTN, TERRAIN_UI_MODE_CREATE, TERRAIN_UI_MODE_EDIT, TERRAIN_MENU,
+             TERRAIN_MENU_FADE_IN_ANIM, OBJECT_BROWSER, OBJECT_PREVIEW_DRAGGABLE, OBJECT_PREVIEW_IMAGE,
              OBJECT_PREVIEW_MESSAGE, OBJECT_FOCUS_SELECTED_BTN, OBJECT_DUPLICATE_SELECTED_BTN,
-             OBJECT_DELETE_SELECTED_BTN, OBJECT_COLOR_MENU, OBJECT_VARIATION_MENU, OBJECT_VARIATION_BROWSER,
-             VARIATION_ENTRY, LEVEL_ICON, m_levelIconMissingTexture);
+             OBJECT_FIND_PREFAB_BTN, OBJECT_SELECTED_MENU, OBJECT_DELETE_SELECTED_BTN, OBJECT_IS_SLEEP_MENU,
+             OBJECT_IS_SLEEP_TOGGLE, OBJECT_COLOR_MENU, OBJECT_COLOR_PICKER, OBJECT_VARIATION_MENU,
+             OBJECT_VARIATION_BROWSER, VARIATION_ENTRY, LEVEL_ICON_BG, LEVEL_ICON, m_levelIconMissingTexture,
+             m_levelIconMissingTextureAspectRatio, SIDE_PANEL, BUTTON_CLICK_AUDIO_SOURCE);
+  ZAV_ACTIONS(OnButtonClickSound, OnToggleClickSound);
+}
+
+void LE_GUIInterface_WidgetImpl::OnButtonClickSound() {
+  if (BUTTON_CLICK_AUDIO_SOURCE) BUTTON_CLICK_AUDIO_SOURCE->Play();
+}
+
+void LE_GUIInterface_WidgetImpl::OnToggleClickSound(bool) { OnButtonClickSound(); }
+
+// Every press of a control is heard, those made later (pickers, looks, the object tree) as well.
+void LE_GUIInterface_WidgetImpl::OnFrame() {
+  if (Use<Ui>().WasPressed()) OnButtonClickSound();
 }
 
 void LE_GUIInterface_WidgetImpl::Warn(const char* setter, const char* field) const {
@@ -54,12 +76,12 @@ bool LE_GUIInterface_WidgetImpl::IsCursorOverUI() const {
   return false;
 }
 
-Ref<Draggable> LE_GUIInterface_WidgetImpl::DraggedLeaf() const {
-  if (!OBJECT_BROWSER) return nullptr;
-  for (const Ref<Draggable>& leaf : OBJECT_BROWSER->GetAllInChildren<Draggable>()) {
-    if (leaf->dragging()) return leaf;
-  }
-  return nullptr;
+float LE_GUIInterface_WidgetImpl::SidePanelRightPixelOffset() const {
+  if (!SIDE_PANEL || !SIDE_PANEL->active()) return 0;
+  const Rect panel = UiRect::Of(*SIDE_PANEL).ScreenRect();
+  const float screen = Use<Device>().screen_size.x;
+  if (panel.x + panel.width / 2 < screen / 2) return -std::max(panel.x + panel.width, 0.0f);
+  return std::max(screen - panel.x, 0.0f);
 }
 
 void LE_GUIInterface_WidgetImpl::FillPicker(const Ref<Object>& picker,
@@ -90,9 +112,12 @@ void LE_GUIInterface_WidgetImpl::OnCreate() {
   const Ref<LE_GUIInterface> gui = found;
   LE_GUIInterface::Delegates& d = gui->delegates;
   d.IsCursorOverUI = [this] { return IsCursorOverUI(); };
+  d.GetObliqueCameraPerspectiveRightPixelOffset = [this] { return SidePanelRightPixelOffset(); };
   d.SetTerrainUIMode = [this](ETerrainUIMode mode) {
     if (TERRAIN_UI_MODE_CREATE) TERRAIN_UI_MODE_CREATE->SetActive(mode == ETerrainUIMode::CREATE);
     if (TERRAIN_UI_MODE_EDIT) TERRAIN_UI_MODE_EDIT->SetActive(mode == ETerrainUIMode::EDIT);
+    if (TERRAIN_MENU && TERRAIN_MENU->active() && !TERRAIN_MENU_FADE_IN_ANIM.empty())
+      if (const Ref<Animator> fade = TERRAIN_MENU->Get<Animator>()) fade->Play(TERRAIN_MENU_FADE_IN_ANIM);
   };
   const auto number = [this](Ref<TextField> LE_GUIInterface_WidgetImpl::*field, const char* setter,
                              const char* name) {
@@ -118,8 +143,12 @@ void LE_GUIInterface_WidgetImpl::OnCreate() {
       return Warn("SetTerrainIsReadingPaintHeight", "TERRAIN_READ_PAINT_HEIGHT_BTN");
     TERRAIN_READ_PAINT_HEIGHT_BTN->interactable = !reading;
     if (const Ref<Object> label = TERRAIN_READ_PAINT_HEIGHT_BTN->object().FindDescendant("Label"))
-      if (const Ref<Text> text = label->Get<Text>())
+      if (const Ref<Text> text = label->Get<Text>()) {
         text->text = reading ? "Click On Terrain To Read Height" : "Read Terrain Paint Height";
+        // Red while it waits for a click; otherwise the theme's colour, which reads on the dark panel.
+        if (!m_readHeightLabelColor) m_readHeightLabelColor = text->color;
+        text->color = reading ? Color{1, 0, 0, 1} : *m_readHeightLabelColor;
+      }
   };
   d.SetTerrainBaseTextures = [this, gui](const std::vector<Asset<Picture>>& pictures, int selected) {
     if (!TERRAIN_BASE_TEXTURE_PICKER) return Warn("SetTerrainBaseTextures", "TERRAIN_TEXTURE_PICKER");
@@ -158,40 +187,7 @@ void LE_GUIInterface_WidgetImpl::OnCreate() {
                            {{"back", nullptr}});
     });
   };
-  d.IsObjectDragged = [this] {
-    const Ref<Draggable> leaf = DraggedLeaf();
-    if (m_draggedTreeBrowserLeafNode != leaf) {
-      if (m_draggedTreeBrowserLeafNode)
-        if (const Ref<Sprite> picture = m_draggedTreeBrowserLeafNode->Get<Sprite>())
-          picture->color = m_leafColor;
-      if (leaf)
-        if (const Ref<Sprite> picture = leaf->Get<Sprite>()) m_leafColor = picture->color;
-    }
-    m_draggedTreeBrowserLeafNode = leaf;
-    return static_cast<bool>(leaf);
-  };
-  d.SetDraggableObjectState = [this](EDraggedObjectState state) {
-    if (!m_draggedTreeBrowserLeafNode) return;
-    if (const Ref<Sprite> picture = m_draggedTreeBrowserLeafNode->Get<Sprite>()) {
-      picture->color = state == EDraggedObjectState::NOT_PLACEABLE   ? Color{1, 0, 0, 1}
-                       : state == EDraggedObjectState::IN_3D_PREVIEW ? Color{1, 1, 1, 0.25f}
-                                                                     : kWhite;
-    }
-  };
-  d.SetDraggableObjectMessage = [this](const std::string& message) {
-    if (OBJECT_PREVIEW_MESSAGE) OBJECT_PREVIEW_MESSAGE->text = message;
-  };
-  const auto interactable = [](const Ref<Button>& button) {
-    return [button](bool on) {
-      if (button) button->interactable = on;
-    };
-  };
-  d.SetIsSelectedObjectFocusBtnInteractable = interactable(OBJECT_FOCUS_SELECTED_BTN);
-  d.SetIsSelectedObjectDuplicateBtnInteractable = interactable(OBJECT_DUPLICATE_SELECTED_BTN);
-  d.SetIsSelectedObjectDeleteBtnInteractable = interactable(OBJECT_DELETE_SELECTED_BTN);
-  d.SetIsSelectedObjectColorPropertyInteractable = [this](bool on) {
-    if (OBJECT_COLOR_MENU) OBJECT_COLOR_MENU->SetActive(on);
-  };
+  SetObjectDelegates(gui);
   d.SetSelectedObjectVariationPropertyValue = [this, gui](int index, const std::vector<std::string>& looks) {
     if (index == m_usedVariationIndex && looks == m_variations) return;
     m_usedVariationIndex = index;
@@ -222,22 +218,17 @@ void LE_GUIInterface_WidgetImpl::OnCreate() {
       }
     }
   };
-  d.ShowPopupConfirmDeleteObject = [this](std::function<void(bool)> answer) {
-    const Ref<PopupManager> popups = PopupManager::Instance(world());
-    if (!popups) return answer(true);
-    popups->ShowText(POPUP_TEXT, "Delete Object", "Do you really want to delete this object?",
-                     {{"yes", [answer] { answer(true); }}, {"no", [answer] { answer(false); }}});
-  };
   d.SetLevelIcon = [this](const Asset<Picture>& icon) {
     if (!LEVEL_ICON) return Warn("SetLevelIcon", "LEVEL_ICON");
     LEVEL_ICON->picture = icon ? icon : m_levelIconMissingTexture;
+    // The frame takes the picture's shape, at the height it has.
+    if (LEVEL_ICON_BG) {
+      const float aspect = icon && icon->height() > 0 ? static_cast<float>(icon->width()) / icon->height()
+                                                      : m_levelIconMissingTextureAspectRatio;
+      UiRect& frame = UiRect::Of(*LEVEL_ICON_BG);
+      frame.size.x = frame.size.y * aspect;
+    }
   };
-  for (const auto& [button, name] :
-       {std::pair{OBJECT_DELETE_SELECTED_BTN, "OBJECT_DELETE_SELECTED_BTN"},
-        std::pair{OBJECT_DUPLICATE_SELECTED_BTN, "OBJECT_DUPLICATE_SELECTED_BTN"}}) {
-    if (!button) LogWarning("LE_GUIInterface_WidgetImpl: {} was not set in the inspector!", name);
-    if (button) button->interactable = false;
-  }
 }
 
 }  // namespace zav

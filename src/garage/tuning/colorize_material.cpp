@@ -1,7 +1,7 @@
 #include "garage/tuning/colorize_material.h"
 
 #include "garage/choices.h"
-#include "garage/hsv.h"
+#include "platform/math/hsv.h"
 #include "platform/scene/describe.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widgets/slider.h"

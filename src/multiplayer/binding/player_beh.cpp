@@ -15,11 +15,15 @@
 namespace zav {
 namespace {
 
-constexpr float kDegreesPerKmh = 45;     // A copy's wheels, each second.
-constexpr double kSendEvery = 1.0 / 15;  // Real seconds between an owner's ticks.
-constexpr double kShownBehind = 0.1;     // A copy shows where its owner was this long ago.
+constexpr float kDegreesPerKmh = 45;  // A copy's wheels, each second.
+// Between an owner's ticks, on the wall's clock, by which the service counts what a client sends.
+constexpr auto kSendEvery = std::chrono::microseconds(1'000'000 / 15);
+constexpr double kShownBehind = 0.1;  // A copy shows where its owner was this long ago.
 constexpr size_t kMostSamples = 32;
-constexpr float kTagAboveHelmet = 0.9f;  // Metres.
+constexpr float kTagAboveHelmet = 0.3f;  // Metres, to the tag's lower edge.
+constexpr float kTagHeight = 0.18f;      // Metres, at its own scale.
+constexpr float kTagShareOfScreen = 0.05f;
+constexpr float kTagSmallest = 0.3f, kTagLargest = 6;
 constexpr const char* kRequest = "RequestMyTextures";
 constexpr const char* kReply = "SyncPlayerTexturesUpdated";
 
@@ -104,7 +108,7 @@ void PlayerBeh::OnStep() {
 }
 
 void PlayerBeh::SendState() {
-  const double now = clock().unscaled_time;
+  const auto now = std::chrono::steady_clock::now();
   if (now < next_send_) return;
   next_send_ = now + kSendEvery;
   const Ref<Ride> ride = Get<Ride>();
@@ -154,14 +158,20 @@ void PlayerBeh::FollowStream() {
   ride->Rider_Script->Mp_Falling = to.fall;
 }
 
-// The tag floats over the helmet, upright, and faces the camera.
+// The tag floats over the helmet and faces the camera, as large on the screen near as far, until far off it
+// shrinks.
 void PlayerBeh::OnLateFrame() {
   if (!OnlinePlayPrefab || !OnlinePlayPrefab->active()) return;
+  const Ref<Camera> camera = Camera::Main(world());
   const Ref<class Rider> rider = Rider ? Rider->Get<class Rider>() : nullptr;
-  if (rider && rider->Helmet)
-    OnlinePlayPrefab->SetPosition(rider->Helmet->position() + Vec3(0, kTagAboveHelmet, 0));
-  if (const Ref<Camera> camera = Camera::Main(world()))
-    OnlinePlayPrefab->SetRotation(Quat::Look(camera->object().forward()));
+  const Vec3 helmet = rider && rider->Helmet ? rider->Helmet->position() : object().position();
+  if (!camera) return OnlinePlayPrefab->SetPosition(helmet + Vec3(0, kTagAboveHelmet, 0));
+  const float distance = glm::length(helmet - camera->object().position());
+  const float seen_height = 2 * distance * std::tan(Radians(camera->field_of_view / 2));
+  const float scale = std::clamp(kTagShareOfScreen * seen_height / kTagHeight, kTagSmallest, kTagLargest);
+  OnlinePlayPrefab->SetLocalScale(Vec3(scale));
+  OnlinePlayPrefab->SetPosition(helmet + Vec3(0, kTagAboveHelmet + kTagHeight * scale / 2, 0));
+  OnlinePlayPrefab->SetRotation(Quat::Look(camera->object().forward()));
 }
 
 // Only the bike's owner answers, and a copy takes paint from its owner alone.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <string>
 
@@ -64,7 +65,7 @@ class PlayerBeh : public Component {
     bool fall = false;
   };
   std::deque<Sample> samples_;
-  double next_send_ = 0;
+  std::chrono::steady_clock::time_point next_send_;
 };
 
 }  // namespace zav

@@ -32,13 +32,45 @@ ZAV_COMPONENT(ChatGui) {
   ZAV_ACTIONS(InitChatConnection, Connect, DisconectFromChat, OnClickSend, OnEnterSend, ShowChannel);
 }
 
-void ChatGui::OnCreate() {}
+void ChatGui::OnFirstFrame() { TakeOverSurvivor(); }
+
+// A ride that begins again in its room brings a chat of its own; it takes on the client and the lines of the
+// one that outlived the last ride, rather than opening a second.
+void ChatGui::TakeOverSurvivor() {
+  if (kept_) return;
+  for (const Ref<ChatGui>& other : world().FindAll<ChatGui>()) {
+    if (other.get() == this || !other->kept_ || !other->chat_) continue;
+    other->StopListening();
+    chat_ = std::move(other->chat_);
+    UserName = other->UserName;
+    selectedChannelName = other->selectedChannelName;
+    ChannelsToJoinOnConnect = other->ChannelsToJoinOnConnect;
+    connected = other->connected;
+    messageTimestamps = other->messageTimestamps;
+    spamBlockUntil = other->spamBlockUntil;
+    other->object().Destroy();
+    ListenToClient();
+    KeepAcrossLoads();
+    for (const auto& [channel, lines] : chat_->channels()) AddTab(channel);
+    ShowChannel(selectedChannelName);
+    return;
+  }
+}
+
+// Out of the race canvas, which goes with its ride, into the scene that no load unloads.
+void ChatGui::KeepAcrossLoads() {
+  if (std::exchange(kept_, true)) return;
+  object().SetParent(nullptr);
+  object().KeepAcrossLoads();
+}
 
 void ChatGui::InitChatConnection() {
+  TakeOverSurvivor();
   if (connected) {
     if (ChatWindow) ChatWindow->SetActive(true);
     return LogInfo("CHAT WINDOW ENABLED");
   }
+  KeepAcrossLoads();
   if (UserIdText) UserIdText->text.clear();
   if (ChatPanel) ChatPanel->SetActive(false);
   if (ConnectingLabel) ConnectingLabel->SetActive(false);
@@ -52,6 +84,7 @@ void ChatGui::InitChatConnection() {
 
 // A second start closes the client that it replaces.
 void ChatGui::Connect() {
+  TakeOverSurvivor();
   if (!ChatChannelRoom.empty()) {
     if (ChannelsToJoinOnConnect.empty()) ChannelsToJoinOnConnect.push_back(ChatChannelRoom);
     ChannelsToJoinOnConnect[0] = ChatChannelRoom;
@@ -60,6 +93,24 @@ void ChatGui::Connect() {
   }
   if (UserIdFormPanel) UserIdFormPanel->SetActive(false);
   chat_ = std::make_unique<ChatClient>(world());
+  ListenToClient();
+  chat_->Connect(UserName, KestrinAPI::SavedToken(world()));
+  LogInfo("Connecting as: {} at: {}", UserName,
+          ChannelsToJoinOnConnect.empty() ? "" : ChannelsToJoinOnConnect[0]);
+  if (ConnectingLabel) ConnectingLabel->SetActive(true);
+}
+
+void ChatGui::StopListening() {
+  chat_->on_connected.Forget(*this);
+  chat_->on_disconnected.Forget(*this);
+  chat_->on_messages.Forget(*this);
+  chat_->on_subscribed.Forget(*this);
+  chat_->on_unsubscribed.Forget(*this);
+  chat_->on_private.Forget(*this);
+  chat_->on_status.Forget(*this);
+}
+
+void ChatGui::ListenToClient() {
   chat_->on_connected.Listen(*this, [this] { OnConnected(); });
   chat_->on_disconnected.Listen(*this, [this](const std::string&) {
     if (ConnectingLabel) ConnectingLabel->SetActive(false);
@@ -92,10 +143,6 @@ void ChatGui::Connect() {
   chat_->on_status.Listen(*this, [](const std::string& user, int status, const std::string& message) {
     LogWarning("status: {} is {}. Msg:{}", user, status, message);
   });
-  chat_->Connect(UserName, KestrinAPI::SavedToken(world()));
-  LogInfo("Connecting as: {} at: {}", UserName,
-          ChannelsToJoinOnConnect.empty() ? "" : ChannelsToJoinOnConnect[0]);
-  if (ConnectingLabel) ConnectingLabel->SetActive(true);
 }
 
 void ChatGui::OnConnected() {
@@ -165,9 +212,19 @@ void ChatGui::ShowChannel(const std::string& channelName) {
   Bubble(last.substr(0, split), last.substr(split + 2));
 }
 
+// The newest few stand under the chat window; a burst pushes the oldest out.
+Object& ChatGui::NewBubble() {
+  while (MiniChat_Panel->ChildCount() >= kMostBubbles) {
+    Object& oldest = MiniChat_Panel->Child(0);
+    oldest.SetParent(nullptr);
+    oldest.Destroy();
+  }
+  return world().Instantiate(*MiniChat_BUBBLE, {.parent = MiniChat_Panel});
+}
+
 void ChatGui::Bubble(const std::string& sender, const std::string& message) {
   if (Blocked(sender) || !MiniChat_BUBBLE) return;
-  Object& bubble = world().Instantiate(*MiniChat_BUBBLE, {.parent = MiniChat_Panel});
+  Object& bubble = NewBubble();
   if (bubble.children().size() > 2) {
     const Ref<BaseRaceMP> room = world().FindFirst<BaseRaceMP>();
     Object& avatar = bubble.Child(2);
@@ -189,7 +246,7 @@ void ChatGui::Bubble(const std::string& sender, const std::string& message) {
 
 void ChatGui::WarnSpam() {
   if (!MiniChat_Panel || !MiniChat_BUBBLE) return;
-  Object& bubble = world().Instantiate(*MiniChat_BUBBLE, {.parent = MiniChat_Panel});
+  Object& bubble = NewBubble();
   if (bubble.children().size() > 1)
     if (const Ref<Text> label = bubble.Child(1).GetInChildren<Text>())
       label->text = "Too many messages at once. Please wait before sending more.";

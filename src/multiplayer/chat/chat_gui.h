@@ -26,6 +26,7 @@ class ChatGui : public Component {
   static constexpr float SpamWindow = 5, Timeout = 10;  // Seconds of game time.
   static const char* const HelpText;
   static constexpr int TestLength = 2048;
+  static constexpr int kMostBubbles = 4;
 
   List<std::string> ChannelsToJoinOnConnect;
   List<std::string> FriendsList;
@@ -53,22 +54,29 @@ class ChatGui : public Component {
   void ShowChannel(const std::string& channelName);
   void TrySendMessage(const std::string& text);
   void SendChatMessage(const std::string& text);
+  const ChatClient* client() const { return chat_.get(); }
 
-  void OnCreate() override;
+  void OnFirstFrame() override;
   void OnFrame() override;
   void OnDestroy() override;
 
  private:
+  void TakeOverSurvivor();
+  void KeepAcrossLoads();
+  void ListenToClient();
+  void StopListening();
   void OnConnected();
   void OnSubscribed(const std::vector<std::string>& channels);
   void AddTab(const std::string& channel);
   void RunCommand(const std::string& text);
+  Object& NewBubble();
   void Bubble(const std::string& sender, const std::string& message);
   void WarnSpam();
   bool Blocked(const std::string& sender);
   std::string Filtered(const std::string& text);
 
   std::unique_ptr<ChatClient> chat_;
+  bool kept_ = false;  // Outlives the loads of the ride, until the garage.
   std::map<std::string, Ref<Object>> channelToggles;
   std::deque<float> messageTimestamps;
   float spamBlockUntil = 0;

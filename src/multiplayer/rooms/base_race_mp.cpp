@@ -2,6 +2,7 @@
 
 #include "account/kestrin_api_user.h"
 #include "multiplayer/chat/chat_gui.h"
+#include "multiplayer/chat/kill_bubble.h"
 #include "multiplayer/rooms/garage_mp.h"
 #include "multiplayer/rooms/room_identity.h"
 #include "multiplayer/rooms/safe_string.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr const char* kPrivatePreference = "MultiPlayerSettings_PrivateRoom";
 constexpr int kMostPlayers = 6;
+constexpr size_t kMostBubbles = 3;
 
 // Friends see on their friends page which room this player rides in; "" for none.
 void PublishRoom(World& world, const std::string& room) {
@@ -308,6 +310,12 @@ void BaseRaceMP::PopMessenge(const std::string& text) {
   Object& bubble = world().Instantiate(*MessengeMP, {.parent = Notification_Panel});
   if (bubble.children().size() > 1)
     if (const Ref<Text> label = bubble.Child(1).GetInChildren<Text>()) label->text = text;
+  // A bubble stays until it is tapped; the oldest make way, so that they never cover the ride.
+  std::vector<Ref<KillBubble>> staying;
+  for (Object* child : Notification_Panel->children())
+    if (const Ref<KillBubble> kill = child->Get<KillBubble>(); kill && !kill->isKilling)
+      staying.push_back(kill);
+  for (size_t i = 0; i + kMostBubbles < staying.size(); ++i) staying[i]->KillMe();
 }
 
 void BaseRaceMP::CalcPing() {

@@ -1,6 +1,8 @@
 #include "multiplayer/rooms/garage_mp.h"
 
 #include "account/kestrin_api_user.h"
+#include "mods/browser/mod_browser.h"
+#include "mods/mod_manager.h"
 #include "multiplayer/rooms/safe_string.h"
 #include "platform/assets/text.h"
 #include "platform/net/room_client.h"
@@ -45,8 +47,8 @@ ZAV_COMPONENT(GarageMP) {
              RoomsList_UI, PrivateRoomKey_Field, PrivateRoom_Region_DropDown, PublicRoom_Region_DropDown,
              PrivateRoom_Join_Button, JoinPrivateRoom_Button, Connection_Health_Indicator_Label,
              Connection_Health_Dot_Image, Public_Region_Indicator_Label, ConnectionHealthIcons,
-             SpriteNotFoundForThisMap, SpriteNeedsDownloadForThisMap, ConnectWindow, isReadyForRoom,
-             PrivateRoomRegion, PublicRoomRegion, hasAccess);
+             SpriteNotFoundForThisMap, SpriteNeedsDownloadForThisMap, ConnectWindow, ModMan, ModBro,
+             isReadyForRoom, PrivateRoomRegion, PublicRoomRegion, hasAccess);
   ZAV_ACTIONS(JoinLocal, JoinLocalPublic, JoinLocalRegion, ChangeRegionPublic, ChangePrivateRoomRegion,
               SearchRooms, RefreshRoomsManually, JoinRoomName, JoinPrivateRoom, JoinRoom, LeaveRoom);
 }
@@ -155,8 +157,12 @@ void GarageMP::SetButton(const Ref<Object>& button, int label_child, const std::
                          bool interactable) {
   if (!button) return;
   if (const Ref<Button> widget = button->Get<Button>()) widget->interactable = interactable;
-  if (static_cast<int>(button->children().size()) > label_child)
-    if (const Ref<Text> text = button->Child(label_child).GetInChildren<Text>()) text->text = label;
+  // The kit's buttons name their caption "Label"; others keep it at a place among the children.
+  Ref<Object> caption = button->FindChild("Label");
+  if (!caption && static_cast<int>(button->children().size()) > label_child)
+    caption = button->Child(label_child);
+  if (caption)
+    if (const Ref<Text> text = caption->GetInChildren<Text>()) text->text = label;
 }
 
 // The panel may sit inside a dialog of the scene's, which shows with it.
@@ -186,7 +192,8 @@ void GarageMP::GiveUpJoin(const std::string& status) {
 }
 
 void GarageMP::CustomConnect(const std::string& region) {
-  if (!MayGoOnline()) return;
+  // No connection for this account: the connect button is given back, not left waiting.
+  if (!MayGoOnline()) return SetButton(EnterLocal_Button, 3, "Search", true);
   // Without a connection on its way, at once: the friends page asks while this page is hidden.
   const RoomClient& room = Use<RoomClient>();
   if (room.idle() || room.connected()) return ConnectNow(region);
@@ -231,6 +238,7 @@ void GarageMP::connectedContinue() {
   }
   if (room.in_lobby()) {
     LogInfo("Already in lobby skipping...");
+    ShowRooms();  // The last list again, as the mods installed since then tell it.
   } else {
     room.JoinLobby();
   }
@@ -340,6 +348,8 @@ void GarageMP::JoinFriend(const std::string& room, const std::string& region) {
   LogInfo("Switching region to {}", region);
   JoinFromRaceRoom = room;
   JoinFromRaceRegion = region;
+  // Without a connection to leave, the one to the friend's region goes out at once.
+  if (client.idle()) return CustomConnect(region);
   Disconnect();
 }
 

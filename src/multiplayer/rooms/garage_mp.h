@@ -49,6 +49,8 @@ class GarageMP : public Component {
   List<Asset<Picture>> ConnectionHealthIcons;
   Asset<Picture> SpriteNotFoundForThisMap, SpriteNeedsDownloadForThisMap;
   Ref<Object> ConnectWindow;  // The sign-in prompt.
+  Ref<ModManager> ModMan;     // Tells installed mods; the main camera's when unset.
+  Ref<ModBrowser> ModBro;     // Asked about a room's mod that is not installed; the mod manager's when unset.
 
   bool isReadyForRoom = true;
   int PrivateRoomRegion = 0, PublicRoomRegion = 0;
@@ -98,6 +100,11 @@ class GarageMP : public Component {
   void SetUpUIButtons();
   void ShowRooms();
   void AddRoomButton(const struct RoomListing& room);
+  // Fills in a mod room's map label, picture and tap; false for a mod that is not installed.
+  bool ShowModRoom(const struct RoomListing& room, Object& button, std::string& map_label,
+                   Asset<Picture>& picture);
+  ModManager* Mods();
+  ModBrowser* Browser();
   void UpdateHealth();
   void SetStatus(const std::string& text);
   void ShowJoiningPanel();

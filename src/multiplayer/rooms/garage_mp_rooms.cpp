@@ -1,4 +1,7 @@
 // The garage's list of the lobby's rooms.
+#include <algorithm>
+
+#include "mods/browser/mod_browser.h"
 #include "mods/mod_manager.h"
 #include "multiplayer/rooms/garage_mp.h"
 #include "multiplayer/rooms/safe_string.h"
@@ -7,9 +10,11 @@
 #include "platform/render/picture.h"
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
+#include "platform/ui/layout/ui_rect.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
+#include "race/main_camera.h"
 #include "shell/notifications/notifications.h"
 
 namespace zav {
@@ -28,7 +33,41 @@ Ref<Text> TextAt(Object& button, int part) {
   return button.Child(part).GetInChildren<Text>();
 }
 
+// The place of `value` in `list`, if it is there.
+std::optional<size_t> PlaceOf(const List<std::string>& list, const std::string& value) {
+  const auto found = std::ranges::find(list, value);
+  if (found == list.end()) return std::nullopt;
+  return static_cast<size_t>(found - list.begin());
+}
+
+// A mod to fetch first: the badge grows to a disc of 100 units, with the download sign, over the middle of
+// the map's picture.
+void ShowDownloadBadge(Object& button, Object& badge) {
+  UiRect& place = UiRect::Of(badge);
+  place.size = {100, 100};
+  place.pivot = {0.5F, 0.5F};
+  place.margin = {};
+  const float picture_height = UiRect::Of(button.Child(kPicture)).Extent().y;
+  place.at = {-UiRect::Of(button).Extent().x / 2, -picture_height / 2};  // From the card's top right.
+  if (const Ref<Sprite> disc = badge.Get<Sprite>()) disc->radius = 50;
+  if (const Ref<Icon> sign = badge.Get<Icon>()) {
+    sign->icon = "download";
+    sign->size = 56;
+  }
+}
+
 }  // namespace
+
+ModManager* GarageMP::Mods() {
+  if (!ModMan) ModMan = OnMainCamera<ModManager>(world());
+  return ModMan.get();
+}
+
+ModBrowser* GarageMP::Browser() {
+  if (!ModBro)
+    if (ModManager* mods = Mods()) ModBro = mods->Mod_Browser;
+  return ModBro.get();
+}
 
 void GarageMP::ShowRooms() {
   if (RoomsList_UI) {
@@ -52,19 +91,9 @@ void GarageMP::AddRoomButton(const RoomListing& room) {
     map_label = SafeString::Sanitize(PropertyOf(room, "SceneName"), 32);
     picture = resources().Find<Picture>("UI/Levels/Thumbnails/" + map_label + "_thumbnail");
     if (!picture) picture = resources().Find<Picture>("UI/Levels/" + map_label);  // The ride menu's own.
-    const std::string name = room.name;
-    if (press) press->on_click.Listen(*this, [this, name] { JoinRoomName(name); });
-  } else {
-    // No mod is installed yet, and the mod service is not asked for rooms' mods: every mod room is missing.
-    map_label = "<color=#FF0000>Unknown (Missing)</color>";
-    picture = SpriteNotFoundForThisMap;
-    LogWarning("Mod not found: {} with id: {}", PropertyOf(room, "ModName"), PropertyOf(room, "ModID"));
-    if (press)
-      press->on_click.Listen(*this, [this] {
-        if (const Ref<BaseNotifications> pop = world().FindFirst<BaseNotifications>())
-          pop->NotificationPop("Mod not found in Mod Browser.");
-      });
   }
+  if ((!mod || ShowModRoom(room, button, map_label, picture)) && press)
+    press->on_click.Listen(*this, [this, name = room.name] { JoinRoomName(name); });
   if (static_cast<int>(button.children().size()) > kPicture)
     if (const Ref<Sprite> image = button.Child(kPicture).GetInChildren<Sprite>())
       image->picture = picture ? picture : SpriteNotFoundForThisMap;
@@ -78,12 +107,53 @@ void GarageMP::AddRoomButton(const RoomListing& room) {
   }
   if (const Ref<Text> riders = TextAt(button, kRiders))
     riders->text = "Riders: " + std::to_string(room.players) + "/" + std::to_string(room.most_players);
-  if (static_cast<int>(button.children().size()) > kModBadge) {
-    Object& badge = button.Child(kModBadge);
-    badge.SetActive(mod);
-    if (const Ref<Sprite> mark = badge.GetInChildren<Sprite>()) mark->color = {1, 0, 0, 1};
-  }
+  if (static_cast<int>(button.children().size()) > kModBadge) button.Child(kModBadge).SetActive(mod);
   if (static_cast<int>(button.children().size()) > kEighth) button.Child(kEighth).SetActive(false);
+}
+
+// An installed mod's room shows the mod's picture and joins; a missing one offers the mod's page when the
+// mod service knows it, and says that it is missing when not.
+bool GarageMP::ShowModRoom(const RoomListing& room, Object& button, std::string& map_label,
+                           Asset<Picture>& picture) {
+  const std::string id = PropertyOf(room, "ModID");
+  const std::string mod_name = PropertyOf(room, "ModName");
+  ModManager* mods = Mods();
+  Object* badge = static_cast<int>(button.children().size()) > kModBadge ? &button.Child(kModBadge) : nullptr;
+  const Ref<Sprite> mark = badge ? badge->GetInChildren<Sprite>() : nullptr;
+  const std::optional<size_t> installed = mods ? PlaceOf(mods->ModIds, id) : std::nullopt;
+  if (installed && *installed < mods->Mod_Path.size()) {
+    if (const std::optional<size_t> map = PlaceOf(mods->MapModsIds, id); map && *map < mods->Previews.size())
+      picture = mods->Previews[*map];
+    map_label = mod_name;
+    if (mark) mark->color = {1, 1, 1, 1};
+    if (const Ref<Icon> sign = badge ? badge->Get<Icon>() : nullptr) sign->color = {0.1F, 0.1F, 0.12F, 1};
+    return true;
+  }
+
+  const Ref<Button> press = button.Get<Button>();
+  ModBrowser* browser = Browser();
+  const std::optional<ZavModIo::Mod> record =
+      browser ? browser->GetModInfoFromWeb(ToInt(id).value_or(0)) : std::nullopt;
+  if (record) {
+    map_label = record->name + " <color=#FF0000>(Download Required)</color>";
+    picture = SpriteNeedsDownloadForThisMap;
+    if (badge) ShowDownloadBadge(button, *badge);
+    if (press)
+      press->on_click.Listen(*this, [this, mod = *record] {
+        if (ModManager* manager = Mods()) manager->ViewRoomModMapInBrowser(mod);
+      });
+  } else {
+    map_label = "<color=#FF0000>Unknown (Missing)</color>";
+    picture = SpriteNotFoundForThisMap;
+    if (press)
+      press->on_click.Listen(*this, [this] {
+        if (const Ref<BaseNotifications> pop = world().FindFirst<BaseNotifications>())
+          pop->NotificationPop("Mod not found in Mod Browser.");
+      });
+  }
+  LogWarning("Mod not found: {} with id: {}", mod_name, id);
+  if (mark) mark->color = {1, 0, 0, 1};
+  return false;
 }
 
 }  // namespace zav

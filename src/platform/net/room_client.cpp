@@ -16,6 +16,13 @@ using wire::Value;
 namespace {
 
 constexpr auto kPingEvery = std::chrono::seconds(1);
+constexpr auto kGoodbyeTime = std::chrono::seconds(2);
+
+// What answers a request.
+bool IsAnswer(int kind) {
+  return kind == kWelcome || kind == kRefused || kind == kLobby || kind == kJoined || kind == kFailed ||
+         kind == kLeft || kind == kFriends;
+}
 
 int Millis() {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -54,15 +61,19 @@ void RoomClient::Connect(const std::string& region) {
   link_ = wire::Link::Client();
   peer_ = link_->Connect(host, port);
   connecting_ = peer_ != 0;
+  awaited_ = connecting_ ? 1 : 0;
+  awaited_since_ = std::chrono::steady_clock::now();
   // The best region is the one the setting names, else the service's default.
   asked_region_ = region.empty() ? world_.Use<Settings>().Get("room_best_region") : region;
 }
 
 void RoomClient::Disconnect() {
   const bool was_in_room = in_room_, was_connected = connected_ || connecting_;
+  // The goodbye is taken in while the link lives on, so that the others hear at once that this player left.
   if (link_ && peer_) {
     link_->Disconnect(peer_);
     link_->Flush();
+    closing_.push_back({std::move(link_), std::chrono::steady_clock::now() + kGoodbyeTime});
   }
   link_.reset();
   peer_ = 0;
@@ -83,6 +94,7 @@ void RoomClient::Reset() {
     if (net.object && net.owner != actor_) net.object->Destroy();
   objects_.clear();
   arriving_.clear();
+  awaited_ = 0;
   ping_ms_ = 0;
 }
 
@@ -95,10 +107,16 @@ void RoomClient::Send(const Packet& packet, bool reliable) {
   if (link_ && connected_) link_->Send(peer_, packet, reliable);
 }
 
+void RoomClient::Ask(const Packet& packet) {
+  if (!link_ || !connected_) return;
+  if (awaited_++ == 0) awaited_since_ = std::chrono::steady_clock::now();
+  Send(packet);
+}
+
 void RoomClient::JoinLobby() {
   if (!connected_) return;
   in_lobby_ = true;
-  Send({kJoinLobby, {}});
+  Ask({kJoinLobby, {}});
 }
 
 bool RoomClient::CreateRoom(std::string name, Properties properties, const RoomOptions& options) {
@@ -118,19 +136,19 @@ bool RoomClient::CreateRoom(std::string name, Properties properties, const RoomO
   for (const auto& [key, value] : properties) packet.values.insert(packet.values.end(), {key, value});
   packet.values.push_back(static_cast<int32_t>(options.listed.size()));
   for (const std::string& key : options.listed) packet.values.push_back(key);
-  Send(packet);
+  Ask(packet);
   return true;
 }
 
 bool RoomClient::JoinRoom(const std::string& name) {
   if (!connected_ || in_room_ || offline_mode) return false;
-  Send({kJoinRoom, {name}});
+  Ask({kJoinRoom, {name}});
   return true;
 }
 
 bool RoomClient::JoinRandomRoom() {
   if (!connected_ || in_room_ || offline_mode) return false;
-  Send({kJoinRandom, {}});
+  Ask({kJoinRandom, {}});
   return true;
 }
 
@@ -141,7 +159,7 @@ void RoomClient::LeaveRoom() {
     Hold([this] { on_left_room.Raise(); });
     return;
   }
-  Send({kLeaveRoom, {}});
+  Ask({kLeaveRoom, {}});
 }
 
 std::string RoomClient::RoomProperty(const std::string& key) const {
@@ -247,12 +265,13 @@ void RoomClient::SendTick(const Object& object, std::vector<float> motion, const
 void RoomClient::FindFriends(const std::vector<std::string>& user_ids) {
   Packet packet{kFindFriends, {static_cast<int32_t>(user_ids.size())}};
   for (const std::string& id : user_ids) packet.values.push_back(id);
-  Send(packet);
+  Ask(packet);
 }
 
 void RoomClient::Hold(std::function<void()> event) { held_.push_back(std::move(event)); }
 
 void RoomClient::BeginFrame() {
+  if (!closing_.empty()) ServiceClosing();
   if (link_) ServiceLink();
   while (dispatching && !held_.empty()) {
     std::function<void()> event = std::move(held_.front());
@@ -261,30 +280,51 @@ void RoomClient::BeginFrame() {
   }
 }
 
-void RoomClient::ServiceLink() {
-  for (wire::Link::Event& event : link_->Service(0)) {
+void RoomClient::ServiceClosing() {
+  const auto now = std::chrono::steady_clock::now();
+  std::erase_if(closing_, [&](Closing& closing) {
+    const std::vector<wire::Link::Event> events = closing.link->Service(0);
+    return now >= closing.until || std::ranges::any_of(events, [](const wire::Link::Event& event) {
+             return event.type == wire::Link::Event::kDisconnected;
+           });
+  });
+}
+
+bool RoomClient::Receive(int milliseconds) {
+  bool came = false;
+  for (wire::Link::Event& event : link_->Service(milliseconds)) {
     if (event.type == wire::Link::Event::kConnected) {
       Hold([this] {
         link_->Send(peer_, {kHello,
                             {wire::kProtocolVersion, world_.Use<Settings>().Get("room_app_id"), asked_region_,
                              credentials.user_id, credentials.account_id, credentials.token}});
       });
-    } else if (event.type == wire::Link::Event::kDisconnected) {
+      came = true;
+      continue;
+    }
+    if (event.type == wire::Link::Event::kDisconnected) {
       const bool was_in_room = in_room_;
       Reset();
       link_.reset();
       if (was_in_room) Hold([this] { on_left_room.Raise(); });
       Hold([this] { on_disconnected.Raise("the service is gone"); });
-      return;
-    } else if (std::optional<Packet> packet = wire::Decode(event.bytes)) {
+      return true;
+    }
+    if (std::optional<Packet> packet = wire::Decode(event.bytes))
       arriving_.push_back(
           {std::chrono::steady_clock::now() + std::chrono::milliseconds(added_lag_ms), std::move(*packet)});
-    }
   }
+  return came;
+}
+
+void RoomClient::ServiceLink() {
+  Receive(0);
+  if (!link_) return;
   const auto now = std::chrono::steady_clock::now();
   while (!arriving_.empty() && arriving_.front().due <= now) {
     Packet packet = std::move(arriving_.front().packet);
     arriving_.pop_front();
+    if (IsAnswer(packet.kind)) awaited_ = std::max(0, awaited_ - 1);
     Handle(packet);
   }
   if (connected_ && now >= next_ping_) {
@@ -292,6 +332,19 @@ void RoomClient::ServiceLink() {
     Send({kPing, {Millis()}});
   }
   if (link_) link_->Flush();
+}
+
+// Added lag, if any, is then still to pass.
+bool RoomClient::AnswerHasArrived() const {
+  return std::ranges::any_of(arriving_, [](const Arrival& arrival) { return IsAnswer(arrival.packet.kind); });
+}
+
+void RoomClient::WaitForReplies(float real_seconds) {
+  const auto until = awaited_since_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<float>(real_seconds));
+  while (link_ && awaited_ > 0 && !AnswerHasArrived() && std::chrono::steady_clock::now() < until) {
+    if (Receive(5)) return;
+  }
 }
 
 }  // namespace zav

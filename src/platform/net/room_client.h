@@ -134,6 +134,11 @@ class RoomClient : public System {
 
   void FindFriends(const std::vector<std::string>& user_ids);
 
+  // Waits until what was asked of the service has been answered, or the connection asked for has come, but
+  // never past this long after the asking. A clock that runs ahead of the wall's then never outruns an
+  // answer; an added lag still passes after it.
+  void WaitForReplies(float real_seconds);
+
   Event<> on_connected, on_joined_room, on_left_room, on_room_list;
   Event<const std::string&> on_disconnected;                                               // Why.
   Event<int, const std::string&> on_create_failed, on_join_failed, on_random_join_failed;  // Code, text.
@@ -150,6 +155,11 @@ class RoomClient : public System {
     std::chrono::steady_clock::time_point due;
     wire::Packet packet;
   };
+  // A link that has said goodbye, kept until the service has taken it in.
+  struct Closing {
+    std::unique_ptr<wire::Link> link;
+    std::chrono::steady_clock::time_point until;
+  };
   struct NetObject {
     Ref<Object> object;
     int owner = 0;
@@ -158,6 +168,11 @@ class RoomClient : public System {
   void Hold(std::function<void()> event);
   void Send(const wire::Packet& packet, bool reliable = true);
   void ServiceLink();
+  // Takes in what has come, within `milliseconds`; true for a connection that came or went.
+  bool Receive(int milliseconds);
+  bool AnswerHasArrived() const;
+  void Ask(const wire::Packet& packet);
+  void ServiceClosing();
   void Handle(const wire::Packet& packet);
   void Handled(const wire::Packet& packet);
   void OnJoined(const wire::Packet& packet);
@@ -185,6 +200,9 @@ class RoomClient : public System {
   std::map<int, NetObject> objects_;
   std::deque<std::function<void()>> held_;
   std::deque<Arrival> arriving_;
+  std::vector<Closing> closing_;
+  int awaited_ = 0;                                      // Requests that the service has yet to answer.
+  std::chrono::steady_clock::time_point awaited_since_;  // When the oldest of them went out.
   std::chrono::steady_clock::time_point next_ping_;
   int ping_ms_ = 0;
 };

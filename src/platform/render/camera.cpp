@@ -9,7 +9,7 @@ namespace zav {
 
 ZAV_COMPONENT(Camera) {
   ZAV_FIELDS(field_of_view, orthographic, orthographic_size, near_clip, far_clip, viewport, mask, order,
-             backdrop, background, fog, anti_aliasing, target);
+             backdrop, background, fog, anti_aliasing, target, projection_shift);
 }
 
 ZAV_COMPONENT(PostEffects) {

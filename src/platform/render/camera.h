@@ -29,6 +29,9 @@ class Camera : public Component {
   bool fog = true;
   bool anti_aliasing = false;
   Asset<Picture> target;  // Unset for the screen.
+  // Moves the centre of the picture sideways and up, in halves of its width and height, as an off-centre
+  // projection does; rays through the screen follow it.
+  Vec2 projection_shift{0};
 
   // Pixels, from the bottom left of the screen or the target.
   Rect PixelRect() const;

@@ -16,10 +16,14 @@ Mat4 Projection(const Lens::Settings& lens) {
     m[2][2] = 2 / (far - near);
     m[3][2] = -(far + near) / (far - near);
     m[3][3] = 1;
+    m[3][0] = lens.shift.x;
+    m[3][1] = lens.shift.y;
   } else {
     m[2][2] = (far + near) / (far - near);
     m[3][2] = -2 * far * near / (far - near);
     m[2][3] = 1;
+    m[2][0] = lens.shift.x;
+    m[2][1] = lens.shift.y;
   }
   return m;
 }
@@ -43,7 +47,8 @@ Lens::Lens(const Settings& settings)
 
 Lens::Lens(const Camera& camera, Vec2 size)
     : Lens(Settings{camera.object().position(), camera.object().rotation(), glm::max(size, Vec2(1)),
-                    camera.orthographic, HalfHeight(camera), camera.near_clip, camera.far_clip}) {}
+                    camera.orthographic, HalfHeight(camera), camera.near_clip, camera.far_clip,
+                    camera.projection_shift}) {}
 
 bool Lens::Sees(const Bounds& bounds) const {
   const Vec3 center = bounds.center(), reach = bounds.size() * 0.5f;
@@ -55,11 +60,11 @@ bool Lens::Sees(const Bounds& bounds) const {
 Vec3 Lens::ToPixels(Vec3 point) const {
   const Vec3 local = settings_.rotation.Inverse() * (point - eye());
   const float pixel = PixelSize(std::abs(local.z) > 1e-6f ? local.z : 1e-6f);
-  return Vec3(settings_.size * 0.5f + Vec2(local) / pixel, local.z);
+  return Vec3(Centre() + Vec2(local) / pixel, local.z);
 }
 
 Vec3 Lens::ToWorld(Vec3 pixel) const {
-  const Vec2 across = (Vec2(pixel) - settings_.size * 0.5f) * PixelSize(pixel.z);
+  const Vec2 across = (Vec2(pixel) - Centre()) * PixelSize(pixel.z);
   return eye() + settings_.rotation * Vec3(across, pixel.z);
 }
 

@@ -20,6 +20,9 @@ class Lens {
     float half_height = 1;  // Of what is seen: everywhere if orthographic, otherwise one unit ahead.
     float near_clip = 0.1f;
     float far_clip = 100;
+    // Moves the centre of the picture off the eye's line, in halves of the picture's width and height: the
+    // projection's off-centre entries. What is straight ahead is drawn, and picked, there.
+    Vec2 shift{0};
   };
 
   explicit Lens(const Settings& settings);
@@ -43,6 +46,8 @@ class Lens {
   Vec3 ToWorld(Vec3 pixel) const;
 
  private:
+  // Where the eye's line meets the picture, in pixels.
+  Vec2 Centre() const { return settings_.size * 0.5f * (Vec2(1) + settings_.shift); }
   float HalfHeightAt(float distance) const {
     return settings_.half_height * (settings_.orthographic ? 1 : distance);
   }

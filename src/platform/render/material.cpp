@@ -13,8 +13,11 @@ struct Property {
 
 constexpr Property<Color> kColors[] = {
     {"_BaseColor", &Surface::color}, {"_Color", &Surface::color}, {"_EmissionColor", &Surface::emission}};
-constexpr Property<float> kFloats[] = {
-    {"_Glossiness", &Surface::gloss}, {"DirtAmount", &Surface::dirt}, {"_Cutoff", &Surface::cutoff}};
+constexpr Property<float> kFloats[] = {{"_Glossiness", &Surface::gloss},
+                                       {"DirtAmount", &Surface::dirt},
+                                       {"_Cutoff", &Surface::cutoff},
+                                       {"_Outline", &Surface::outline},
+                                       {"_IsOrthogonal", &Surface::orthogonal}};
 constexpr Property<Vec2> kVectors[] = {{"Suit_Tilling", &Surface::bump_tiling},
                                        {"Suit_Offset", &Surface::bump_offset}};
 constexpr Property<Asset<Picture>> kPictures[] = {
@@ -53,7 +56,7 @@ Surface ReadSurface(Resources& resources, const Markup& markup) {
 #define ZAV_READ(member) read(#member, surface.member);
   ZAV_FOR_EACH(ZAV_READ, shader, blend, color, picture, tiling, offset, repeat, emission, gloss, metal, dirt,
                bumps, bump_tiling, bump_offset, alpha_clip, cutoff, two_sided, fog, on_top, decal, queue,
-               cloud_color, grain, lane)
+               cloud_color, grain, lane, outline, orthogonal)
 #undef ZAV_READ
   markup.AllowOnly(allowed);
   return surface;

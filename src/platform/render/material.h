@@ -6,8 +6,10 @@
 
 namespace zav {
 
-enum class Shader { kLit, kUnlit, kSky, kTerrain };
-constexpr std::string_view EnumNames(Shader) { return "lit unlit sky terrain"; }
+// An outline draws the back of a shell pushed out along the normals, in its colour, so that it shows as a
+// rim around what it is drawn over.
+enum class Shader { kLit, kUnlit, kSky, kTerrain, kOutline };
+constexpr std::string_view EnumNames(Shader) { return "lit unlit sky terrain outline"; }
 
 enum class Blend { kOpaque, kAlpha, kAdditive };
 constexpr std::string_view EnumNames(Blend) { return "opaque alpha additive"; }
@@ -40,6 +42,9 @@ struct Surface {
 
   // The sky is `color` overhead and the fog's colour at the horizon. Its picture is a sheet of clouds.
   Color cloud_color;
+  // How far an outline stands out: in units, or with `orthogonal` in shares of the view's height.
+  float outline = 0;     // "_Outline"
+  float orthogonal = 0;  // "_IsOrthogonal", 1 or 0.
   // The terrain's picture is its ground; these are its close-up patterns (see TerrainData).
   Asset<Picture> grain;
   Asset<Picture> lane;

@@ -27,6 +27,13 @@ void View::AddParts(DrawItem item, const List<Asset<Material>>& materials) {
     item.material = materials[std::min(item.part, materials.Count() - 1)];
     if (item.material && parts[item.part] > 0) items.push_back(item);
   }
+  // An outline after the last part's material goes round that last part.
+  if (parts.empty()) return;
+  for (int extra = static_cast<int>(parts.size()); extra < materials.Count(); ++extra) {
+    item.part = static_cast<int>(parts.size()) - 1;
+    item.material = materials[extra];
+    if (item.material && item.material->surface().shader == Shader::kOutline) items.push_back(item);
+  }
 }
 
 void View::Freeze() {

@@ -44,7 +44,7 @@ void Ui::BeforeFrame() {
   const Input& input = world_.Use<Input>();
   NoteInputKind(input);
   if (pointers_->Update(input)) using_keys_ = false;
-  if (focus_->Update(input)) using_keys_ = true;
+  if (focus_->Update(input, using_keys_ || typing())) using_keys_ = true;
 }
 
 void Ui::NoteInputKind(const Input& input) {

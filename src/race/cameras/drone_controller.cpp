@@ -1,9 +1,11 @@
 #include "race/cameras/drone_controller.h"
 
 #include "bike/camera/camera_ride.h"
+#include "bike/camera/keep_in_sight.h"
 #include "bike/controls/touch_controlls.h"
 #include "bike/controls/touch_mode.h"
 #include "platform/net/room_client.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/describe.h"
 #include "platform/ui/sprite.h"
@@ -49,7 +51,9 @@ void DroneController::AttachCamera() {
 
 void DroneController::CarryCamera() {
   if (!cam) return;
-  cam->SetPose(Camera_Parent->position(), Camera_Parent->rotation());
+  // Behind the drone, short of what it flies past: props, and the crowns of trees that it flies through.
+  cam->SetPose(KeepInSight(Use<Physics>(), object().position(), Camera_Parent->position(), rb.get()),
+               Camera_Parent->rotation());
   if (camera_look_at) cam->LookAt(camera_look_at->position());
 }
 

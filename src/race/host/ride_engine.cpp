@@ -129,7 +129,7 @@ void RideEngine::LoadModMap(const std::string& published_path) {
     LogWarning("The room's map lies outside the data folder.");
   } else if (SceneName.ends_with(".zavadvmap")) {
     ExampleGame_LoadSave::LEVEL_FILE_NAME = SceneName;
-    world().scenes().LoadInBackground("LE_ExampleGame_Multiplayer");
+    LoadBehindOverlay("LE_ExampleGame_Multiplayer");
   } else if (SceneName.ends_with(".zavlevel")) {
     mods->LoadMapBundleScene(SceneName);
   }
@@ -137,8 +137,12 @@ void RideEngine::LoadModMap(const std::string& published_path) {
 
 void RideEngine::LoadRoomScene(const std::string& published_name) {
   SceneName = SafeString::Sanitize(published_name, 32);
-  if (Loading_UI && world().scenes().Exists(SceneName)) Loading_UI->Arm(SceneName);
-  world().scenes().LoadInBackground(SceneName);
+  LoadBehindOverlay(SceneName);
+}
+
+void RideEngine::LoadBehindOverlay(const std::string& scene) {
+  if (Loading_UI && world().scenes().Exists(scene)) Loading_UI->Arm(scene);
+  world().scenes().LoadInBackground(scene);
 }
 
 }  // namespace zav

@@ -45,6 +45,7 @@ class RideEngine : public Component {
   void OnJoinedRoom();
   void LoadModMap(const std::string& published_path);
   void LoadRoomScene(const std::string& published_name);
+  void LoadBehindOverlay(const std::string& scene);
   bool InGarage() const;
   GameSetup& Setup() const;
 

@@ -2,9 +2,11 @@
 #include "race/photo/photomode.h"
 
 #include "bike/camera/camera_ride.h"
+#include "bike/camera/keep_in_sight.h"
 #include "platform/audio/sound.h"
 #include "platform/audio/sound_source.h"
 #include "platform/device/device.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/post_effects.h"
 #include "platform/scene/describe.h"
@@ -75,7 +77,11 @@ void photomode::Zoom() {
 void photomode::Fly() {
   CustomCameraPosition +=
       Normalized(object().DirectionToWorld({move_x[1] - move_x[0], 0, move_y[1] - move_y[0]}));
-  object().SetPosition(Lerp(object().position(), CustomCameraPosition, clock().unscaled_delta));
+  // It stops short of props and the crowns of trees, and does not run on beyond them meanwhile.
+  const Vec3 wanted = Lerp(object().position(), CustomCameraPosition, clock().unscaled_delta);
+  const Vec3 kept = KeepInSight(Use<Physics>(), object().position(), wanted, nullptr);
+  if (kept != wanted) CustomCameraPosition = kept;
+  object().SetPosition(kept);
 }
 
 void photomode::HoldMove(float& button, bool pressed) {

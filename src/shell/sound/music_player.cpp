@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/render/picture.h"
 #include "platform/scene/describe.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
@@ -26,6 +27,8 @@ void MusicPlayer::OnFirstFrame() {
 
 void MusicPlayer::OnFrame() {
   if (!MusicPlayerUI) CheckUIElements();
+  // A paused ride names the song in its menu, whose pages reach the top of the screen, where the panel is.
+  if (banner_) banner_->alpha = InGame_MainMenu::GamePaused ? 0 : 1;
   SoundSource& source = *Get<SoundSource>();
   source.reverb = 0;
   // While the player rides, the key does tricks.
@@ -36,6 +39,7 @@ void MusicPlayer::OnFrame() {
 
 void MusicPlayer::CheckUIElements() {
   MusicPlayerUI = world().Find("MusicPlayer");
+  if (MusicPlayerUI && MusicPlayerUI->parent()) banner_ = MusicPlayerUI->parent()->Get<FadeGroup>();
   if (const Ref<Object> label = world().Find("TrackLabel_MusicPlayer"))
     MusicPlayerUI_Track = label->Get<Text>();
   if (const Ref<Object> cover = world().Find("CoverArt_MusicPlayer"))

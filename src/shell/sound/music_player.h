@@ -7,6 +7,7 @@
 
 namespace zav {
 
+class FadeGroup;
 class Picture;
 class Sound;
 class Sprite;
@@ -32,6 +33,8 @@ class MusicPlayer : public Component {
 
  private:
   void ShowPanel();
+
+  Ref<FadeGroup> banner_;  // Of the canvas that holds the panel.
 };
 
 }  // namespace zav

@@ -220,6 +220,27 @@ TEST_F(RenderTest, PixelsAndPointsAgree) {
   EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 1e-3f);
 }
 
+// An off-centre picture draws what is straight ahead half a shift away from the middle, and rays through
+// the screen meet what is drawn there, whether the camera looks in perspective or not.
+TEST_F(RenderTest, AShiftedPictureIsDrawnAndPickedWhereItShows) {
+  for (const bool orthographic : {false, true}) {
+    SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+    Camera& camera = AddCamera("projection_shift='-0.5 0' field_of_view='90'");
+    camera.orthographic = orthographic;
+    Object& card = AddCard("Green", "position='0 0 1' scale='0.25 0.25 1'");
+    const Image image = renderer().Capture();
+    EXPECT_THAT(image.At(16, 32), Shows(0x00ff00)) << "the middle went a quarter of the way left";
+    EXPECT_THAT(image.At(32, 32), Shows(0x000000));
+    const Vec3 pixel = camera.WorldToScreen(Vec3(0, 0, 1));
+    EXPECT_NEAR(pixel.x, 16, 1e-3f);
+    const Ray ray = camera.ScreenToRay(Vec2(16, 32));
+    EXPECT_LT(glm::length(Vec2(ray.At(1 - ray.origin.z))), 1e-3f);
+    camera.object().Destroy();
+    card.Destroy();
+    RunFrames(1);
+  }
+}
+
 TEST_F(RenderTest, ParticlesAndTrailsFollowMovementButNotTeleports) {
   const Camera& camera = AddCamera("far_clip='5000'");
   Object& wheel = Build(R"(<Object name="Wheel" position="0 0 5">

@@ -75,6 +75,9 @@ TEST_F(WidgetsTest, KeysStayOutOfADisplayAndInsideADialog) {
   Press(Key::kReturn);
   EXPECT_EQ(FocusedName(world()), "");
   Click("Open");
+  // Nothing under the pointer keeps the focus: the first push only finds it.
+  Press(Key::kDown);
+  EXPECT_EQ(FocusedName(world()), "Tab");
   for (int i = 0; i < 5; ++i) Press(Key::kDown);
   Press(Key::kLeft);
   Press(Key::kLeft);

@@ -3,6 +3,7 @@
 #include "editor/level_editor/handles/le_object_edit_handle.h"
 #include "editor/level_editor/le_event_interface.h"
 #include "editor/level_editor/le_gui_interface.h"
+#include "editor/level_editor/objects/le_logic_objects.h"
 #include "editor/level_editor/objects/le_object.h"
 #include "editor/level_editor/save/le_save_load.h"
 #include "editor/level_editor/snapping/s_snap.h"
@@ -86,40 +87,34 @@ LE_GUIInterface::Delegates* Gui(World& world) {
 
 ZAV_COMPONENT(LE_GUI3dObject) { ZAV_FIELDS(m_isInteractable); }
 
+void LE_GUI3dObject::OnCreate() {
+  S_SnapToObject::OnGlobalBeforeObjectSnapped.Listen(
+      *this, [this](S_SnapToObjectBeforePlacementEventArgs& args) { OnBeforeObjectSnapped(args); });
+  // A preview in a ring of choices is no object of the level.
+  S_SnapToObject::OnGlobalPreviewObjectInstantiated.Listen(*this, [](const S_SnapToObjectEventArgs& args) {
+    if (args.m_newInstance)
+      if (const Ref<LE_Object> placed = args.m_newInstance->Get<LE_Object>()) placed->Destroy();
+  });
+}
+
 void LE_GUI3dObject::OnDestroy() { RemovePreview(); }
 
 void LE_GUI3dObject::Select(Ref<LE_Object> object) {
+  if (m_selectedObject && m_selectedObject != object) m_selectedObject->SetIsSelected(false);
   m_selectedObject = object;
+  if (object) object->SetIsSelected(true);
   if (m_editHandle && (!object || m_editHandle->m_target.get() != &object->object())) {
     m_editHandle->object().Destroy();
     m_editHandle = nullptr;
   }
   if (object && !m_editHandle) MakeEditHandle();
-  if (LE_GUIInterface::Delegates* gui = Gui(world())) {
-    const bool selected = static_cast<bool>(object);
-    if (gui->SetIsSelectedObjectDeleteBtnInteractable)
-      gui->SetIsSelectedObjectDeleteBtnInteractable(selected);
-    if (gui->SetIsSelectedObjectDuplicateBtnInteractable)
-      gui->SetIsSelectedObjectDuplicateBtnInteractable(selected);
-    if (gui->SetIsSelectedObjectFocusBtnInteractable) gui->SetIsSelectedObjectFocusBtnInteractable(selected);
-    if (gui->SetIsSelectedObjectColorPropertyInteractable)
-      gui->SetIsSelectedObjectColorPropertyInteractable(selected && object->m_isWithColorProperty);
-    if (selected && gui->SetSelectedObjectColorPropertyValue)
-      gui->SetSelectedObjectColorPropertyValue(object->m_color);
-    if (gui->SetSelectedObjectVariationPropertyValue) {
-      std::vector<std::string> looks;
-      if (selected)
-        for (const LE_ObjectVariationActivateDeactivate& look : object->m_variationsActivateDeactivate)
-          looks.push_back(look.m_name);
-      gui->SetSelectedObjectVariationPropertyValue(selected ? object->m_variationsDefaultIndex : -1, looks);
-    }
-  }
 }
 
 // The handle's template is named after its mode; the object says which modes and axes it allows.
 void LE_GUI3dObject::MakeEditHandle() {
   static constexpr const char* kNames[] = {"NO_EDIT", "MOVE", "ROTATE", "SCALE", "SMART"};
-  if (!m_selectedObject) return;
+  // The grips are solid: they would shove an object that is still settling. It gets them once it has.
+  if (!m_selectedObject || m_selectedObject->IsSolvingCollisions()) return;
   const LE_Object& rules = *m_selectedObject;
   Vec3 axes{0};
   switch (m_objectEditMode) {
@@ -263,6 +258,7 @@ void LE_GUI3dObject::ShowPreview(Vec2 screen) {
     }});
     preview.SetName("LE_ObjectPreview");
     SetLayerBelow(preview, kIgnoredByRaysLayer);
+    if (const Ref<LE_Object> rules = preview.Get<LE_Object>()) AddGridSnapping(*rules, preview);
     m_preview = preview;
   }
   m_preview->SetActive(true);
@@ -280,6 +276,7 @@ void LE_GUI3dObject::ShowPreview(Vec2 screen) {
 
 void LE_GUI3dObject::DropPreview() {
   if (m_preview && m_preview->active() && m_previewPlaceable) {
+    if (const Ref<S_SnapToGrid> grid = m_preview->Get<S_SnapToGrid>()) grid->DoSnap();
     const Ref<LE_Object> original = m_preview->Get<LE_Object>();
     LE_ObjectState state{.m_resourcePath = m_draggedPath,
                          .m_position = m_preview->position(),
@@ -291,9 +288,7 @@ void LE_GUI3dObject::DropPreview() {
       state.m_color = original->m_color;
       state.m_isRigidbodySleepingStart = original->m_isRigidbodySleepingStart;
       state.m_variationIndex = original->m_variationsDefaultIndex;
-      if (original->m_rotationRndEulerY > 0)
-        state.m_rotation =
-            Quat::Euler(0, random().Range(-0.5f, 0.5f) * original->m_rotationRndEulerY, 0) * state.m_rotation;
+      LE_LogicObjects::ApplyRandomity(*original, random(), state);
     }
     UR_CommandMgr::Instance().Execute(
         std::make_unique<LE_CmdPlaceOrDeleteObject>(world(), state, true, false));
@@ -338,10 +333,11 @@ void LE_GUI3dObject::MoveSelected(Vec2 screen) {
 }
 
 void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_template) {
+  if (m_selectedObject && !m_editHandle && !m_selectedObject->IsSolvingCollisions()) MakeEditHandle();
   if (dragging_template && !m_draggedPath.empty()) {
     m_isInteractable ? ShowPreview(screen) : (m_preview ? m_preview->SetActive(false) : void());
   } else if (m_wasDragging) {
-    if (m_isInteractable) ShowPreview(screen);
+    // Where it was last shown: a finger that has let go is no longer anywhere.
     DropPreview();
   }
   m_wasDragging = dragging_template;
@@ -431,6 +427,7 @@ void LE_GUI3dObject::FocusSelected() {
   Object& eye = camera->object();
   eye.SetPosition(target - eye.forward() * kDistance);
   eye.LookAt(target);
+  if (m_onFocused) m_onFocused(target, kDistance);
 }
 
 void LE_GUI3dObject::SelectNFocusPrefabInstanceInScene() {

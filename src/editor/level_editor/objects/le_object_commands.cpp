@@ -55,6 +55,7 @@ Ref<LE_Object> PlaceObject(World& world, const LE_ObjectState& state, bool p_isE
   placed->ApplyVariation(state.m_variationIndex);
   if (state.m_isWithColorProperty) placed->SetColorProperty(state.m_color);
   if (!p_isEditing) return placed;
+  placed->SolveCollisionAndDeactivateRigidbody();
   AddSnappingScripts(*placed, kTerrainLayer);
   LE_EventInterface::OnChangeLevelData.Raise(&world, {LE_ELevelDataChangeType::OBJECT_PLACE});
   return placed;
@@ -124,6 +125,7 @@ bool LE_CmdSnapObjectToObject::Snap() {
   if (placed->m_rootSnapPointIndex >= 0)
     cursor->MarkSnapPointAsUsed(*placed, *source, placed->m_rootSnapPointIndex);
   cursor->Select(placed);
+  if (snap.m_snapSysInstance) snap.m_snapSysInstance->RaiseAfterObjectSnapped(placed->object());
   return true;
 }
 
@@ -183,6 +185,18 @@ bool LE_CmdChangeObjectColor::CombineWithNext(UR_ICommand& next) {
     if (mine[channel] == 0 && theirs[channel] != 0) return false;
   }
   m_deltaColor = {mine[0] + theirs[0], mine[1] + theirs[1], mine[2] + theirs[2], mine[3] + theirs[3]};
+  return true;
+}
+
+bool LE_CmdChangeObjectIsSleepingStart::Apply(bool sleeping) {
+  const Ref<LE_Object> placed = FindObjectByUID(world_, m_UID);
+  if (!placed) {
+    LogError("LE_CmdChangeObjectIsSleepingStart: Execute: could not execute, m_object is null!");
+    return false;
+  }
+  placed->m_isRigidbodySleepingStart = sleeping;
+  LE_EventInterface::OnChangeLevelData.Raise(&world_,
+                                             {LE_ELevelDataChangeType::OBJECT_RIGIDBODY_SLEEPING_START});
   return true;
 }
 

@@ -45,8 +45,9 @@ LE_SnapLinks DeleteObject(World& world, LE_Object& object);
 class LE_CmdPlaceOrDeleteObject : public UR_CommandBase {
  public:
   LE_CmdPlaceOrDeleteObject(World& world, LE_ObjectState state, bool placing, bool executed);
+  // A deletion keeps all of the object to make it again; a placement only what to place.
   int64_t GetStoredBytes() const override {
-    return 128 + static_cast<int64_t>(m_state.m_resourcePath.size());
+    return (m_placing ? 70 : 200) + static_cast<int64_t>(m_state.m_resourcePath.size());
   }
   bool Execute() override { return UR_CommandBase::Execute() && (m_placing ? Place() : Delete()); }
   bool Rollback() override { return UR_CommandBase::Rollback() && (m_placing ? Delete() : Place()); }
@@ -66,7 +67,7 @@ class LE_CmdSnapObjectToObject : public UR_CommandBase {
  public:
   LE_CmdSnapObjectToObject(World& world, int p_sourceUID, int p_snapPointIndex, int p_choice)
       : world_(world), m_sourceUID(p_sourceUID), m_snapPointIndex(p_snapPointIndex), m_choice(p_choice) {}
-  int64_t GetStoredBytes() const override { return 32; }
+  int64_t GetStoredBytes() const override { return 30; }
   bool Execute() override { return UR_CommandBase::Execute() && Snap(); }
   bool Rollback() override { return UR_CommandBase::Rollback() && Unsnap(); }
 
@@ -83,7 +84,7 @@ class LE_CmdSnapObjectToObject : public UR_CommandBase {
 class LE_CmdTransformObject : public UR_CommandBase {
  public:
   LE_CmdTransformObject(World& world, int uid, LE_ObjectState before, LE_ObjectState after);
-  int64_t GetStoredBytes() const override { return 100; }
+  int64_t GetStoredBytes() const override { return 60; }
   bool Execute() override { return UR_CommandBase::Execute() && Apply(m_after); }
   bool Rollback() override { return UR_CommandBase::Rollback() && Apply(m_before); }
 
@@ -95,12 +96,29 @@ class LE_CmdTransformObject : public UR_CommandBase {
   LE_ObjectState m_before, m_after;
 };
 
+// Whether an object's rigid body rests until it is hit, when a ride starts.
+class LE_CmdChangeObjectIsSleepingStart : public UR_CommandBase {
+ public:
+  LE_CmdChangeObjectIsSleepingStart(World& world, int uid, bool p_isSleepingStart)
+      : world_(world), m_UID(uid), m_isSleepingStart(p_isSleepingStart) {}
+  int64_t GetStoredBytes() const override { return 24; }
+  bool Execute() override { return UR_CommandBase::Execute() && Apply(m_isSleepingStart); }
+  bool Rollback() override { return UR_CommandBase::Rollback() && Apply(!m_isSleepingStart); }
+
+ private:
+  bool Apply(bool sleeping);
+
+  World& world_;
+  int m_UID;
+  bool m_isSleepingStart;
+};
+
 // A change of an object's look from one variation to another.
 class LE_CmdChangeObjectVariation : public UR_CommandBase {
  public:
   LE_CmdChangeObjectVariation(World& world, int uid, int before, int after)
       : world_(world), m_UID(uid), m_before(before), m_after(after) {}
-  int64_t GetStoredBytes() const override { return 12; }
+  int64_t GetStoredBytes() const override { return 28; }
   bool Execute() override { return UR_CommandBase::Execute() && Apply(m_after); }
   bool Rollback() override { return UR_CommandBase::Rollback() && Apply(m_before); }
 

@@ -10,6 +10,7 @@
 #include "editor/level_editor/terrain/le_logic_terrain.h"
 #include "platform/assets/image.h"
 #include "platform/assets/markup.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/render/picture.h"
 #include "platform/scene/template.h"
@@ -169,6 +170,13 @@ LE_SaveLoadData::ObjectData LoadObject(World& world, const LE_ObjectBlock& saved
   }
   if (placed->m_isRigidbodySleepingStartEditable)
     placed->m_isRigidbodySleepingStart = saved.m_isRigidbodySleepingStart;
+  // In the editor nothing falls; in a ride a sleeping body waits to be hit.
+  if (in_editor || placed->m_isRigidbodySleepingStart) {
+    for (const Ref<RigidBody>& body : copy.GetAllInChildren<RigidBody>(Search::kHiddenToo)) {
+      if (in_editor) body->kinematic = true;
+      body->Sleep();
+    }
+  }
   if (saved.m_isWithColorProperty) {
     if (!placed->m_isWithColorProperty) {
       LogWarning(

@@ -1,6 +1,8 @@
 #include "editor/level_editor/undo/ur_command_mgr.h"
 
+#include "editor/level_editor/utility_on_destroy_handler.h"
 #include "platform/log/log.h"
+#include "platform/scene/world.h"
 
 namespace zav {
 
@@ -29,6 +31,22 @@ UR_CommandMgr& UR_CommandMgr::Instance() {
 void UR_CommandMgr::SetStoredBytesLimit(int64_t limit) {
   m_commandsStoredBytesLimit = limit;
   EnforceLimit();
+}
+
+void UR_CommandMgr::SetIsDestroyedOnSceneLoad(World& world, bool p_isDestroyedOnSceneLoad) {
+  if (p_isDestroyedOnSceneLoad && !m_sceneDestroyHandler) {
+    Object& holder = world.Create("UR_CommandMgrSceneDestroyHandler");
+    m_sceneDestroyHandler = holder.Add<UtilityOnDestroyHandler>();
+    m_sceneDestroyHandler->m_onDestroy = [this] {
+      m_sceneDestroyHandler = nullptr;
+      Reset();
+    };
+  } else if (!p_isDestroyedOnSceneLoad && m_sceneDestroyHandler) {
+    Object& holder = m_sceneDestroyHandler->object();
+    m_sceneDestroyHandler->DestroyWithoutHandling();
+    holder.Destroy();
+    m_sceneDestroyHandler = nullptr;
+  }
 }
 
 void UR_CommandMgr::Add(std::unique_ptr<UR_ICommand> p_cmd, bool p_isAlreadyExecuted) {

@@ -4,7 +4,12 @@
 #include <deque>
 #include <memory>
 
+#include "platform/scene/ref.h"
+
 namespace zav {
+
+class UtilityOnDestroyHandler;
+class World;
 
 // One undoable change.
 class UR_ICommand {
@@ -36,6 +41,9 @@ class UR_CommandMgr {
   bool IsUndoable() const { return !m_undoCommands.empty(); }
   bool IsRedoable() const { return !m_redoCommands.empty(); }
   void SetStoredBytesLimit(int64_t limit);
+  // With true, both lists empty when the active scene is unloaded: an object in it,
+  // "UR_CommandMgrSceneDestroyHandler", resets them as it goes. With false, that object goes quietly.
+  void SetIsDestroyedOnSceneLoad(World& world, bool p_isDestroyedOnSceneLoad);
   int64_t StoredBytes() const { return m_commandsStoredBytes; }
 
   void Execute(std::unique_ptr<UR_ICommand> p_cmd) { Add(std::move(p_cmd), false); }
@@ -51,6 +59,7 @@ class UR_CommandMgr {
   std::deque<std::unique_ptr<UR_ICommand>> m_undoCommands, m_redoCommands;
   int64_t m_commandsStoredBytesLimit = 134217728;
   int64_t m_commandsStoredBytes = 0;
+  Ref<UtilityOnDestroyHandler> m_sceneDestroyHandler;
 };
 
 }  // namespace zav

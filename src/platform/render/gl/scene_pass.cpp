@@ -44,6 +44,7 @@ unsigned SurfaceFeatures(const View& view, const DrawItem& item) {
   const Surface& surface = item.material->surface();
   switch (surface.shader) {
     case Shader::kUnlit: return 0;
+    case Shader::kOutline: return kOutline;
     case Shader::kSky: return kSky;
     case Shader::kTerrain:
       return kLit | kTerrain | (item.close_up && surface.grain ? kGrain : 0u) |
@@ -140,7 +141,8 @@ void ScenePass::DrawShadows(const View& view) {
   if (!view.shadow_lens) return;
   std::vector<Call> calls;
   for (const DrawItem& item : view.items) {
-    if (!item.casts_shadow || item.material->surface().blend != Blend::kOpaque) continue;
+    const Surface& surface = item.material->surface();
+    if (!item.casts_shadow || surface.blend != Blend::kOpaque || surface.shader == Shader::kOutline) continue;
     unsigned features = ShapeFeatures(item) | kDepthOnly;
     if (!(features & kClip)) features &= ~kPicture;
     calls.push_back({&item, features, {}, {0, 0, 0, features, nullptr}});
@@ -253,7 +255,9 @@ void ScenePass::SetSurface(const Program& program, const Surface& surface, unsig
       ToVector(surface.color),
       Vec4(surface.tiling, surface.offset),
       ToVector(features & kSky ? surface.cloud_color : surface.emission),
-      {surface.gloss, surface.metal, Clamp01(1 - surface.dirt / Surface::kClean), surface.cutoff},
+      features & kOutline
+          ? Vec4(surface.outline, surface.orthogonal, 0, surface.cutoff)
+          : Vec4(surface.gloss, surface.metal, Clamp01(1 - surface.dirt / Surface::kClean), surface.cutoff),
       Vec4(surface.bump_tiling, surface.bump_offset),
       Vec4(surface.fog, surface.decal, additive, solid)};
   program.Set(Program::kSurface, &block);
@@ -264,7 +268,8 @@ void ScenePass::SetSurface(const Program& program, const Surface& surface, unsig
   if (features & kGrain) uploads_.Bind(kDetailUnit, surface.grain, Sampling::kRepeat);
   if (features & kLane) uploads_.Bind(kLaneUnit, surface.lane, Sampling::kRepeat);
 
-  Switch(GL_CULL_FACE, !surface.two_sided);
+  Switch(GL_CULL_FACE, !surface.two_sided || (features & kOutline));
+  glCullFace(features & kOutline ? GL_FRONT : GL_BACK);
   Switch(GL_DEPTH_TEST, !surface.on_top);
   Switch(GL_BLEND, !solid);
   glDepthFunc(GL_LEQUAL);

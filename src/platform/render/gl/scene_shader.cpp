@@ -6,7 +6,7 @@ namespace zav::gl {
 // so all that a surface does not need is compiled out.
 const ShaderText kSceneShader{
     "SKINNED INSTANCED LIT SKY TERRAIN DEPTH_ONLY PICTURE CLIP SHADOWED GLOSS DIRT BUMPS GRAIN LANE LIGHTMAP "
-    "ONE_LAMP TWO_LAMPS FOUR_LAMPS NEAR_FADE",
+    "ONE_LAMP TWO_LAMPS FOUR_LAMPS NEAR_FADE OUTLINE",
     R"glsl(
 uniform vec4 u_pass[14];
 #define TO_CLIP mat4(u_pass[0], u_pass[1], u_pass[2], u_pass[3])
@@ -119,6 +119,12 @@ void main() {
   v_second_uv = a_uv;
   // The grain's place, and how far it has faded with distance.
   v_local = vec3(a_position.xz * BUMP_UV.xy, length(to_eye) / 110.0);
+#endif
+#ifdef OUTLINE
+  // Across an orthogonal view, the width is a share of its height, which is 2 / TO_CLIP[1][1] in units.
+  position += normal * (GLOSSINESS * mix(1.0, 2.0 / TO_CLIP[1][1], METAL));
+  to_eye = EYE - position;
+  v_color = COLOR;  // Whatever the mesh's own colours.
 #endif
   v_normal = normal;
   v_position = position;

@@ -27,6 +27,7 @@ enum SceneFeature : unsigned {
   kTwoLamps = 1 << 16,
   kFourLamps = 1 << 17,
   kNearFade = 1 << 18,
+  kOutline = 1 << 19,
 };
 
 enum SceneTexture { kPictureUnit, kShadowUnit, kDetailUnit, kLaneUnit, kLightColorUnit, kLightDirectionUnit };
@@ -49,7 +50,7 @@ struct SurfaceBlock {
   Vec4 color;
   Vec4 uv;        // Tiling and offset.
   Vec4 emission;  // For the sky: the clouds' colour.
-  Vec4 finish;    // Gloss, metal, mud, cutoff.
+  Vec4 finish;    // Gloss, metal, mud, cutoff. For an outline: its width, and whether the view is orthogonal.
   Vec4 bump_uv;
   Vec4 switches;  // 1 or 0: fogged, decal, additive, opaque.
 };

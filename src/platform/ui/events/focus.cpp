@@ -55,7 +55,7 @@ Vec2 Focus::Repeater::Push(Vec2 direction, double now) {
   return direction;
 }
 
-bool Focus::Update(const Input& input) {
+bool Focus::Update(const Input& input, bool shown) {
   const Clock& clock = ui_.world().clock();
   const Vec2 key_push = keys_.Push(CrossDirection<Key>(input), clock.unscaled_time);
   const Vec2 pad_push = pad_.Push(PadDirection(input), clock.unscaled_time);
@@ -73,7 +73,7 @@ bool Focus::Update(const Input& input) {
   } else if (field && !tab && key_push.y != 0 && !field->open_keyboard()) {
     // Up and down leave a line for the widget that way, as they would in a form.
     field->EndEditing();
-    Move(key_push);
+    Move(key_push, true);
   } else if (field && !tab) {
     if (back) ui_.NoteBack();
     ui_.world().Guard(*field, [&] { field->Edit(input, pad_push); });
@@ -90,7 +90,7 @@ bool Focus::Update(const Input& input) {
   } else if (tab) {
     Cycle(input.Held(Key::kLeftShift) || input.Held(Key::kRightShift) ? -1 : 1);
   } else if (const Vec2 push = key_push != Vec2(0) ? key_push : pad_push; push != Vec2(0)) {
-    Move(push);
+    Move(push, shown);
   } else {
     const float pages = input.Pressed(Key::kPageUp) - input.Pressed(Key::kPageDown);
     Scroll(
@@ -202,10 +202,13 @@ void Focus::MoveTo(const Screen& screen, int index) {
   Set(rect.object());
 }
 
-void Focus::Move(Vec2 direction) {
+void Focus::Move(Vec2 direction, bool shown) {
   const Screen screen = ui_.Survey();
+  const int held = screen.Find(current_.get());
+  const bool held_usable = held >= 0 && CanFocus(screen, held);
   const int index = Settle(screen);
-  if (index < 0) return;
+  // With nothing to move from on the screen, the first push lands on the widget that takes the focus.
+  if (index < 0 || (!shown && !held_usable)) return;
   bool used = false;
   Widget& widget = *screen.nodes[index].widget;
   ui_.world().Guard(widget, [&] { used = widget.OnMove(direction); });

@@ -15,8 +15,9 @@ class Focus {
  public:
   explicit Focus(Ui& ui) : ui_(ui) {}
 
-  // Gives whether the player used a key or a pad.
-  bool Update(const Input& input);
+  // Gives whether the player used a key or a pad. `shown`: the focus is drawn, as it is while the keys work
+  // the menus and not while the pointer does.
+  bool Update(const Input& input, bool shown);
   // Moves the focus to a widget in reach, if it is not on one. Gives its node, or -1.
   int Settle(const Screen& screen);
   void Set(Ref<Object> object);
@@ -41,7 +42,7 @@ class Focus {
   static int Neighbour(const Screen& screen, int from, Vec2 direction);
   static int NextInOrder(const Screen& screen, int from, int step);
   void MoveTo(const Screen& screen, int index);
-  void Move(Vec2 direction);
+  void Move(Vec2 direction, bool shown);
   void Cycle(int step);
   void Confirm();
   void GoBack();

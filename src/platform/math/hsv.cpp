@@ -1,4 +1,4 @@
-#include "garage/hsv.h"
+#include "platform/math/hsv.h"
 
 namespace zav {
 
