@@ -10,6 +10,8 @@
 #include "editor/level_editor/le_level_editor_main.h"
 #include "editor/level_editor/save/le_save_load.h"
 #include "editor/level_editor/terrain/le_logic_terrain.h"
+#include "editor/level_editor/terrain/tt_terrain9_patch.h"
+#include "platform/physics/terrain_collider.h"
 #include "platform/render/material.h"
 #include "platform/render/picture.h"
 #include "platform/scene/describe.h"
@@ -23,11 +25,40 @@ namespace {
 
 constexpr int kGrassSpacing = 8;  // Weight samples between two tufts.
 
+// Level ground all round the editable one, of its size and resolution and in its first paint, with its edges
+// drawn out so that the two meet. Only the middle one is edited and saved.
+void SurroundWithPlainGround(const TT_Terrain9Patch& patch) {
+  const Ref<Terrain> middle = patch.Center;
+  if (!middle || !middle->data) return;
+  const TerrainData& brought = *middle->data;
+  const int resolution = brought.resolution(), last = resolution - 1;
+  const std::array<Ref<Terrain>, 9> grid = patch.Grid();
+  for (int i = 0; i < 9; ++i) {
+    const Ref<Terrain>& around = grid[i];
+    if (!around || around == middle) continue;
+    const int column = i % 3 - 1, row = i / 3 - 1;
+    auto plain = MakeAsset<TerrainData>(resolution, brought.size(), brought.weight_resolution(),
+                                        std::vector<TerrainLayer>{brought.layers().front()});
+    SampleBlock heights = brought.GetHeights({column * last, row * last, resolution, resolution});
+    plain->SetHeights(0, 0, heights);
+    around->data = plain;
+    if (const Ref<TerrainCollider> collider = around->Get<TerrainCollider>()) collider->data = plain;
+    const Vec3 corner = middle->object().position();
+    around->object().SetPosition(
+        {corner.x + column * brought.size().x, corner.y, corner.z + row * brought.size().z});
+  }
+}
+
 }  // namespace
 
 ZAV_COMPONENT(AdvanceTrackEditor) {
   ZAV_FIELDS(init);
   ZAV_ACTIONS(PlayTestLevel, LoadLevel);
+}
+
+void AdvanceTrackEditor::OnCreate() {
+  for (const Ref<TT_Terrain9Patch>& patch : world().FindAll<TT_Terrain9Patch>())
+    SurroundWithPlainGround(*patch);
 }
 
 // The level is opened once, when the editor has made its parts.

@@ -18,6 +18,7 @@ class AdvanceTrackEditor : public Component {
   void PlayTestLevel();
   void LoadLevel();
 
+  void OnCreate() override;
   void OnFrame() override;
 };
 

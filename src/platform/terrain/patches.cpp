@@ -36,7 +36,8 @@ void AddSkirt(MeshData& mesh, float depth) {
 
 }  // namespace
 
-TerrainPatches::TerrainPatches(const TerrainData& data) : data_(data), version_(data.version()) {
+TerrainPatches::TerrainPatches(const TerrainData& data, HeightAcross beyond)
+    : data_(data), beyond_(std::move(beyond)), version_(data.version()) {
   for (int level = 0; Across(level) > 0; ++level) levels_.emplace_back(Across(level) * Across(level));
 }
 
@@ -117,12 +118,18 @@ void TerrainPatches::Visit(View& view, const DrawItem& model, float pixel_error,
   item.on_lane = patch.on_lane && item.close_up;
 }
 
+float TerrainPatches::Slope(int x, int y) const {
+  const int last = data_.resolution() - 1;
+  const bool inside = x >= 0 && y >= 0 && x <= last && y <= last;
+  return inside || !beyond_ ? data_.Height(x, y) : beyond_(x, y);
+}
+
 Vertex TerrainPatches::VertexAt(int x, int y, int step) const {
   const Vec2 cell = data_.cell_size();
   const int reach = std::max(step / 2, 1);
   Vertex vertex{{x * cell.x, data_.Height(x, y), y * cell.y},
-                Normalized(Vec3((data_.Height(x - reach, y) - data_.Height(x + reach, y)) / cell.x, 2 * reach,
-                                (data_.Height(x, y - reach) - data_.Height(x, y + reach)) / cell.y))};
+                Normalized(Vec3((Slope(x - reach, y) - Slope(x + reach, y)) / cell.x, 2 * reach,
+                                (Slope(x, y - reach) - Slope(x, y + reach)) / cell.y))};
   // The normal's length is how much light gets there. Ruts are too shallow to show by their slopes alone.
   if (step <= 2) {
     const float around =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/render/view.h"
@@ -12,7 +13,10 @@ namespace zav {
 // are first seen, and again only after the data under them has changed.
 class TerrainPatches {
  public:
-  explicit TerrainPatches(const TerrainData& data);
+  // In units, a height sample that may lie beyond the data's edges, for the slopes along them.
+  using HeightAcross = std::function<float(int x, int y)>;
+
+  explicit TerrainPatches(const TerrainData& data, HeightAcross beyond = {});
 
   // Adds an item like `model` for each patch that is seen. The model's matrix places the terrain.
   void Collect(View& view, const DrawItem& model, float pixel_error);
@@ -44,11 +48,13 @@ class TerrainPatches {
   void ForgetUnseen();
   Patch& Measured(const Place& place);
   void Visit(View& view, const DrawItem& model, float pixel_error, const Place& place);
+  float Slope(int x, int y) const;
   Vertex VertexAt(int x, int y, int step) const;
   MeshData Make(const Place& place) const;
   void Build(const Place& place, Patch& patch);
 
   const TerrainData& data_;
+  HeightAcross beyond_;
   uint32_t version_ = 0;
   int views_ = 0;
   std::vector<std::vector<Patch>> levels_;  // The finest first.

@@ -1,5 +1,7 @@
 #include "platform/terrain/terrain.h"
 
+#include <optional>
+
 #include "platform/render/graphics_settings.h"
 #include "platform/render/stage.h"
 #include "platform/scene/describe.h"
@@ -53,6 +55,26 @@ Color Terrain::ColorAt(Vec3 position) const {
   return data->GroundAt(local.x, local.z);
 }
 
+void Terrain::SetNeighbors(const Neighbors& neighbors) {
+  neighbors_ = neighbors;
+  shown_ = nullptr;  // The edges are shaded anew.
+}
+
+float Terrain::HeightAcross(int x, int y) const {
+  const int last = data->resolution() - 1;
+  const auto from = [&](const Ref<Terrain>& other, int dx, int dy) -> std::optional<float> {
+    if (!other || !other->data || other->data->resolution() != data->resolution()) return std::nullopt;
+    const float rise = other->object().position().y - object().position().y;
+    return other->data->Height(x + dx, y + dy) + rise;
+  };
+  std::optional<float> height;
+  if (x < 0) height = from(neighbors_.left, last, 0);
+  if (x > last) height = from(neighbors_.right, -last, 0);
+  if (y < 0 && !height) height = from(neighbors_.bottom, 0, last);
+  if (y > last && !height) height = from(neighbors_.top, 0, -last);
+  return height.value_or(data->Height(x, y));
+}
+
 void Terrain::OnActivate() {
   Drawable::OnActivate();
   Use<Stage>().grounds.push_back(this);
@@ -80,7 +102,7 @@ void Terrain::FollowData() {
   if (shown_ != data) {
     shown_ = data;
     ground_material_ = MakeAsset<Material>();
-    patches_ = std::make_unique<TerrainPatches>(*data);
+    patches_ = std::make_unique<TerrainPatches>(*data, [this](int x, int y) { return HeightAcross(x, y); });
     woods_ = std::make_unique<Woods>(*this);
     grass_ = std::make_unique<Grass>(*this);
     data->GroundAt(0, 0);  // While the picture is being decoded for drawing anyway.

@@ -50,6 +50,18 @@ class Terrain : public Drawable, public Ground {
   float detail_distance = 43;     // No grass beyond this.
   float detail_density = 0.015f;  // 0 for no grass; 0.015 is a meadow.
 
+  // The terrains whose edges meet this one's: left along -x, top along +z, right along +x, bottom along -z;
+  // unset where there is none. The drawn slopes run on across an edge into a neighbour of the same
+  // resolution, so that the light does not break along the seam.
+  struct Neighbors {
+    Ref<Terrain> left, top, right, bottom;
+  };
+  void SetNeighbors(const Neighbors& neighbors);
+  const Neighbors& neighbors() const { return neighbors_; }
+  // A height sample in units above this terrain's corner; beyond an edge, that of the neighbour there when
+  // it has the same resolution, else the nearest edge's.
+  float HeightAcross(int x, int y) const;
+
   // The world height of the ground at a world position.
   float SampleHeight(Vec3 position) const override;
   bool Covers(Vec3 position) const override;
@@ -62,6 +74,7 @@ class Terrain : public Drawable, public Ground {
  private:
   void FollowData();
 
+  Neighbors neighbors_;
   Asset<TerrainData> shown_;  // What the next four were built for.
   Asset<Material> ground_material_;
   std::unique_ptr<TerrainPatches> patches_;

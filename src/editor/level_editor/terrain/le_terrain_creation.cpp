@@ -2,6 +2,7 @@
 #include "editor/level_editor/le_config_terrain.h"
 #include "editor/level_editor/le_event_interface.h"
 #include "editor/level_editor/terrain/le_logic_terrain.h"
+#include "editor/level_editor/terrain/tt_terrain9_patch.h"
 #include "platform/physics/terrain_collider.h"
 #include "platform/scene/template.h"
 #include "platform/terrain/terrain.h"
@@ -43,10 +44,13 @@ Ref<Object> LE_LogicTerrain::CreateOrRecycleTerrain(World& world, const LE_Confi
     terrain = made.Get<Terrain>();
   }
   if (!terrain) return nullptr;
+  const bool recycled = terrain->data != nullptr;
   terrain->data = data;
   if (const Ref<TerrainCollider> collider = terrain->Get<TerrainCollider>()) collider->data = data;
   terrain->object().SetLayer(config.m_terrainLayer);
   Centre(terrain->object(), *data);
+  if (const Ref<TT_Terrain9Patch> patch = terrain->Get<TT_Terrain9Patch>(); patch && recycled)
+    patch->CheckNeighbours();
   LE_EventInterface::OnChangeLevelData.Raise(&world, {LE_ELevelDataChangeType::TERRAIN_SELECTION});
   return terrain->object();
 }
