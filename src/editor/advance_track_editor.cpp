@@ -6,6 +6,7 @@
 #include "editor/example_game_game.h"
 #include "editor/example_game_load_save.h"
 #include "editor/level_editor/le_config_terrain.h"
+#include "editor/level_editor/le_event_interface.h"
 #include "editor/level_editor/le_gui_interface.h"
 #include "editor/level_editor/le_level_editor_main.h"
 #include "editor/level_editor/save/le_save_load.h"
@@ -56,9 +57,17 @@ ZAV_COMPONENT(AdvanceTrackEditor) {
   ZAV_ACTIONS(PlayTestLevel, LoadLevel);
 }
 
+// The plain ground follows the editable one whenever that gets new data: a level of another size or shape.
 void AdvanceTrackEditor::OnCreate() {
-  for (const Ref<TT_Terrain9Patch>& patch : world().FindAll<TT_Terrain9Patch>())
-    SurroundWithPlainGround(*patch);
+  const auto surround = [this] {
+    for (const Ref<TT_Terrain9Patch>& patch : world().FindAll<TT_Terrain9Patch>())
+      SurroundWithPlainGround(*patch);
+  };
+  surround();
+  LE_EventInterface::OnChangeLevelData.Listen(
+      *this, [surround](const std::any&, const LE_LevelDataChangedEvent& change) {
+        if (change.m_changeType == LE_ELevelDataChangeType::TERRAIN_SELECTION) surround();
+      });
 }
 
 // The level is opened once, when the editor has made its parts.
