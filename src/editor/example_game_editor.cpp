@@ -64,8 +64,12 @@ void ExampleGame_Editor::OnDestroy() { LE_EventInterface::UnregisterAll(); }
 
 void ExampleGame_Editor::Load(bool reload) {
   if (const Ref<PopupManager> popups = PopupManager::Instance(world())) popups->Show("loading");
-  std::optional<LE_LevelBlocks> blocks =
-      ExampleGame_LoadSave::LoadByFileName(world(), ExampleGame_LoadSave::LEVEL_FILE_NAME);
+  Start(ExampleGame_LoadSave::LoadRoutineByFileName(
+      &world(), ExampleGame_LoadSave::LEVEL_FILE_NAME,
+      [this, reload](std::optional<LE_LevelBlocks> blocks) { OnLoaded(reload, std::move(blocks)); }));
+}
+
+void ExampleGame_Editor::OnLoaded(bool reload, std::optional<LE_LevelBlocks> blocks) {
   if (!blocks) {
     // With no file yet, a return or a first edit answers as the load button does.
     if (reload)

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include "editor/example_game_load_save.h"
 #include "platform/scene/component.h"
 
 namespace zav {
-
-struct LE_LevelBlocks;
 
 // The editor scene's storage: saves to and loads from the level file, and opens the level again when
 // the editor is entered from a ride or from the garage's edit button.
@@ -26,6 +27,7 @@ class ExampleGame_Editor : public Component {
 
  private:
   void Load(bool reload);
+  void OnLoaded(bool reload, std::optional<LE_LevelBlocks> blocks);
   Routine LateLoad(std::string data, std::string meta);
   Routine PlayAfterSave();
   void ShowText(const std::string& title, const std::string& text);

@@ -4,6 +4,7 @@
 
 #include "platform/assets/resources.h"
 #include "platform/log/log.h"
+#include "platform/net/http.h"
 #include "platform/scene/world.h"
 #include "platform/storage/base64.h"
 #include "platform/storage/data_folder.h"
@@ -58,6 +59,32 @@ std::optional<LE_LevelBlocks> ExampleGame_LoadSave::LoadByFileName(World& world,
     return std::nullopt;
   }
   return LoadFromStr(*text);
+}
+
+Routine ExampleGame_LoadSave::LoadRoutineByFileName(World* world, std::string p_relativeFileName,
+                                                    OnLoaded p_onLoaded) {
+  const std::optional<std::string> path = FullPath(*world, p_relativeFileName);
+  if (!path) {
+    LogError("ExampleGame_LoadSave: LoadRoutine: '{}' lies outside the data folder!", p_relativeFileName);
+    p_onLoaded(std::nullopt);
+    co_return;
+  }
+  const Pending<HttpReply> request = world->Use<Http>().ReadLocalFile(*path);
+  p_onLoaded(Received(*path, co_await request));
+}
+
+Routine ExampleGame_LoadSave::LoadRoutineByFilePath(World* world, std::string p_filePath,
+                                                    OnLoaded p_onLoaded) {
+  const Pending<HttpReply> request = world->Use<Http>().ReadLocalFile(p_filePath);
+  p_onLoaded(Received(p_filePath, co_await request));
+}
+
+std::optional<LE_LevelBlocks> ExampleGame_LoadSave::Received(const std::string& p_filePath,
+                                                             const HttpReply& p_reply) {
+  if (p_reply.ok()) return LoadFromStr(p_reply.body);
+  LogError("ExampleGame_LoadSave: LoadRoutine: could load file 'file://{}'! Error:\n{}", p_filePath,
+           p_reply.error);
+  return std::nullopt;
 }
 
 std::optional<LE_LevelBlocks> ExampleGame_LoadSave::LoadFromStr(const std::string& p_savedLevelStr) {

@@ -22,9 +22,10 @@ class EditHandleTest : public WorldTest {
     object.SetLayer(LE_ObjectEditHandle::kLayer);
     for (Object* child : object.children()) SetLayer(*child);
   }
-  // Where a point at the handle, in shares of its size, is on the screen.
+  // Where a point at the handle, in shares of its grips' shape (nine times their size), is on the screen.
   Vec2 Seen(LE_ObjectEditHandle& handle, Vec3 at) {
-    return Vec2(Camera::Main(world())->WorldToScreen(handle.object().local_scale() * at));
+    return Vec2(
+        Camera::Main(world())->WorldToScreen(handle.object().position() + handle.PartSize() * 9 * at));
   }
   List<Vec3> Axes(LE_ObjectEditHandle& handle, bool planar) {
     List<Vec3> axes;
@@ -78,6 +79,43 @@ TEST_F(EditHandleTest, ScalingDownStopsAtTheLeastOnEveryAxis) {
   EXPECT_FLOAT_EQ(box->local_scale().x, LE_ObjectEditHandle::MIN_SCALE_VALUE);
   EXPECT_FLOAT_EQ(box->local_scale().y, 1);
   EXPECT_FLOAT_EQ(box->local_scale().z, 1);
+}
+
+// While a box is pulled out the handle grows with the object and the other grips keep their size; let go,
+// it is as before.
+TEST_F(EditHandleTest, TheHandleGrowsWhileScalingAndTheOtherGripsKeepTheirSize) {
+  LE_ObjectEditHandle& handle = Make("SCALE");
+  Vec2 pointer = Seen(handle, {1.05f, 0, 0});
+  ASSERT_TRUE(handle.BeginDrag(pointer));
+  for (int i = 0; i < 10; ++i) {
+    handle.Drag(pointer += Vec2(20, 0));
+    RunFrames(1);
+  }
+  EXPECT_GT(box->local_scale().x, 1.5f);
+  EXPECT_NEAR(handle.object().local_scale().x, box->local_scale().x, 1e-3f);
+  EXPECT_FLOAT_EQ(handle.object().local_scale().y, 1);
+  for (const Ref<LE_ObjectEditHandleCollider>& part :
+       handle.object().GetAllInChildren<LE_ObjectEditHandleCollider>()) {
+    if (part->m_axis == Vec3(1, 0, 0)) continue;
+    EXPECT_NEAR(part->object().scale().x, handle.PartSize(), 1e-4f) << "alike on the screen";
+  }
+  handle.EndDrag();
+  EXPECT_EQ(handle.object().local_scale(), Vec3(1));
+}
+
+// Each half ring turns about its axis to have its middle towards the camera, behind the box here.
+TEST_F(EditHandleTest, HalfRingsFaceTheCamera) {
+  LE_ObjectEditHandle& handle = Make("ROTATE");
+  RunFrames(1);
+  for (const Ref<LE_ObjectEditHandleCollider>& part :
+       handle.object().GetAllInChildren<LE_ObjectEditHandleCollider>()) {
+    const Vec3 middle = part->object().rotation() * part->m_rotationHandleDir;
+    const Vec3 axis = glm::normalize(part->m_axis);
+    const Vec3 towards =
+        glm::normalize(Vec3(0, 0, -1) - glm::dot(Vec3(0, 0, -1), axis) * axis + Vec3(0, 1e-6f, 0));
+    if (std::abs(axis.z) > 0.5f) continue;  // Seen from the front, it has no side towards the camera.
+    EXPECT_NEAR(glm::dot(middle, towards), 1, 1e-3f) << part->object().name();
+  }
 }
 
 }  // namespace

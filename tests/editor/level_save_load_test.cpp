@@ -8,9 +8,11 @@
 #include "editor/level_editor/terrain/le_logic_terrain.h"
 #include "editor/level_editor/undo/ur_command_mgr.h"
 #include "editor/maps/editor_map_files.h"
+#include "platform/net/http.h"
 #include "platform/scene/template.h"
 #include "platform/storage/files.h"
 #include "platform/terrain/terrain.h"
+#include "proving_ground/spinner.h"
 #include "support/world_test.h"
 
 namespace zav {
@@ -134,6 +136,25 @@ TEST_F(LevelSaveLoadTest, TheBrushKeepsAtLeastOneStep) {
   EXPECT_FLOAT_EQ(cursor.Size(), 25.0f / 256);
 }
 
+// The editor reads its level through a local request, in the background.
+TEST_F(LevelSaveLoadTest, TheLevelFileIsReadThroughALocalRequest) {
+  const LE_LevelBlocks blocks{"data", "meta"};
+  ASSERT_TRUE(ExampleGame_LoadSave::SaveByFileName(world(), "TrackEditor/B.zavadvmap", blocks).ok);
+  Object& holder = Build(R"(<Object name="Reader"><Spinner/></Object>)");
+  std::vector<std::optional<LE_LevelBlocks>> results;
+  for (const char* name : {"TrackEditor/B.zavadvmap", "TrackEditor/None.zavadvmap", "../B.zavadvmap"}) {
+    holder.Get<Spinner>()->Start(ExampleGame_LoadSave::LoadRoutineByFileName(
+        &world(), name, [&](std::optional<LE_LevelBlocks> got) { results.push_back(std::move(got)); }));
+  }
+  for (int frame = 0; frame < 100 && results.size() < 3; ++frame) {
+    world().Use<Http>().WaitForReplies(1);
+    RunFrames(1);
+  }
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_FALSE(results[0]) << "the one outside the data folder answers at once";
+  EXPECT_EQ(std::ranges::count_if(results, [](const auto& got) { return got && got->m_data == "data"; }), 1);
+}
+
 TEST_F(LevelSaveLoadTest, TheLevelFileKeepsBothBlocksAndStaysInTheDataFolder) {
   const LE_LevelBlocks blocks{std::string(1048576 - 9, '\x01'), WriteLevelMeta({})};
   const ExampleGame_LoadSave::SaveResult saved =
@@ -195,7 +216,33 @@ TEST_F(LevelSaveLoadTest, ObjectsOnTheGroundFollowItAndGridObjectsSettleOnTheGri
   RunFrames(30);
   EXPECT_NEAR(gate.object().position().x, 4, 1e-2f);
   EXPECT_NEAR(gate.object().position().z, 4, 1e-2f);
-  EXPECT_NEAR(gate.object().euler().y, 45, 1e-2f);
+  EXPECT_NEAR(gate.object().euler().y, 50, 1e-2f) << "the grid leaves turning free";
+}
+
+// Halves go to the even grid line; an object that keeps moving never snaps, and once let go it comes
+// halfway each frame after a fifth of a second.
+TEST_F(LevelSaveLoadTest, AGridSnapsHalvesToTheEvenLineAndOnlyWhatKeepsStill) {
+  Object& box =
+      Build(R"(<Object name="Box"><S_SnapToGrid m_isInstantSnap="true" m_isSnapAxisY="false"/></Object>)");
+  for (const auto& [from, to] : {std::pair{15.0f, 20.0f}, {25.0f, 20.0f}, {-5.0f, 0.0f}, {31.0f, 30.0f}}) {
+    box.SetPosition({from, 3, 0});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(box.position().x, to) << from;
+    EXPECT_FLOAT_EQ(box.position().y, 3);
+  }
+  S_SnapToGrid& still =
+      *Build(R"(<Object name="Still"><S_SnapToGrid m_snapCondition="1"/></Object>)").Get<S_SnapToGrid>();
+  for (int frame = 0; frame < 30; ++frame) {
+    still.object().SetPosition({4 + frame * 0.01f, 0, 0});
+    RunFrames(1);
+  }
+  EXPECT_FLOAT_EQ(still.object().position().x, 4.29f) << "dragged on, it never snapped";
+  RunSeconds(0.18f);
+  EXPECT_FLOAT_EQ(still.object().position().x, 4.29f);
+  RunSeconds(0.05f);
+  EXPECT_LT(still.object().position().x, 4.2f);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(still.object().position().x, 0, 1e-2f);
 }
 
 TEST_F(LevelSaveLoadTest, AStreamedObjectComesAndGoesWithTheCameraAndKeepsItsEdits) {

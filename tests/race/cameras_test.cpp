@@ -1,4 +1,5 @@
 #include "multiplayer/rooms/base_race_mp.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "race/cameras/video_making_camera.h"
 #include "race/photo/photomode.h"
@@ -71,6 +72,31 @@ TEST_F(FreeCameraTest, TheReplayCameraLetGoIsMovedUpToAWallAndNoFurther) {
     EXPECT_LT(Gone(lens, from, kForward), 1.3f) << kind;
     for (int press = 0; press < 10; ++press) Press(Key::kDown);
   });
+}
+
+// A tap on the ground or on the sky, where the map's edge stands unseen, leaves the replay's camera on the
+// bike, rather than sending it to where the map's own bodies have their origin.
+TEST_F(FreeCameraTest, TappingTheGroundOrTheSkyKeepsTheReplayOnTheBike) {
+  RunSeconds(3);
+  Pause();
+  Click("ReplayButton");
+  RunFrames(2);
+  VideoMakingCamera& replay = The<VideoMakingCamera>("ReplayCamera");
+  const Ref<Object> followed = replay.FollowObj;
+  ASSERT_TRUE(followed);
+  const Object& lens = replay.object();
+  const Vec3 bike = followed->position();
+  const Vec3 beside = Lerp(bike, lens.position(), 0.5f) + lens.right() * 4.0f;
+  const Camera& view = *lens.Get<Camera>();
+  const Vec3 ground = view.WorldToScreen({beside.x, bike.y - 0.5f, beside.z});
+  const Vec3 sky = view.WorldToScreen(lens.position() + lens.forward() * 200.0f + kUp * 60.0f);
+  for (const Vec3 pixel : {ground, sky}) {
+    Send(MouseMoveEvent{Vec2(pixel)});
+    Send(MouseButtonEvent{MouseButton::kLeft, true});
+    Send(MouseButtonEvent{MouseButton::kLeft, false});
+    EXPECT_EQ(replay.FollowObj, followed) << "tapped at " << pixel.x << ", " << pixel.y;
+    replay.FollowObj = followed;
+  }
 }
 
 TEST_F(FreeCameraTest, TheDronesCameraStaysOnItsSideOfAWallBehindIt) {

@@ -1,5 +1,7 @@
 #include "bike/local_bike.h"
 #include "bike/ride/ride.h"
+#include "platform/input/input.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/scenes.h"
 #include "race/display/continue_panel_race.h"
 #include "race/missions/missions_beh.h"
@@ -76,14 +78,37 @@ TEST_F(MissionsTest, TheOfferStaysOpenUntilTheBikeHasRiddenAway) {
   EXPECT_TRUE(world().Find("CheckPointTime_Engine")->Get<CheckPointTime>()->CountDown);
 }
 
-TEST_F(MissionsTest, RidingAwayClosesTheOffer) {
-  const Object& panel = *starter->Mission_Beh->MissionUI;
-  ParkInRing(200, 6);
+// Ridden away with the throttle open, the bike closes the offer. Let go of in the ring, it rolls on over the
+// line while the rider reads, and the offer is still there to take up.
+TEST_F(MissionsTest, RidingAwayClosesTheOfferButRollingOnDoesNot) {
+  MissionsBeh& offer = *starter->Mission_Beh;
+  const auto distance = [&] {
+    const Vec3 away = ride->object().position() - starter->object().position();
+    return Length(Vec2(away.x, away.z));
+  };
+  ParkInRing(20, 6);
   RunSeconds(0.5f);
-  ASSERT_TRUE(panel.active());
-  ParkInRing(200, 16);
+  ASSERT_TRUE(offer.MissionUI->active());
+  ride->Body_Bike->SetVelocity(ride->object().forward() * 9.0f);
+  RunSeconds(3);
+  EXPECT_GT(distance(), 14) << "it has rolled over the line";
+  EXPECT_TRUE(offer.MissionSelection_Active) << "rolled on at " << ride->kmh << " km/h";
+  offer.Mission_Touch_Accept();
   RunSeconds(0.5f);
-  EXPECT_FALSE(panel.active());
+  EXPECT_TRUE(offer.MissionDialog_Active);
+  EXPECT_LT(distance(), 10) << "put on his mark";
+  offer.CloseMission();
+
+  ParkInRing(20, 40);
+  RunSeconds(0.5f);
+  ParkInRing(20, 6);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(offer.MissionUI->active());
+  world().Use<Input>().Post(KeyEvent{Key::kW, true});
+  for (int second = 0; second < 6 && offer.MissionUI->active(); ++second) RunSeconds(1);
+  world().Use<Input>().Post(KeyEvent{Key::kW, false});
+  EXPECT_FALSE(offer.MissionUI->active());
+  EXPECT_LT(distance(), 24) << "it closed as soon as the bike had ridden away";
   EXPECT_TRUE(ride->Ride_Enabled);
 }
 

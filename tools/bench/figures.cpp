@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "bench/room_figures.h"
 #include "bench/web_service_figures.h"
 #include "bike/local_bike.h"
 #include "drive/command.h"
@@ -345,6 +346,8 @@ constexpr Figure kFigures[] = {
     {"editor_level_save", "s", LevelSave},
     {"editor_level_load", "s", LevelLoad},
     {"editor_level_file", "MiB", LevelSize},
+    {"room_bike_stream", "B/s", BikeStream},
+    {"room_copy_delay", "ms", CopyDelay},
 };
 
 }  // namespace

@@ -45,6 +45,9 @@ class LE_GUIInterface : public Component {
     std::function<void(const Ref<LE_ObjectMap>&)> SetObjects;
     std::function<void(int, const std::vector<std::string>&)> SetSelectedObjectVariationPropertyValue;
     std::function<void(std::function<void(bool)>)> ShowPopupConfirmDeleteObject;
+    // Pixels that panels cover at the right of the view, negative when they cover its left: the camera
+    // centres what it looks at in the rest.
+    std::function<float()> GetObliqueCameraPerspectiveRightPixelOffset;
   };
   struct EventHandlers {
     Event<LE_EEditMode> OnEditModeBtn;

@@ -1,11 +1,14 @@
 #include "editor/level_editor/le_gui_interface_widget_impl.h"
 
 #include "platform/animation/animator.h"
+#include "platform/audio/sound_source.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/picture.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
+#include "platform/ui/layout/ui_rect.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
@@ -41,7 +44,19 @@ ZAV_COMPONENT(LE_GUIInterface_WidgetImpl) {
              OBJECT_FIND_PREFAB_BTN, OBJECT_SELECTED_MENU, OBJECT_DELETE_SELECTED_BTN, OBJECT_IS_SLEEP_MENU,
              OBJECT_IS_SLEEP_TOGGLE, OBJECT_COLOR_MENU, OBJECT_COLOR_PICKER, OBJECT_VARIATION_MENU,
              OBJECT_VARIATION_BROWSER, VARIATION_ENTRY, LEVEL_ICON_BG, LEVEL_ICON, m_levelIconMissingTexture,
-             m_levelIconMissingTextureAspectRatio);
+             m_levelIconMissingTextureAspectRatio, SIDE_PANEL, BUTTON_CLICK_AUDIO_SOURCE);
+  ZAV_ACTIONS(OnButtonClickSound, OnToggleClickSound);
+}
+
+void LE_GUIInterface_WidgetImpl::OnButtonClickSound() {
+  if (BUTTON_CLICK_AUDIO_SOURCE) BUTTON_CLICK_AUDIO_SOURCE->Play();
+}
+
+void LE_GUIInterface_WidgetImpl::OnToggleClickSound(bool) { OnButtonClickSound(); }
+
+// Every press of a control is heard, those made later (pickers, looks, the object tree) as well.
+void LE_GUIInterface_WidgetImpl::OnFrame() {
+  if (Use<Ui>().WasPressed()) OnButtonClickSound();
 }
 
 void LE_GUIInterface_WidgetImpl::Warn(const char* setter, const char* field) const {
@@ -59,6 +74,14 @@ bool LE_GUIInterface_WidgetImpl::IsCursorOverUI() const {
     if (ui.IsOverInterface(at)) return true;
   }
   return false;
+}
+
+float LE_GUIInterface_WidgetImpl::SidePanelRightPixelOffset() const {
+  if (!SIDE_PANEL || !SIDE_PANEL->active()) return 0;
+  const Rect panel = UiRect::Of(*SIDE_PANEL).ScreenRect();
+  const float screen = Use<Device>().screen_size.x;
+  if (panel.x + panel.width / 2 < screen / 2) return -std::max(panel.x + panel.width, 0.0f);
+  return std::max(screen - panel.x, 0.0f);
 }
 
 void LE_GUIInterface_WidgetImpl::FillPicker(const Ref<Object>& picker,
@@ -89,6 +112,7 @@ void LE_GUIInterface_WidgetImpl::OnCreate() {
   const Ref<LE_GUIInterface> gui = found;
   LE_GUIInterface::Delegates& d = gui->delegates;
   d.IsCursorOverUI = [this] { return IsCursorOverUI(); };
+  d.GetObliqueCameraPerspectiveRightPixelOffset = [this] { return SidePanelRightPixelOffset(); };
   d.SetTerrainUIMode = [this](ETerrainUIMode mode) {
     if (TERRAIN_UI_MODE_CREATE) TERRAIN_UI_MODE_CREATE->SetActive(mode == ETerrainUIMode::CREATE);
     if (TERRAIN_UI_MODE_EDIT) TERRAIN_UI_MODE_EDIT->SetActive(mode == ETerrainUIMode::EDIT);

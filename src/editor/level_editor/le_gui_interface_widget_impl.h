@@ -15,6 +15,7 @@ class Draggable;
 class LE_ObjectMap;
 class LE_ObjectPrefabNode;
 class Slider;
+class SoundSource;
 class Sprite;
 class Template;
 class Text;
@@ -52,13 +53,21 @@ class LE_GUIInterface_WidgetImpl : public Component {
   Asset<Template> VARIATION_ENTRY;  // A button with a "Label".
   Ref<Object> LEVEL_ICON_BG;        // Its frame, which takes the picture's shape.
   Ref<Sprite> LEVEL_ICON;
+  Ref<SoundSource> BUTTON_CLICK_AUDIO_SOURCE;  // Heard on every press of the editor's buttons and toggles.
   Asset<Picture> m_levelIconMissingTexture;
   float m_levelIconMissingTextureAspectRatio = 1;
+  Ref<Object> SIDE_PANEL;  // The panel beside the view, which the camera centres its picture beside.
+
+  void OnButtonClickSound();
+  void OnToggleClickSound(bool p_isOn);
 
   void OnCreate() override;
+  void OnFrame() override;
 
  private:
   bool IsCursorOverUI() const;
+  // Pixels that the side panel covers from the view's right edge; negative from its left.
+  float SidePanelRightPixelOffset() const;
   void FillPicker(const Ref<Object>& picker, const std::vector<Asset<Picture>>& pictures, int selected,
                   const std::function<void(int)>& chosen);
   void Warn(const char* setter, const char* field) const;

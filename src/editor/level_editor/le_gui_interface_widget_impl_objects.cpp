@@ -92,7 +92,8 @@ void LE_GUIInterface_WidgetImpl::SetObjectDelegates(const Ref<LE_GUIInterface>& 
       {static_cast<bool>(OBJECT_IS_SLEEP_MENU), "OBJECT_IS_SLEEP_MENU"},
       {static_cast<bool>(OBJECT_IS_SLEEP_TOGGLE), "OBJECT_IS_SLEEP_TOGGLE"},
       {static_cast<bool>(OBJECT_COLOR_MENU), "OBJECT_COLOR_MENU"},
-      {static_cast<bool>(OBJECT_COLOR_PICKER), "OBJECT_COLOR_PICKER"}};
+      {static_cast<bool>(OBJECT_COLOR_PICKER), "OBJECT_COLOR_PICKER"},
+      {static_cast<bool>(BUTTON_CLICK_AUDIO_SOURCE), "BUTTON_CLICK_AUDIO_SOURCE"}};
   for (const auto& [set, name] : controls) {
     if (!set) LogWarning("LE_GUIInterface_WidgetImpl: {} was not set in the inspector!", name);
   }

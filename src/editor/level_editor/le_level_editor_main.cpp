@@ -23,14 +23,13 @@
 namespace zav {
 namespace {
 
-constexpr float kTurnPerScreen = 300;  // Degrees for a drag across the whole screen.
-constexpr float kEdge = 4;  // Pixels at the screen's edge where a touch counts as over the interface.
+constexpr float kOrthoOffsetShare = 0.2f;  // Of the far clip: how far the camera backs off for a flat view.
 
 }  // namespace
 
 ZAV_COMPONENT(LE_LevelEditorMain) {
-  ZAV_FIELDS(IS_WITH_CAMERA_PERSPECTIVE_GIZMO, CAMERA_PERSPECTIVE_GIZMO_LAYER, IS_CAMERA_MOVEMENT,
-             IS_TERRAIN_EDITOR, IS_OBJECT_EDITOR, UNDO_REDO_MEMORY_LIMIT, CAMERA_SPEED, ROOT_OBJECT_MAP,
+  ZAV_FIELDS(IS_WITH_CAMERA_PERSPECTIVE_GIZMO, CAMERA_PERSPECTIVE_GIZMO_LAYER, IS_OBLIQUE_FOCUS_CENTERING,
+             IS_CAMERA_MOVEMENT, IS_TERRAIN_EDITOR, IS_OBJECT_EDITOR, UNDO_REDO_MEMORY_LIMIT, ROOT_OBJECT_MAP,
              m_camPivot, IsUndoable, IsRedoable, IsReady);
   ZAV_ACTIONS(Undo, Redo);
 }
@@ -63,7 +62,11 @@ void LE_LevelEditorMain::OnCreate() {
   undo.SetIsDestroyedOnSceneLoad(world(), true);
   undo.SetStoredBytesLimit(static_cast<int64_t>(UNDO_REDO_MEMORY_LIMIT) << 20);
   LE_Object::ResetUIDs();
-  if (IS_OBJECT_EDITOR) m_GUI3dObject = object().Add<LE_GUI3dObject>();
+  if (IS_OBJECT_EDITOR) {
+    m_GUI3dObject = object().Add<LE_GUI3dObject>();
+    m_GUI3dObject->m_onFocused = [this](Vec3 point, float distance) { OnObjectFocused(point, distance); };
+  }
+  m_input = std::make_unique<LE_Input>(*this, *this);
   if (const Ref<Camera> camera = Camera::Main(world()))
     m_camPivot = camera->object().position() + camera->object().forward() * 100.0f;
   LE_EventInterface::OnChangeLevelData.Listen(*this,
@@ -85,8 +88,11 @@ void LE_LevelEditorMain::OnCreate() {
 
 void LE_LevelEditorMain::OnDestroy() {
   UR_CommandMgr::Instance().Reset();
+  if (m_GUI3dObject) m_GUI3dObject->m_onFocused = nullptr;
   m_executeWhenReady.clear();
   m_logicObjects.reset();
+  if (m_input) m_input->Destroy();
+  m_input.reset();
   m_logicTerrain.reset();
   m_logicLevel.reset();
 }
@@ -113,19 +119,46 @@ void LE_LevelEditorMain::FirstUpdate() {
     m_logicObjects = std::make_unique<LE_LogicObjects>(*this, m_GUI3dObject, ROOT_OBJECT_MAP);
   m_logicLevel = std::make_unique<LE_LogicLevel>(*this, *Get<LE_ConfigLevel>(), *Get<LE_ConfigTerrain>(),
                                                  m_logicTerrain.get());
-  if (IS_WITH_CAMERA_PERSPECTIVE_GIZMO) {
-    if (const Asset<Template> cube = resources().Find<Template>("Editor/ViewCube")) {
-      const int layer = CAMERA_PERSPECTIVE_GIZMO_LAYER;
-      Object& made = world().Instantiate(
-          *cube, {.position = Vec3(0, 10000, 0), .prepare = [layer](Object& root) {
-                    if (const Ref<CPG_CameraPerspectiveGizmo> gizmo = root.Get<CPG_CameraPerspectiveGizmo>())
-                      gizmo->m_layerToUse = layer;
-                  }});
-      made.SetName("CPG_CameraPerspectiveGizmo(Clone)");
-      m_cameraPerspectiveGizmo = made.Get<CPG_CameraPerspectiveGizmo>();
+  if (IS_WITH_CAMERA_PERSPECTIVE_GIZMO) SetUpViewCube();
+  if (IS_OBLIQUE_FOCUS_CENTERING) {
+    if (!gui || !gui->delegates.GetObliqueCameraPerspectiveRightPixelOffset) {
+      LogError(
+          "LE_LevelEditorMain: IS_OBLIQUE_FOCUS_CENTERING is true, but you have not provided the "
+          "LE_GUIInterface.delegates.GetObliqueCameraPerspectiveRightPixelOffset delegate! Provide it to "
+          "bring "
+          "focused objects in the center of the visible (not covered by UI) screen area!");
+    } else {
+      SetObliqueFocusProjectionMatrix(true);
     }
   }
   m_isFirstUpdateInitialized = true;
+}
+
+void LE_LevelEditorMain::SetUpViewCube() {
+  const Asset<Template> cube = resources().Find<Template>("Editor/ViewCube");
+  if (!cube) return;
+  const int layer = CAMERA_PERSPECTIVE_GIZMO_LAYER;
+  Object& made = world().Instantiate(
+      *cube, {.position = Vec3(0, 10000, 0), .prepare = [layer](Object& root) {
+                if (const Ref<CPG_CameraPerspectiveGizmo> gizmo = root.Get<CPG_CameraPerspectiveGizmo>())
+                  gizmo->m_layerToUse = layer;
+              }});
+  made.SetName("CPG_CameraPerspectiveGizmo(Clone)");
+  m_cameraPerspectiveGizmo = made.Get<CPG_CameraPerspectiveGizmo>();
+  if (!m_cameraPerspectiveGizmo) return;
+  if (const Ref<Camera> camera = Cam())
+    m_cameraPerspectiveGizmo->m_orthoOffset = camera->far_clip * kOrthoOffsetShare;
+  // A flat view starts at about the size of what is nearest, and the picture is centred again on the way
+  // back.
+  m_cameraPerspectiveGizmo->m_onBeforeSwitchToOrthographic.Listen(*this, [this] {
+    if (IS_OBLIQUE_FOCUS_CENTERING) SetObliqueFocusProjectionMatrix(false);
+    if (const Ref<Camera> camera = Cam())
+      camera->orthographic_size =
+          std::clamp(EstimateDistanceToLevel(EEstimateDistanceMode::NEAREST), 5.0f, 60.0f);
+  });
+  m_cameraPerspectiveGizmo->m_onAfterSwitchToPerspective.Listen(*this, [this] {
+    if (IS_OBLIQUE_FOCUS_CENTERING) SetObliqueFocusProjectionMatrix(true);
+  });
 }
 
 // Editing never changes the terrain that the scene brought: it works on a copy.
@@ -153,15 +186,17 @@ void LE_LevelEditorMain::SetUpDefaultTerrain(LE_ConfigTerrain& config) {
 bool LE_LevelEditorMain::IsCursorOverUI() {
   const Ref<LE_GUIInterface> gui = LE_GUIInterface::Instance(world());
   bool over = gui && gui->delegates.IsCursorOverUI && gui->delegates.IsCursorOverUI();
-  // The mouse counts as well as touches, so that a click on a panel never reaches the ground behind it.
+  // The mouse counts as well as touches, so that a click on a panel never reaches the ground behind it; but
+  // while fingers are down, a mouse left resting on a panel is not what points.
   const Input& input = Use<Input>();
-  over = over || Use<Ui>().IsOverInterface(input.mouse_position());
+  const bool mouse = input.touches().empty();
+  over = over || (mouse && Use<Ui>().IsOverInterface(input.mouse_position()));
   if (m_cameraPerspectiveGizmo) {
     const Rect cube = m_cameraPerspectiveGizmo->PixelRect();
     const auto inside = [&](Vec2 at) {
       return at.x >= cube.x && at.y >= cube.y && at.x < cube.x + cube.width && at.y < cube.y + cube.height;
     };
-    over = over || inside(input.mouse_position());
+    over = over || (mouse && input.Held(MouseButton::kLeft) && inside(input.mouse_position()));
     for (const Touch& touch : input.touches()) over = over || inside(touch.position);
   }
   const int frame = static_cast<int>(clock().frame);
@@ -172,14 +207,17 @@ bool LE_LevelEditorMain::IsCursorOverUI() {
   return frame - m_lastGUITouchFrame < 2;
 }
 
-void LE_LevelEditorMain::FeedCursors() {
-  const Input& input = Use<Input>();
-  const bool touch = !input.touches().empty();
-  const Vec2 screen = touch ? input.touches().front().position : input.mouse_position();
-  const bool pressed =
-      touch ? input.touches().size() == 1 && input.touches().front().phase != TouchPhase::kEnded
-            : input.Held(MouseButton::kLeft) && !input.Held(Key::kLeftAlt);
-  const bool over_ui = IsCursorOverUI();
+void LE_LevelEditorMain::SetCursorPosition(Vec3 p_cursorScreenCoords) {
+  m_cursorScreenCoords = Vec2(p_cursorScreenCoords);
+}
+
+void LE_LevelEditorMain::SetIsCursorAction(bool p_isCursorAction) { m_isCursorAction = p_isCursorAction; }
+
+// The devices have told where the cursor is and whether it acts; the cursor of the current tab hears it.
+void LE_LevelEditorMain::FeedCursors(bool over_ui) {
+  const bool touch = !Use<Input>().touches().empty();
+  const Vec2 screen = m_cursorScreenCoords;
+  const bool pressed = m_isCursorAction;
   if (pressed && !m_wasPressed) m_pressBeganOverUI = over_ui;
   m_wasPressed = pressed;
   const bool usable = !over_ui && !(pressed && m_pressBeganOverUI);
@@ -199,69 +237,6 @@ void LE_LevelEditorMain::FeedCursors() {
   }
 }
 
-void LE_LevelEditorMain::MoveCamera(Camera& camera) {
-  if (!IS_CAMERA_MOVEMENT) return;
-  const Input& input = Use<Input>();
-  Object& eye = camera.object();
-  const float seconds = clock().unscaled_delta;
-  if (!Use<Ui>().typing()) {
-    Vec3 move;
-    if (input.Held(Key::kW)) move += kForward;
-    if (input.Held(Key::kS)) move -= kForward;
-    if (input.Held(Key::kD)) move += kRight;
-    if (input.Held(Key::kA)) move -= kRight;
-    if (input.Held(Key::kE)) move += kUp;
-    if (input.Held(Key::kQ)) move -= kUp;
-    const float speed = CAMERA_SPEED * (input.Held(Key::kLeftShift) ? 3.0f : 1.0f);
-    const Vec3 step = eye.rotation() * move * speed * seconds;
-    eye.SetPosition(eye.position() + step);
-    m_camPivot += step;
-  }
-  const Rect view = camera.PixelRect();
-  const Vec2 screen_size(std::max(view.width, 1.0f), std::max(view.height, 1.0f));
-  const Vec2 delta = input.mouse_delta();
-  const bool over_ui = Use<Ui>().IsOverInterface(input.mouse_position());
-  if (input.Held(MouseButton::kRight) && glm::dot(delta, delta) > 0) {
-    // Turns in place, as a head does.
-    Vec3 angles = eye.euler();
-    angles.x =
-        std::clamp(DeltaAngle(0, angles.x) - delta.y / screen_size.y * kTurnPerScreen * 0.5f, -89.0f, 89.0f);
-    angles.y += delta.x / screen_size.x * kTurnPerScreen * 0.5f;
-    eye.SetEuler({angles.x, angles.y, 0});
-    m_camPivot = eye.position() + eye.forward() * glm::distance(eye.position(), m_camPivot);
-  } else if (input.Held(MouseButton::kLeft) && input.Held(Key::kLeftAlt) && glm::dot(delta, delta) > 0) {
-    // Circles the pivot.
-    eye.RotateAround(m_camPivot, kUp, delta.x / screen_size.x * kTurnPerScreen);
-    eye.RotateAround(m_camPivot, eye.right(), -delta.y / screen_size.y * kTurnPerScreen);
-    eye.LookAt(m_camPivot, eye.up().y >= 0 ? kUp : -kUp);
-  } else if (input.Held(MouseButton::kMiddle) && glm::dot(delta, delta) > 0) {
-    const float distance = std::max(glm::distance(eye.position(), m_camPivot), 10.0f);
-    const Vec3 step = eye.rotation() * Vec3(-delta.x, -delta.y, 0) * (distance / screen_size.x);
-    eye.SetPosition(eye.position() + step);
-    m_camPivot += step;
-  }
-  if (!over_ui && input.wheel().y != 0 && camera.orthographic) {
-    camera.orthographic_size =
-        std::clamp(camera.orthographic_size * (1 - input.wheel().y * 0.1f), 5.0f, 1000.0f);
-  } else if (!over_ui && input.wheel().y != 0) {
-    const float distance = std::max(glm::distance(eye.position(), m_camPivot), 10.0f);
-    eye.SetPosition(eye.position() + eye.forward() * input.wheel().y * distance * 0.1f);
-  }
-  // Two fingers: the midpoint pans and the spread zooms.
-  const std::vector<Touch>& touches = input.touches();
-  if (touches.size() == 2) {
-    const Vec2 mid_delta = (touches[0].delta + touches[1].delta) * 0.5f;
-    const float spread_before =
-        glm::distance(touches[0].position - touches[0].delta, touches[1].position - touches[1].delta);
-    const float spread = glm::distance(touches[0].position, touches[1].position);
-    const float distance = std::max(glm::distance(eye.position(), m_camPivot), 10.0f);
-    const Vec3 step = eye.rotation() * Vec3(-mid_delta.x, -mid_delta.y, 0) * (distance / screen_size.x) +
-                      eye.forward() * (spread - spread_before) * (distance / screen_size.x);
-    eye.SetPosition(eye.position() + step);
-    m_camPivot += step;
-  }
-}
-
 void LE_LevelEditorMain::KeyCombinations() {
   const Input& input = Use<Input>();
   if (Use<Ui>().typing()) return;
@@ -275,9 +250,16 @@ void LE_LevelEditorMain::KeyCombinations() {
 }
 
 void LE_LevelEditorMain::OnFrame() {
-  if (!m_isFirstUpdateInitialized) FirstUpdate();
+  if (!m_isFirstUpdateInitialized) {
+    FirstUpdate();
+  } else if (!m_isSecondUpdateInitialized) {
+    // The side panels have their final size by now.
+    m_isSecondUpdateInitialized = true;
+    if (const Ref<Camera> camera = Cam(); IS_OBLIQUE_FOCUS_CENTERING && camera && !camera->orthographic)
+      SetObliqueFocusProjectionMatrix(true);
+  }
+  const bool over_ui = IsCursorOverUI();
   if (m_cameraPerspectiveGizmo) {
-    m_cameraPerspectiveGizmo->m_pivot = m_camPivot;
     const Input& input = Use<Input>();
     if (input.Pressed(MouseButton::kLeft)) m_cameraPerspectiveGizmo->HandleClick(input.mouse_position());
     for (const Touch& touch : input.touches()) {
@@ -286,9 +268,11 @@ void LE_LevelEditorMain::OnFrame() {
   }
   if (m_logicTerrain) m_logicTerrain->Update();
   if (m_logicObjects) m_logicObjects->Update();
-  FeedCursors();
-  if (const Ref<Camera> camera = Camera::Main(world())) MoveCamera(*camera);
+  if (m_input) m_input->Update();
+  FeedCursors(over_ui);
   KeyCombinations();
+  CheckPivot();
+  if (m_cameraPerspectiveGizmo) m_cameraPerspectiveGizmo->m_pivot = m_camPivot;
   if (!m_executeWhenReady.empty()) {
     std::vector<std::function<void()>> actions = std::exchange(m_executeWhenReady, {});
     for (const auto& action : actions) action();

@@ -20,8 +20,8 @@ constexpr float kDegreesPerKmh = 45;  // A copy's wheels, each second.
 constexpr auto kSendEvery = std::chrono::microseconds(1'000'000 / 15);
 constexpr double kShownBehind = 0.1;  // A copy shows where its owner was this long ago.
 constexpr size_t kMostSamples = 32;
-constexpr float kTagAboveHelmet = 0.45f;  // Metres, to the tag's lower edge.
-constexpr float kTagHeight = 0.18f;       // Metres, at its own scale.
+constexpr float kTagAboveHelmet = 0.3f;  // Metres, to the tag's lower edge.
+constexpr float kTagHeight = 0.18f;      // Metres, at its own scale.
 constexpr float kTagShareOfScreen = 0.05f;
 constexpr float kTagSmallest = 0.3f, kTagLargest = 6;
 constexpr const char* kRequest = "RequestMyTextures";

@@ -23,7 +23,11 @@ double RealTime() {
 class Http::Transfer {
  public:
   Transfer(void* multi, const HttpRequest& request, std::string file, const Clock& clock)
-      : multi_(multi), clock_(clock), timeout_(request.timeout), file_(std::move(file)) {
+      : multi_(multi),
+        clock_(clock),
+        timeout_(request.timeout),
+        file_(std::move(file)),
+        local_file_(request.local_file) {
     Configure(request);
     ExtendDeadline();
     if (!file_.empty()) {
@@ -53,7 +57,9 @@ class Http::Transfer {
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     reply.status = static_cast<int>(status);
-    reply.error = error.empty() && status / 100 != 2 ? fmt::format("HTTP {}", status) : std::move(error);
+    // A local file has no status.
+    const bool answered = local_file_ || status / 100 == 2;
+    reply.error = error.empty() && !answered ? fmt::format("HTTP {}", status) : std::move(error);
     if (partial_) FinishFile();
     if (reply.ok()) download->progress = 1;
   }
@@ -69,7 +75,7 @@ class Http::Transfer {
  private:
   void Configure(const HttpRequest& request) {
     curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, request.local_file ? "file" : "http,https");
     curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
@@ -158,6 +164,7 @@ class Http::Transfer {
   double real_deadline_ = 0;
   double game_deadline_ = 0;
   std::string file_;
+  bool local_file_ = false;
   std::FILE* partial_ = nullptr;
 };
 
@@ -183,6 +190,10 @@ Http::Transfer& Http::Begin(const HttpRequest& request, const std::string& file)
 }
 
 Pending<HttpReply> Http::Send(const HttpRequest& request) { return Begin(request, "").download->finished; }
+
+Pending<HttpReply> Http::ReadLocalFile(const std::string& path) {
+  return Send({.url = "file://" + path, .local_file = true});
+}
 
 std::shared_ptr<const HttpDownload> Http::Download(const HttpRequest& request, const std::string& file) {
   return Begin(request, file).download;

@@ -23,6 +23,8 @@ struct HttpRequest {
   };
   std::optional<FilePart> file;
   float timeout = 15;  // Seconds for the whole request; for a download, seconds without progress.
+  // A "file://" address of this machine, and no other kind; addresses from outside never set it.
+  bool local_file = false;
 };
 
 struct HttpReply {
@@ -49,6 +51,8 @@ class Http : public System {
   ~Http() override;
 
   Pending<HttpReply> Send(const HttpRequest& request);
+  // Reads a file of this machine as a request does, in the background: "file://" and the absolute path.
+  Pending<HttpReply> ReadLocalFile(const std::string& path);
   // The file appears only once it is whole. A download that nobody holds any more is given up.
   std::shared_ptr<const HttpDownload> Download(const HttpRequest& request, const std::string& file);
   // Holds up the calling thread until the answer is there or the request's timeout has passed.

@@ -62,6 +62,7 @@ void RoomClient::Connect(const std::string& region) {
   peer_ = link_->Connect(host, port);
   connecting_ = peer_ != 0;
   awaited_ = connecting_ ? 1 : 0;
+  awaited_since_ = std::chrono::steady_clock::now();
   // The best region is the one the setting names, else the service's default.
   asked_region_ = region.empty() ? world_.Use<Settings>().Get("room_best_region") : region;
 }
@@ -108,7 +109,7 @@ void RoomClient::Send(const Packet& packet, bool reliable) {
 
 void RoomClient::Ask(const Packet& packet) {
   if (!link_ || !connected_) return;
-  ++awaited_;
+  if (awaited_++ == 0) awaited_since_ = std::chrono::steady_clock::now();
   Send(packet);
 }
 
@@ -339,9 +340,8 @@ bool RoomClient::AnswerHasArrived() const {
 }
 
 void RoomClient::WaitForReplies(float real_seconds) {
-  const auto until =
-      std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                             std::chrono::duration<float>(real_seconds));
+  const auto until = awaited_since_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<float>(real_seconds));
   while (link_ && awaited_ > 0 && !AnswerHasArrived() && std::chrono::steady_clock::now() < until) {
     if (Receive(5)) return;
   }

@@ -134,9 +134,9 @@ class RoomClient : public System {
 
   void FindFriends(const std::vector<std::string>& user_ids);
 
-  // Waits, up to this long, until what was asked of the service has been answered, or the connection asked
-  // for has come. A clock that runs ahead of the wall's then never outruns an answer; an added lag still
-  // passes after it.
+  // Waits until what was asked of the service has been answered, or the connection asked for has come, but
+  // never past this long after the asking. A clock that runs ahead of the wall's then never outruns an
+  // answer; an added lag still passes after it.
   void WaitForReplies(float real_seconds);
 
   Event<> on_connected, on_joined_room, on_left_room, on_room_list;
@@ -201,7 +201,8 @@ class RoomClient : public System {
   std::deque<std::function<void()>> held_;
   std::deque<Arrival> arriving_;
   std::vector<Closing> closing_;
-  int awaited_ = 0;  // Requests that the service has yet to answer.
+  int awaited_ = 0;                                      // Requests that the service has yet to answer.
+  std::chrono::steady_clock::time_point awaited_since_;  // When the oldest of them went out.
   std::chrono::steady_clock::time_point next_ping_;
   int ping_ms_ = 0;
 };

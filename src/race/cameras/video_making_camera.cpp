@@ -78,7 +78,10 @@ void VideoMakingCamera::FocusOnTap() {
       Use<Physics>().Raycast(Get<Camera>()->ScreenToRay(PointerPosition(input)));
   if (!hit) return;
   Object& tapped = hit->collider->object();
-  if (tapped.name() == "Terrain_LOD0" || tapped.name() == "Terrain_LOD1") return;
+  // The ground, the map's edge and its fixed scenery are each one body for the whole map, placed at its
+  // corner or centre: a tap on them, as on the sky before the edge, is a tap on nothing to look at.
+  if (tapped.name() == "Terrain_LOD0" || tapped.name() == "Terrain_LOD1" || tapped.root().name() == "Map")
+    return;
   LogInfo("Tapped on object: {0}, Position: {1}, Rotation: {2}", tapped.name(), Print(tapped.position()),
           Print(tapped.rotation()));
   ChangeLookAt(tapped);

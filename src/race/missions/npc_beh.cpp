@@ -1,5 +1,6 @@
 #include "race/missions/npc_beh.h"
 
+#include "bike/ride/ride.h"
 #include "platform/audio/sound.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/collider.h"
@@ -16,9 +17,12 @@ namespace {
 // From this far off the bubble has its full size; nearer, it shrinks to keep the size that it has on the
 // screen from here, so that a rider who stops at his feet still sees past it.
 constexpr float kBubbleFullSizeDistance = 12;
-// Beyond the ring by this much a bike has ridden away: one that has stopped on the line, or rolls a little
-// over it while the rider reads the offer, has not.
+// Beyond the ring by this much a bike has ridden away, if its rider has the throttle open: one that has
+// stopped on the line, or rolls a little over it, has not. A bike that is let go of rolls on a long way while
+// its rider reads the offer: it has gone only once it is as far again from the ring's edge as the edge is
+// from the middle.
 constexpr float kLeavingMargin = 4;
+constexpr float kOpenThrottle = 0.1f;
 
 }  // namespace
 
@@ -42,7 +46,7 @@ Routine NPC_Beh::Fidget() {
 }
 
 void NPC_Beh::OnStep() {
-  if (leaving_ && FarFromRing(*leaving_)) {
+  if (leaving_ && RiddenAway(*leaving_)) {
     leaving_ = nullptr;
     Mission_Beh->CloseMission();
   }
@@ -88,10 +92,16 @@ void NPC_Beh::OnTriggerExit(Collider& other) {
   leaving_ = &other.object();
 }
 
-bool NPC_Beh::FarFromRing(const Object& frame) const {
+bool NPC_Beh::RiddenAway(const Object& frame) const {
   const Ref<SphereCollider> ring = Get<SphereCollider>();
+  const float reach = ring ? ring->radius : 0;
   const Vec3 away = frame.position() - object().position();
-  return Length(Vec2(away.x, away.z)) > (ring ? ring->radius : 0) + kLeavingMargin;
+  const float beyond = Length(Vec2(away.x, away.z)) - reach - kLeavingMargin;
+  const Ref<Ride> ride = frame.GetInParents<Ride>();
+  // Past the little that the bike always creeps forward with.
+  const bool throttle =
+      !ride || ride->acceleration > (ride->Simulation ? 0 : ride->extra_Acc) + kOpenThrottle;
+  return beyond > 0 && (throttle || beyond > reach);
 }
 
 void NPC_Beh::ShowBubbleText(const std::string& text) {

@@ -40,7 +40,7 @@ class NPC_Beh : public Component {
 
  private:
   Routine Fidget();
-  bool FarFromRing(const Object& frame) const;
+  bool RiddenAway(const Object& frame) const;
 
   Ref<Object> leaving_;  // The player's bike, out of the trigger but perhaps only just.
 };

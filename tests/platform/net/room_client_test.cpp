@@ -109,6 +109,12 @@ TEST_F(RoomClientTest, AGuestSeesTheHostsBikeAndHerTicksAndNothingThatItMayNotMa
   ASSERT_TRUE(Until([&] { return !copy; }));
   EXPECT_EQ(ticks, 1);
   EXPECT_GE(room().ping(), 1);
+
+  // The host hears at once that the guest has gone, a goodbye sent among what is still on its way.
+  room().SetRoomProperties({{"Map", "Motocross_3"}});
+  room().Disconnect();
+  for (int i = 0; i < 5; ++i) RunFrames(1);
+  EXPECT_TRUE(ann->Next(kGone, 1));
 }
 
 }  // namespace

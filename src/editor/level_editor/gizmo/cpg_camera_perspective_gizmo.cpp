@@ -8,7 +8,6 @@ namespace zav {
 namespace {
 
 constexpr float kEyeDistance = 5.2f;
-constexpr float kSmallestOrtho = 5, kLargestOrtho = 60;
 
 void SetLayerBelow(Object& object, int layer) {
   object.SetLayer(layer);
@@ -96,11 +95,16 @@ void CPG_CameraPerspectiveGizmo::ToggleOrtho() {
   Camera& camera = *m_targetCamera;
   Object& eye = camera.object();
   const bool to_ortho = !camera.orthographic;
+  (to_ortho ? m_onBeforeSwitchToOrthographic : m_onBeforeSwitchToPerspective).Raise();
   eye.SetPosition(eye.position() + eye.forward() * (to_ortho ? -m_orthoOffset : m_orthoOffset));
-  if (to_ortho)
-    camera.orthographic_size =
-        std::clamp(glm::distance(eye.position(), m_pivot) * 0.5f, kSmallestOrtho, kLargestOrtho);
   camera.orthographic = to_ortho;
+  (to_ortho ? m_onAfterSwitchToOrthographic : m_onAfterSwitchToPerspective).Raise();
+}
+
+void CPG_CameraPerspectiveGizmo::OnDestroy() {
+  for (Event<>* event : {&m_onBeforeSwitchToOrthographic, &m_onAfterSwitchToOrthographic,
+                         &m_onBeforeSwitchToPerspective, &m_onAfterSwitchToPerspective})
+    event->Clear();
 }
 
 void CPG_CameraPerspectiveGizmo::ToogleAxis(Vec3 direction) {

@@ -2,6 +2,7 @@
 
 #include "platform/math/shapes.h"
 #include "platform/scene/component.h"
+#include "platform/scene/event.h"
 
 namespace zav {
 
@@ -22,6 +23,8 @@ class CPG_CameraPerspectiveGizmo : public Component {
   float m_orthoOffset = 0;
   Ref<Camera> m_targetCamera;
   Ref<Camera> m_ownCamera;
+  Event<> m_onBeforeSwitchToOrthographic, m_onAfterSwitchToOrthographic, m_onBeforeSwitchToPerspective,
+      m_onAfterSwitchToPerspective;
 
   // Its corner of the screen, in pixels from the bottom left.
   Rect PixelRect() const;
@@ -33,6 +36,7 @@ class CPG_CameraPerspectiveGizmo : public Component {
 
   void OnCreate() override;
   void OnLateFrame() override;
+  void OnDestroy() override;
 };
 
 // On each face of the cube: which button it is.

@@ -23,11 +23,11 @@ std::optional<Vec2> ScreenDirection(const Camera& camera, Vec3 from, Vec3 axis, 
 
 }  // namespace
 
-ZAV_COMPONENT(LE_ObjectEditHandleCollider) { ZAV_FIELDS(m_axis, m_isRotationHandle, m_isPlanarHandle); }
-
-ZAV_COMPONENT(LE_ObjectEditHandle) {
-  ZAV_FIELDS(m_editMode, m_target, m_isTransforming, m_activeEditAxis, m_screenSize);
+ZAV_COMPONENT(LE_ObjectEditHandleCollider) {
+  ZAV_FIELDS(m_axis, m_isRotationHandle, m_rotationHandleDir, m_isPlanarHandle);
 }
+
+ZAV_COMPONENT(LE_ObjectEditHandle) { ZAV_FIELDS(m_editMode, m_target, m_isTransforming, m_activeEditAxis); }
 
 void LE_ObjectEditHandleCollider::SetGrabbed(bool p_isGrabbed) {
   const List<Ref<MeshRenderer>> renderers = object().GetAllInChildren<MeshRenderer>();
@@ -45,8 +45,6 @@ void LE_ObjectEditHandleCollider::SetGrabbed(bool p_isGrabbed) {
 }
 
 void LE_ObjectEditHandleCollider::FaceQuadrant(Vec3 p_camera) {
-  if (!m_restPosition) m_restPosition = object().local_position();
-  if (!m_restRotation) m_restRotation = object().local_rotation();
   Vec2 seen{0};
   if (std::abs(m_axis.x) > 0.5f)
     seen = {p_camera.y, p_camera.z};
@@ -55,9 +53,24 @@ void LE_ObjectEditHandleCollider::FaceQuadrant(Vec3 p_camera) {
   else
     seen = {p_camera.x, p_camera.y};
   const float degrees = seen.x > 0 ? (seen.y > 0 ? 0.0f : -90.0f) : (seen.y > 0 ? 90.0f : 180.0f);
-  const Quat turn = Quat::AngleAxis(degrees, m_axis);
-  object().SetLocalPosition(turn * *m_restPosition);
-  object().SetLocalRotation(turn * *m_restRotation);
+  object().SetLocalRotation(Quat::AngleAxis(degrees, m_axis));
+}
+
+void LE_ObjectEditHandleCollider::FaceRing(Vec3 p_camera) {
+  const Vec3 axis = glm::normalize(m_axis);
+  const Vec3 towards = p_camera - Dot(p_camera, axis) * axis;
+  if (glm::length(towards) < 1e-5f || glm::length(m_rotationHandleDir) < 1e-5f) return;
+  const Vec3 from = glm::normalize(m_rotationHandleDir), to = glm::normalize(towards);
+  float degrees = Degrees(std::asin(std::clamp(Dot(Cross(from, to), axis), -1.0f, 1.0f)));
+  if (Dot(from, to) < 0) degrees = 180 - degrees;
+  object().SetLocalRotation(Quat::AngleAxis(degrees, axis));
+}
+
+float LE_ObjectEditHandle::PartSize() const {
+  const Ref<Camera> camera = Camera::Main(world());
+  if (!camera) return 1;
+  return camera->orthographic ? camera->orthographic_size / 50
+                              : glm::distance(camera->object().position(), object().position()) / 75;
 }
 
 void LE_ObjectEditHandle::OnLateFrame() {
@@ -74,15 +87,17 @@ void LE_ObjectEditHandle::OnLateFrame() {
     if (std::abs(dot) <= 0.999999f) object().SetRotation(wanted);
   }
   if (const Ref<Camera> camera = Camera::Main(world())) {
-    const float size = camera->orthographic
-                           ? camera->orthographic_size / 50 * 6
-                           : glm::distance(camera->object().position(), object().position()) * m_screenSize;
-    object().SetLocalScale(Vec3(std::max(size, 0.5f)));
-    // The planes turn into the quarter between the arrows that faces the camera.
+    // Every grip but the one held keeps its size on the screen, whatever the handle's own scale.
+    const Vec3 size = Vec3(PartSize()) / glm::max(object().local_scale(), Vec3(1e-4f));
+    // The planes turn into the quarter between the arrows that faces the camera, the half rings to face it.
     const Vec3 seen = object().rotation().Inverse() * (camera->object().position() - object().position());
     for (const Ref<LE_ObjectEditHandleCollider>& part :
-         object().GetAllInChildren<LE_ObjectEditHandleCollider>())
-      if (part->m_isPlanarHandle && part != m_activeHandle) part->FaceQuadrant(seen);
+         object().GetAllInChildren<LE_ObjectEditHandleCollider>()) {
+      if (part == m_activeHandle) continue;
+      part->object().SetLocalScale(size);
+      if (part->m_isPlanarHandle) part->FaceQuadrant(seen);
+      if (part->m_isRotationHandle) part->FaceRing(seen);
+    }
   }
 }
 
@@ -107,6 +122,7 @@ bool LE_ObjectEditHandle::BeginDrag(Vec2 screen) {
 
 void LE_ObjectEditHandle::EndDrag() {
   if (m_activeHandle) m_activeHandle->SetGrabbed(false);
+  object().SetLocalScale(Vec3(1));
   m_activeEditAxis = Vec3(0);
   m_activeHandle = nullptr;
   m_isTransforming = false;
@@ -221,9 +237,14 @@ void LE_ObjectEditHandle::Drag(Vec2 screen) {
       object().SetRotation(Normalized(Quat::AngleAxis(delta, about) * object().rotation()));
       break;
     }
-    case LE_EObjectEditMode::SCALE:
-      target.SetLocalScale(glm::max(target.local_scale() + m_activeEditAxis * delta, Vec3(MIN_SCALE_VALUE)));
+    case LE_EObjectEditMode::SCALE: {
+      // The handle grows with the object, so that the grip held stays under the pointer.
+      const Vec3 before = target.local_scale();
+      target.SetLocalScale(glm::max(before + m_activeEditAxis * delta, Vec3(MIN_SCALE_VALUE)));
+      const Vec3 own = object().local_scale();
+      object().SetLocalScale(glm::max(own + m_activeEditAxis * delta * own / before, Vec3(MIN_SCALE_VALUE)));
       break;
+    }
     case LE_EObjectEditMode::NO_EDIT:
     case LE_EObjectEditMode::SMART: break;
   }

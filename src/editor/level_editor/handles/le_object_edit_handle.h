@@ -16,6 +16,7 @@ class LE_ObjectEditHandleCollider : public Component {
  public:
   Vec3 m_axis{1, 0, 0};
   bool m_isRotationHandle = false;
+  Vec3 m_rotationHandleDir{0, 0, 1};  // Where a half ring points, in the handle's space.
   bool m_isPlanarHandle = false;
 
   // Shows the part as grabbed, or gives it its own colour back.
@@ -23,11 +24,12 @@ class LE_ObjectEditHandleCollider : public Component {
   // Turns a plane part about its normal into the quarter that faces a camera at this place in the
   // handle's space.
   void FaceQuadrant(Vec3 p_camera);
+  // Turns a ring about its axis so that its open side is away from a camera at this place in the handle's
+  // space.
+  void FaceRing(Vec3 p_camera);
 
  private:
   List<Color> m_originalColors;
-  std::optional<Vec3> m_restPosition;
-  std::optional<Quat> m_restRotation;
 };
 
 // The grips around the selected object for the chosen edit mode: arrows and planes move it, rings turn it
@@ -43,7 +45,6 @@ class LE_ObjectEditHandle : public Component {
   Ref<Object> m_target;
   bool m_isTransforming = false;
   Vec3 m_activeEditAxis{0};
-  float m_screenSize = 0.12f;  // Of the grips, as a share of the distance to the camera.
 
   LE_EObjectEditMode EditMode() const { return static_cast<LE_EObjectEditMode>(m_editMode); }
   // Grabs the part under the pointer, if there is one.
@@ -59,6 +60,10 @@ class LE_ObjectEditHandle : public Component {
   void DisableAxisZ() { DisableAxis(Vec3(0, 0, 1)); }
 
   void OnLateFrame() override;
+
+  // The size of the grips, which keeps them the same on the screen: a 75th of their distance to a
+  // perspective camera, a 50th of what an orthographic one sees.
+  float PartSize() const;
 
   // How far the pointer's motion carries along a world axis at the handle, and how many degrees it turns
   // about one; 0 without a camera or when the axis is seen end-on.

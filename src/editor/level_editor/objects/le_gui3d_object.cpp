@@ -87,6 +87,16 @@ LE_GUIInterface::Delegates* Gui(World& world) {
 
 ZAV_COMPONENT(LE_GUI3dObject) { ZAV_FIELDS(m_isInteractable); }
 
+void LE_GUI3dObject::OnCreate() {
+  S_SnapToObject::OnGlobalBeforeObjectSnapped.Listen(
+      *this, [this](S_SnapToObjectBeforePlacementEventArgs& args) { OnBeforeObjectSnapped(args); });
+  // A preview in a ring of choices is no object of the level.
+  S_SnapToObject::OnGlobalPreviewObjectInstantiated.Listen(*this, [](const S_SnapToObjectEventArgs& args) {
+    if (args.m_newInstance)
+      if (const Ref<LE_Object> placed = args.m_newInstance->Get<LE_Object>()) placed->Destroy();
+  });
+}
+
 void LE_GUI3dObject::OnDestroy() { RemovePreview(); }
 
 void LE_GUI3dObject::Select(Ref<LE_Object> object) {
@@ -248,6 +258,7 @@ void LE_GUI3dObject::ShowPreview(Vec2 screen) {
     }});
     preview.SetName("LE_ObjectPreview");
     SetLayerBelow(preview, kIgnoredByRaysLayer);
+    if (const Ref<LE_Object> rules = preview.Get<LE_Object>()) AddGridSnapping(*rules, preview);
     m_preview = preview;
   }
   m_preview->SetActive(true);
@@ -265,6 +276,7 @@ void LE_GUI3dObject::ShowPreview(Vec2 screen) {
 
 void LE_GUI3dObject::DropPreview() {
   if (m_preview && m_preview->active() && m_previewPlaceable) {
+    if (const Ref<S_SnapToGrid> grid = m_preview->Get<S_SnapToGrid>()) grid->DoSnap();
     const Ref<LE_Object> original = m_preview->Get<LE_Object>();
     LE_ObjectState state{.m_resourcePath = m_draggedPath,
                          .m_position = m_preview->position(),
@@ -325,7 +337,7 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
   if (dragging_template && !m_draggedPath.empty()) {
     m_isInteractable ? ShowPreview(screen) : (m_preview ? m_preview->SetActive(false) : void());
   } else if (m_wasDragging) {
-    if (m_isInteractable) ShowPreview(screen);
+    // Where it was last shown: a finger that has let go is no longer anywhere.
     DropPreview();
   }
   m_wasDragging = dragging_template;
@@ -415,6 +427,7 @@ void LE_GUI3dObject::FocusSelected() {
   Object& eye = camera->object();
   eye.SetPosition(target - eye.forward() * kDistance);
   eye.LookAt(target);
+  if (m_onFocused) m_onFocused(target, kDistance);
 }
 
 void LE_GUI3dObject::SelectNFocusPrefabInstanceInScene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -12,6 +13,7 @@ namespace zav {
 
 class LE_Object;
 class S_SnapToObject;
+struct S_SnapToObjectBeforePlacementEventArgs;
 
 // The objects under the cursor: a template dragged in from the browser is shown where it would land and
 // placed where it is dropped; a click selects; a drag of the selected object moves it over the ground.
@@ -20,6 +22,8 @@ class LE_GUI3dObject : public Component {
   static constexpr float SELECTION_MAX_OVERSIZE = 10;
 
   bool m_isInteractable = true;
+  // Told of the point that the camera was brought to look at, and from how far.
+  std::function<void(Vec3, float)> m_onFocused;
 
   Ref<LE_Object> SelectedObject() const { return m_selectedObject; }
   void Select(Ref<LE_Object> object);
@@ -41,6 +45,7 @@ class LE_GUI3dObject : public Component {
   // Selects and focuses the next placed copy of the template last taken from the browser.
   void SelectNFocusPrefabInstanceInScene();
 
+  void OnCreate() override;
   void OnDestroy() override;
 
   // The snap points of the level, and which object hangs on which of them: "12_0" is snap point 0 of the
@@ -60,6 +65,8 @@ class LE_GUI3dObject : public Component {
   void SetSnapPointUIDsToObjUIDs(const SnapLinks& p_links);
   void SetSnapPointUIDsToObjUIDsAndApplyChanges(const SnapLinks& p_links);
   void ClearLevelData();
+  // Which of the object's snap points the system is, or -1.
+  static int GetSnapPointIndex(const LE_Object* p_obj, const S_SnapToObject& p_snapScript);
   SnapLinks SnapPointUIDsToObjUIDs() const {
     return {m_snapPointUIDsToObjUIDs.begin(), m_snapPointUIDsToObjUIDs.end()};
   }
@@ -76,6 +83,7 @@ class LE_GUI3dObject : public Component {
   void MakeEditHandle();
   // A click on a snap button opens or closes its ring; one on a preview attaches that choice.
   bool ClickSnapping(Vec2 screen);
+  void OnBeforeObjectSnapped(S_SnapToObjectBeforePlacementEventArgs& p_args);
   void UpdateSnapToObjectInstances();
   // Small and far objects are hard to hit: a click that meets no object picks the one whose box, made
   // larger the farther it is, the ray passes through.

@@ -11,24 +11,48 @@ namespace zav {
 void AddObjectSnapping(LE_Object& p_newObject) {
   const Ref<LE_GUI3dObject> cursor = LE_GUI3dObject::Existing(p_newObject.world());
   if (!cursor) return;
-  const Asset<Template> visuals = p_newObject.resources().Find<Template>("Editor/ObjectSnapButtonVisuals");
+  Resources& resources = p_newObject.resources();
+  const Asset<Template> visuals = resources.Find<Template>("Editor/ObjectSnapButtonVisuals");
+  const Asset<Material> line = resources.Find<Material>("Materials/Editor/SnapToObjectUIMaterial_Line");
+  const Asset<Material> fill = resources.Find<Material>("Materials/Editor/SnapToObjectUIMaterial_Fill");
   World& world = p_newObject.world();
   for (int i = 0; i < static_cast<int>(p_newObject.m_objectSnapPoints.size()); ++i) {
     LE_ObjectSnapPoint& snap = p_newObject.m_objectSnapPoints[i];
     Object* button = visuals ? &world.Instantiate(*visuals) : nullptr;
-    const Ref<S_SnapToObject> system = snap.InstatiateSnapSystem(button);
+    const Ref<S_SnapToObject> system = snap.InstatiateSnapSystem(button, true, line, fill);
     if (!system) {
       if (button) button->Destroy();
       continue;
     }
     const int uid = p_newObject.m_UID;
-    system->m_onChoice = [&world, uid, i](int choice) {
-      UR_CommandMgr::Instance().Execute(std::make_unique<LE_CmdSnapObjectToObject>(world, uid, i, choice));
-    };
     const std::string key = LE_GUI3dObject::GetSnapPointUID(uid, i);
     cursor->AddSnapPoint(key, system);
     cursor->LoadSnapCounter(key, *system);
   }
+}
+
+// In the editor an attachment is a step that can be undone: the cursor makes it instead of the snap point.
+void LE_GUI3dObject::OnBeforeObjectSnapped(S_SnapToObjectBeforePlacementEventArgs& p_args) {
+  p_args.m_isDelayedPlacePrefab = true;
+  if (!p_args.m_source) return;
+  Ref<LE_Object> owner;
+  for (Object* at = &p_args.m_source->object(); at && !owner; at = at->parent().get())
+    owner = at->Get<LE_Object>();
+  const int index = GetSnapPointIndex(owner.get(), *p_args.m_source);
+  if (index < 0) return;
+  UR_CommandMgr::Instance().Execute(
+      std::make_unique<LE_CmdSnapObjectToObject>(world(), owner->m_UID, index, p_args.m_snapPrefab));
+}
+
+int LE_GUI3dObject::GetSnapPointIndex(const LE_Object* p_obj, const S_SnapToObject& p_snapScript) {
+  if (!p_obj) {
+    LogError("LE_GUI3dObject: GetSnapPointIndex: p_obj is null!");
+    return -1;
+  }
+  for (int i = 0; i < static_cast<int>(p_obj->m_objectSnapPoints.size()); ++i)
+    if (p_obj->m_objectSnapPoints[i].m_snapSysInstance.get() == &p_snapScript) return i;
+  LogError("LE_GUI3dObject: GetSnapPointIndex: p_snapScript is not a SnapSystemInstance of p_obj!");
+  return -1;
 }
 
 std::string LE_GUI3dObject::GetSnapPointUID(int p_objectUID, int p_snapPointIndex) {
@@ -149,7 +173,7 @@ bool LE_GUI3dObject::ClickSnapping(Vec2 screen) {
       return true;
     }
     if (const int choice = system->ChoiceOf(struck); choice >= 0) {
-      if (system->m_onChoice) system->m_onChoice(choice);
+      system->PlacePrefabInternal(choice);
       return true;
     }
   }

@@ -12,7 +12,8 @@
 namespace zav {
 namespace {
 
-constexpr int kSolveCollisionSteps = 8;  // Physics steps after the first in which a dropped object is freed.
+constexpr int kSolveCollisionSteps = 8;
+constexpr float kOpaqueAlpha = 0.999f;  // Physics steps after the first in which a dropped object is freed.
 
 bool IsPartOfEditHandle(const Object& part) {
   const Ref<Object> parent = part.parent();
@@ -132,7 +133,16 @@ void LE_Object::SetColorProperty(const Color& color) {
         if (m_outlineMaterial) renderer->materials[i] = m_outlineMaterial;
         continue;
       }
-      if (const Asset<Material> own = renderer->OwnMaterial(i)) own->SetColor(color);
+      if (const Asset<Material> own = renderer->OwnMaterial(i)) {
+        own->SetColor(color);
+        // An object's own materials are solid; one made less than opaque is seen through.
+        Surface& surface = own->Edit();
+        if (color.a < kOpaqueAlpha) {
+          surface.blend = Blend::kAlpha;
+        } else if (surface.blend == Blend::kAlpha) {
+          surface.blend = Blend::kOpaque;
+        }
+      }
     }
   }
 }

@@ -125,6 +125,7 @@ bool LE_CmdSnapObjectToObject::Snap() {
   if (placed->m_rootSnapPointIndex >= 0)
     cursor->MarkSnapPointAsUsed(*placed, *source, placed->m_rootSnapPointIndex);
   cursor->Select(placed);
+  if (snap.m_snapSysInstance) snap.m_snapSysInstance->RaiseAfterObjectSnapped(placed->object());
   return true;
 }
 

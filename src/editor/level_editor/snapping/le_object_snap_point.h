@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "platform/scene/record.h"
 
@@ -34,7 +35,9 @@ struct LE_ObjectSnapPoint {
   ZAV_RECORD(m_point, m_prefabs, m_snapButtonLocalOffset, m_snapButtonSize)
 
   // Puts the button and its ring on the point; none when the point or its choices are missing.
-  Ref<S_SnapToObject> InstatiateSnapSystem(Object* p_buttonVisuals);
+  Ref<S_SnapToObject> InstatiateSnapSystem(Object* p_buttonVisuals, bool p_isDrawUI = false,
+                                           Asset<Material> p_materialLine = nullptr,
+                                           Asset<Material> p_materialFill = nullptr);
 };
 
 }  // namespace zav

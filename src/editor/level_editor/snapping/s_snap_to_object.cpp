@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editor/level_editor/objects/le_object.h"
+#include "editor/level_editor/snapping/s_snap_to_object_preview.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/describe.h"
@@ -15,9 +16,18 @@ Ref<S_SnapToObject> s_openSelection;  // The one snap point whose ring is open.
 
 }  // namespace
 
-ZAV_COMPONENT(S_SnapToObject) { ZAV_FIELDS(m_prefabs, m_isDeactivatedAfterSnap); }
+ZAV_COMPONENT(S_SnapToObject) {
+  ZAV_FIELDS(m_prefabs, m_isDeactivatedAfterSnap, m_isDestroyedAfterSnap, m_isSetNameToResourcePath,
+             m_isDrawUI);
+}
 
-Ref<S_SnapToObject> LE_ObjectSnapPoint::InstatiateSnapSystem(Object* p_buttonVisuals) {
+Event<S_SnapToObjectBeforePlacementEventArgs&> S_SnapToObject::OnGlobalBeforeObjectSnapped;
+Event<const S_SnapToObjectEventArgs&> S_SnapToObject::OnGlobalAfterObjectSnapped;
+Event<const S_SnapToObjectEventArgs&> S_SnapToObject::OnGlobalPreviewObjectInstantiated;
+
+Ref<S_SnapToObject> LE_ObjectSnapPoint::InstatiateSnapSystem(Object* p_buttonVisuals, bool p_isDrawUI,
+                                                             Asset<Material> p_materialLine,
+                                                             Asset<Material> p_materialFill) {
   if (!m_point) {
     LogError(
         "LE_ObjectSnapPoint: InstatiateSnapSystem: the Transform property 'Point' is null! Set it in the "
@@ -34,8 +44,14 @@ Ref<S_SnapToObject> LE_ObjectSnapPoint::InstatiateSnapSystem(Object* p_buttonVis
     m_snapSysInstance->Destroy();
   }
   Object& point = *m_point;
-  m_snapSysInstance =
-      point.Add<S_SnapToObject>([&](S_SnapToObject& system) { system.m_prefabs = m_prefabs; });
+  m_snapSysInstance = point.Add<S_SnapToObject>([&](S_SnapToObject& system) {
+    system.m_prefabs = m_prefabs;
+    system.m_isDeactivatedAfterSnap = true;
+    system.m_isDestroyedAfterSnap = false;
+    system.m_isDrawUI = p_isDrawUI;
+    system.m_uiMaterialLine = p_materialLine;
+    system.m_uiMaterialFill = p_materialFill;
+  });
   point.Add<SphereCollider>([&](SphereCollider& sphere) {
     sphere.radius = m_snapButtonSize / 2;
     sphere.center = m_snapButtonLocalOffset;
@@ -83,11 +99,49 @@ void S_SnapToObject::CloseSelectionNow() {
   if (m_previewRoot) m_previewRoot->Destroy();
   m_previewRoot = nullptr;
   m_previews.clear();
+  m_previewScripts.clear();
 }
 
 void S_SnapToObject::IncSnapCounter() {
-  if (m_isDeactivatedAfterSnap) object().SetActive(false);
+  if (m_isDeactivatedAfterSnap)
+    object().SetActive(false);
+  else if (m_isDestroyedAfterSnap)
+    object().Destroy();
   ++m_snapCounter;
+}
+
+void S_SnapToObject::PlacePrefabInternal(int p_choice) {
+  S_SnapToObjectBeforePlacementEventArgs args{.m_source = *this, .m_snapPrefab = p_choice};
+  OnGlobalBeforeObjectSnapped.Raise(args);
+  OnBeforeObjectSnapped.Raise(args);
+  if (!args.m_isDelayedPlacePrefab) PlacePrefab(p_choice);
+}
+
+Ref<Object> S_SnapToObject::PlacePrefab(int p_choice) {
+  CloseSelectionNow();
+  if (!m_prefabs.Has(p_choice)) return nullptr;
+  const S_SnapToObjectPrefab& choice = m_prefabs[p_choice];
+  const Asset<Template> original = resources().Find<Template>(choice.m_prefabResourcePath);
+  if (!original) {
+    LogError("S_SnapToObject: PlacePrefabInternal: could not find prefab in resources at '{}'!",
+             choice.m_prefabResourcePath);
+    return nullptr;
+  }
+  Object& made = world().Instantiate(*original);
+  if (m_isSetNameToResourcePath) made.SetName(choice.m_prefabResourcePath);
+  made.SetRotation(object().rotation() * Quat::Euler(choice.m_localEulerRotation));
+  made.SetLocalScale(choice.m_localScale * object().scale());
+  made.SetPosition(made.position() + object().position() +
+                   made.rotation() * (made.local_scale() * choice.m_localPosition));
+  IncSnapCounter();
+  RaiseAfterObjectSnapped(made);
+  return made;
+}
+
+void S_SnapToObject::RaiseAfterObjectSnapped(Object& p_newInstance) {
+  const S_SnapToObjectEventArgs args{.m_source = *this, .m_newInstance = p_newInstance};
+  OnGlobalAfterObjectSnapped.Raise(args);
+  OnAfterObjectSnapped.Raise(args);
 }
 
 void S_SnapToObject::DecSnapCounter() {
@@ -109,6 +163,7 @@ void S_SnapToObject::CreatePrefabPreview(int p_index) {
     m_previewRoot->SetPosition(object().position());
   }
   m_previews.resize(m_prefabs.size());
+  m_previewScripts.resize(m_prefabs.size());
   const S_SnapToObjectPrefab& choice = m_prefabs[p_index];
   if (m_previews[p_index]) {
     LogWarning(
@@ -133,7 +188,17 @@ void S_SnapToObject::CreatePrefabPreview(int p_index) {
   preview.SetLocalPosition(Vec3(0));
   preview.SetLocalScale(Vec3(kMinScale));
   SetLayerBelow(preview, kLayer);
+  // Only the preview's own sphere answers clicks.
+  for (const Ref<Collider>& collider : preview.GetAllInChildren<Collider>()) collider->SetEnabled(false);
   m_previews[p_index] = preview;
+  m_previewScripts[p_index] = preview.Add<S_SnapToObjectPreview>([&](S_SnapToObjectPreview& script) {
+    script.Init(
+        m_isDrawUI, 0.2f, [this, p_index] { PlacePrefabInternal(p_index); }, m_uiMaterialLine,
+        m_uiMaterialFill);
+  });
+  const S_SnapToObjectEventArgs args{.m_source = *this, .m_newInstance = preview};
+  OnGlobalPreviewObjectInstantiated.Raise(args);
+  OnPreviewObjectInstantiated.Raise(args);
 }
 
 void S_SnapToObject::OnLateFrame() {
@@ -186,9 +251,8 @@ void S_SnapToObject::Layout(float p_fade) {
     const Vec3 ring_point = camera->ScreenToWorld(Vec3(on_ring, seen.z));
     const Vec3 target = glm::mix(ring_point, eye, PREVIEW_RELATIVE_MOVE_TO_CAMERA_DISTANCE);
     preview.SetPosition(at + a * (target - at));
-    const Vec3 placed = camera->WorldToScreen(preview.position());
-    const float radius = glm::distance(
-        preview.position(), camera->ScreenToWorld(Vec3(Vec2(placed) - Vec2(0.2f * height, 0), placed.z)));
+    const float radius =
+        m_previewScripts.Has(i) && m_previewScripts[i] ? m_previewScripts[i]->WorldRadius() : 1;
     const Vec3 full = m_prefabs[i].m_previewScale * radius;
     preview.SetLocalScale(Vec3(kMinScale) + a * (full - Vec3(kMinScale)));
     preview.SetRotation(Quat::Look(eye - preview.position(), kUp) *
