@@ -167,6 +167,10 @@ TEST_F(ModBrowserTest, FetchesEachPictureOnce) {
     RunFrames(5, 0.001f);
   };
   browser.LoadFirstPage();
+  // A few at a time, so that the service has room for what else the player asks.
+  RunFrames(1);
+  world().Use<Http>().WaitForReplies(2);
+  EXPECT_LE(pictures().size(), 12u);
   settle();
   const std::multiset<std::string> first = pictures();
   EXPECT_EQ(browser.Browser_List_View_UI->ChildCount(), 500u);

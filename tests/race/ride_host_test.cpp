@@ -65,6 +65,38 @@ TEST_F(RideHostTest, ARoomsModMustLieInTheDataFolder) {
   EXPECT_EQ(ExampleGame_LoadSave::LEVEL_FILE_NAME, "TrackEditor/a.zavadvmap");
 }
 
+// A newcomer steps forward along the point past every bike near it, but the bike it replaces holds no place.
+TEST_F(RideHostTest, ABikeAppearsClearOfTheOthers) {
+  LoadScene("Supermoto2");
+  RunSeconds(1);
+  const List<Ref<Object>> points = world().FindAllWithTag("SpawnPoint");
+  ASSERT_TRUE(setup().CurrentPlayer);
+  setup().StartGame(false);
+  ASSERT_TRUE(setup().CurrentPlayer);
+  EXPECT_TRUE(std::ranges::any_of(points, [&](const Ref<Object>& spawn) {
+    return Distance(spawn->position(), setup().CurrentPlayer->position()) < 1e-4F;
+  }));
+
+  // Far from the map's own.
+  Object& point = Build("<Object position='5000 0 0'/>");
+  struct Case {
+    std::vector<float> bikes;  // Along the point, in metres.
+    float expected;
+  };
+  for (const Case& test :
+       {Case{{}, 0}, Case{{0}, 3}, Case{{1}, 6}, Case{{0, 3}, 6}, Case{{2, 3.5F}, 9}, Case{{4}, 0}}) {
+    std::vector<Ref<Object>> made;
+    for (float along : test.bikes) {
+      Object& bike = Build("<Object tag='Bike'/>");
+      bike.SetPosition(point.position() + point.forward() * along);
+      made.emplace_back(bike);
+    }
+    EXPECT_NEAR(Distance(setup().GetSafeSpawnPosition(point, 3, 3), point.position()), test.expected, 1e-4F);
+    for (Ref<Object>& bike : made) bike->Destroy();
+    RunFrames(1);
+  }
+}
+
 // The scene that a ride leaves can still have its camera about while the ride begins.
 TEST_F(RideHostTest, ThePauseMenuAndTheReplayTakeOnlyTheRidesCamera) {
   Build("<Object tag='MainCamera'><Camera/></Object>").KeepAcrossLoads();

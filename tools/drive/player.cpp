@@ -13,7 +13,8 @@
 namespace zav::drive {
 namespace {
 
-constexpr float kServerPatience = 3;  // Real seconds; a server that takes longer counts as stalled.
+// Real seconds; a room service that takes longer counts as stalled.
+constexpr float kRoomPatience = Player::kStalledPatience;
 constexpr int kMostScrollNotches = 400;
 
 auto Containing(std::string_view text) {
@@ -44,8 +45,8 @@ void Player::RunFrame(const std::function<void()>& draw) {
   if (!started_) Load(kFirstScene);
   if (world().Use<Device>().quitting()) throw Failure("the game has quit");
   if (pilot) pilot();
-  if (Http* http = world().Existing<Http>()) http->WaitForReplies(kServerPatience);
-  if (RoomClient* room = world().Existing<RoomClient>()) room->WaitForReplies(kServerPatience);
+  if (Http* http = world().Existing<Http>()) http->WaitForReplies(web_patience);
+  if (RoomClient* room = world().Existing<RoomClient>()) room->WaitForReplies(kRoomPatience);
   world().RunFrame(frame_length_, draw);
   if (realtime) KeepToWallClock();
 }

@@ -58,6 +58,12 @@ class Player {
   bool pad_plugged = false;
   bool realtime = false;    // No frame ends before its time on the wall clock.
   std::string meet_folder;  // Where scripts of two players leave each other signals.
+  // Real seconds that a frame waits for the answers of web requests in flight, so that the fixed clock does
+  // not run past a request's time limit while a busy machine is still answering it; a request still ends at
+  // its limit on the wall clock. A script that stalls the services shortens it, to get on with the test.
+  float web_patience = kWebPatience;
+  static constexpr float kWebPatience = 60;
+  static constexpr float kStalledPatience = 3;
 
  private:
   void KeepToWallClock();

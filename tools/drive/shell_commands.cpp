@@ -34,6 +34,8 @@ void StallServices(Player& player, Arguments&) {
   }
   player.world().Use<Settings>().Set("service_address",
                                      fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)));
+  // Its requests end on the game's clock; the script need not wait them out on the wall's.
+  player.web_patience = Player::kStalledPatience;
 }
 
 [[maybe_unused]] const bool kAdded = AddCommands({

@@ -1,6 +1,7 @@
 #include "mods/browser/preview_picture.h"
 
 #include <cmath>
+#include <optional>
 
 #include "mods/browser/mod_browser_cache.h"
 #include "platform/assets/image.h"
@@ -18,6 +19,20 @@ int Nearest(float value) { return static_cast<int>(std::nearbyint(value)); }
 // Pictures decoded in one frame: a page of 500 tiles whose pictures arrive together is shown over some
 // frames instead of holding one.
 constexpr int kPicturesAFrame = 6;
+
+// Pictures asked for at once: a page of 500 tiles must not crowd out the service's other answers, such
+// as the featured list, a mod's files or a room's lookup, which would then run out of time.
+constexpr int kMostFetching = 6;
+int fetching = 0;
+
+// Holds one of the places while it lives, also when the screen goes before its picture comes.
+class FetchPlace {
+ public:
+  FetchPlace() { ++fetching; }
+  ~FetchPlace() { --fetching; }
+  FetchPlace(const FetchPlace&) = delete;
+  FetchPlace& operator=(const FetchPlace&) = delete;
+};
 
 bool TakeTurn(const Clock* clock) {
   static int64_t frame = -1;
@@ -66,16 +81,25 @@ PreviewRequest PreviewFor(Component& owner, std::string url, PictureSize box, Re
 
 Routine ShowPreview(PreviewRequest request) {
   if (request.overlay) request.overlay->SetActive(true);
-  if (request.cache && request.cache->CheckIfCacheFileExists(request.url)) {
+  const auto kept = [&] { return request.cache && request.cache->CheckIfCacheFileExists(request.url); };
+  bool cached = kept();
+  // Another screen may keep the same picture while this one waits for its place.
+  while (!cached && fetching >= kMostFetching) {
+    co_await NextFrame{};
+    if (fetching < kMostFetching) cached = kept();
+  }
+  if (cached) {
     while (!TakeTurn(request.clock)) co_await NextFrame{};
-    if (std::optional<Image> cached = request.cache->LoadCachedImage(request.url))
-      Show(request, std::move(*cached));
+    if (std::optional<Image> image = request.cache->LoadCachedImage(request.url))
+      Show(request, std::move(*image));
     co_return;
   }
   LogInfo("Cache not found so downloading preview");
+  std::optional<FetchPlace> place(std::in_place);
   const Pending<HttpReply> fetch = request.cache ? request.cache->Fetch(*request.http, request.url)
                                                  : request.http->Send({.url = request.url, .timeout = 20});
   const HttpReply reply = co_await fetch;
+  place.reset();
   while (!TakeTurn(request.clock)) co_await NextFrame{};
   std::optional<Image> image = reply.ok() ? DecodeImage(reply.body) : std::nullopt;
   if (!image) {

@@ -40,19 +40,20 @@ std::optional<size_t> PlaceOf(const List<std::string>& list, const std::string& 
   return static_cast<size_t>(found - list.begin());
 }
 
-// A mod to fetch first: the badge grows to a disc of 100 units, with the download sign, over the middle of
-// the map's picture.
-void ShowDownloadBadge(Object& button, Object& badge) {
+// A mod to fetch first: the badge grows to a disc with the download sign in the picture's top right corner,
+// where the mod browser's tiles have theirs, and leaves the picture and the card's texts in view.
+void ShowDownloadBadge(Object& badge) {
+  constexpr float kDisc = 44;
+  constexpr float kInset = 6;
   UiRect& place = UiRect::Of(badge);
-  place.size = {100, 100};
+  place.size = {kDisc, kDisc};
   place.pivot = {0.5F, 0.5F};
   place.margin = {};
-  const float picture_height = UiRect::Of(button.Child(kPicture)).Extent().y;
-  place.at = {-UiRect::Of(button).Extent().x / 2, -picture_height / 2};  // From the card's top right.
-  if (const Ref<Sprite> disc = badge.Get<Sprite>()) disc->radius = 50;
+  place.at = {-kInset - kDisc / 2, -kInset - kDisc / 2};  // From the card's top right.
+  if (const Ref<Sprite> disc = badge.Get<Sprite>()) disc->radius = kDisc / 2;
   if (const Ref<Icon> sign = badge.Get<Icon>()) {
     sign->icon = "download";
-    sign->size = 56;
+    sign->size = kDisc * 0.6F;
   }
 }
 
@@ -137,7 +138,7 @@ bool GarageMP::ShowModRoom(const RoomListing& room, Object& button, std::string&
   if (record) {
     map_label = record->name + " <color=#FF0000>(Download Required)</color>";
     picture = SpriteNeedsDownloadForThisMap;
-    if (badge) ShowDownloadBadge(button, *badge);
+    if (badge) ShowDownloadBadge(*badge);
     if (press)
       press->on_click.Listen(*this, [this, mod = *record] {
         if (ModManager* manager = Mods()) manager->ViewRoomModMapInBrowser(mod);

@@ -67,12 +67,14 @@ void GameSetup::RespawnPlayer(int actorNumber, const std::string& resourcePath) 
 }
 
 void GameSetup::Spawn(const std::string& path, bool networked) {
+  // The bike being replaced lingers until the frame ends; it keeps no one from its place.
+  const Ref<Object> replaced = CurrentPlayer;
   DestroyCurrentPlayer();
   Vec3 position;
   Quat rotation;
   if (const List<Ref<Object>> points = world().FindAllWithTag("SpawnPoint"); !points.empty()) {
     const Object& point = *points[random().Int(0, points.Count())];
-    position = GetSafeSpawnPosition(point, kSpawnClearance, kSpawnClearance);
+    position = GetSafeSpawnPosition(point, kSpawnClearance, kSpawnClearance, replaced.get());
     rotation = point.rotation();
   }
   networked_ = networked;
@@ -86,11 +88,21 @@ void GameSetup::DestroyCurrentPlayer() {
   CurrentPlayer = nullptr;
 }
 
-Vec3 GameSetup::GetSafeSpawnPosition(const Object& point, float minDistance, float offsetDistance) const {
-  const bool taken = std::ranges::any_of(world().FindAllWithTag("Bike"), [&](const Ref<Object>& bike) {
-    return Distance(bike->position(), point.position()) < minDistance;
-  });
-  return point.position() + point.forward() * (taken ? offsetDistance : 0);
+// A bike near the point moves the newcomer forward along it, a step at a time, until no bike is that near:
+// a third rider must not appear inside the second, nor in the chase view close behind another.
+Vec3 GameSetup::GetSafeSpawnPosition(const Object& point, float minDistance, float offsetDistance,
+                                     const Object* ignored) const {
+  const List<Ref<Object>> bikes = world().FindAllWithTag("Bike");
+  const auto taken = [&](const Vec3& place) {
+    return std::ranges::any_of(bikes, [&](const Ref<Object>& bike) {
+      return bike.get() != ignored && Distance(bike->position(), place) < minDistance;
+    });
+  };
+  constexpr int kMostSteps = 16;  // Beyond a room's worth of riders.
+  Vec3 place = point.position();
+  for (int step = 0; step < kMostSteps && offsetDistance > 0 && taken(place); ++step)
+    place += point.forward() * offsetDistance;
+  return place;
 }
 
 void GameSetup::OfflineSwitch(bool value) { Offline = Use<RoomClient>().offline_mode = value; }

@@ -26,7 +26,8 @@ class GameSetup : public Component {
   void CreatePlayer(int bike);
   void RespawnPlayer(int actorNumber, const std::string& resourcePath);
   void DestroyCurrentPlayer();
-  Vec3 GetSafeSpawnPosition(const Object& point, float minDistance, float offsetDistance) const;
+  Vec3 GetSafeSpawnPosition(const Object& point, float minDistance, float offsetDistance,
+                            const Object* ignored = nullptr) const;
   void OfflineSwitch(bool value);
 
   void OnCreate() override;
