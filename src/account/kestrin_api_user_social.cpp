@@ -5,6 +5,7 @@
 #include "account/profile/play_user_info.h"
 #include "account/profile/user_manager_ui.h"
 #include "account/social/avatars.h"
+#include "account/social/presence.h"
 #include "account/social/social_post.h"
 #include "account/social/view_profile_ui.h"
 #include "multiplayer/rooms/garage_mp.h"
@@ -109,8 +110,9 @@ Routine KestrinAPI_User::ShowFriendRequests() {
     Object& avatar =
         world().Instantiate(*GetAvatarPrefabByID(resources(), request.sender_icon), {.parent = &object()});
     avatar.SetActive(false);
-    notificationsBubble->NotificationPop(request.sender_username + " send you a friend request",
-                                         "friend_request", nullptr, avatar, true);
+    notificationsBubble->NotificationPop(
+        SayWith(notificationsBubble->object(), "{0} send you a friend request", request.sender_username),
+        "friend_request", nullptr, avatar, true);
     avatar.Destroy();
   }
 }

@@ -151,7 +151,19 @@ TEST_F(AccountClient, MarksTheSaveAsSentOnlyWhenTheServiceHasIt) {
   Settle();
   const std::string sent = Md5Hex(ReadWholeFile(save.file()).value());
   EXPECT_EQ(world().Use<Preferences>().GetText("cloudsavemd"), sent);
-  EXPECT_TRUE(KestrinAPI::ReadUtcDate(Await(files_->cloudSave->CheckCloudSaveInfo())));
+  const std::string stored = Await(files_->cloudSave->CheckCloudSaveInfo());
+  EXPECT_TRUE(KestrinAPI::ReadUtcDate(stored));
+
+  // The same bytes again are not sent; changed ones are.
+  RunSeconds(90);
+  files_->SaveToCloud();
+  Settle();
+  EXPECT_EQ(Await(files_->cloudSave->CheckCloudSaveInfo()), stored);
+  save.SetFloat("Cash", 15500);
+  save.Save();
+  files_->SaveToCloud();
+  Settle();
+  EXPECT_NE(Await(files_->cloudSave->CheckCloudSaveInfo()), stored);
 }
 
 // Whatever a broken or impostor service answers, the client ends with its own words.

@@ -96,6 +96,10 @@ TEST_F(SocialTest, ARequestPopsUpAndAcceptingMakesAFriend) {
   });
   Pump(6);
   EXPECT_TRUE(ShowsText("ben send you a friend request"));
+  // With the sender's avatar on it.
+  const Object& popup = *world().Find("Notifications/Stack")->children().back();
+  ASSERT_FALSE(popup.Child(2).children().empty());
+  EXPECT_TRUE(popup.Child(2).children()[0]->active());
   Click("AccountButton");
   Click("FriendsButton");
   Pump(1);

@@ -154,15 +154,17 @@ TEST_F(ModBrowserTest, FetchesEachPictureOnce) {
       window_done = window_done && !(overlay->active_self() && overlay->parent()->active_self());
     return waiting() == 0 && (!window->ModInfo || window_done) && !newest_panel->Loading_UI->active_self();
   };
-  // Until every picture shows, waiting on the service rather than the clock; then a few frames more, in which
-  // a late second request would still be counted.
+  // Until every picture shows, as fast as the service answers, in frames so short that the game's clock (by
+  // which requests also time out) cannot run ahead of the real one; then a few frames more, in which a late
+  // second request would still be counted.
   const auto settle = [&] {
-    for (int frames = 0; !shown() && frames < 6000; ++frames) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!shown() && std::chrono::steady_clock::now() - start < std::chrono::minutes(3)) {
       world().Use<Http>().WaitForReplies(0.05f);
-      RunFrames(1);
+      RunFrames(1, 0.001f);
     }
     world().Use<Http>().WaitForReplies(1);
-    RunFrames(5);
+    RunFrames(5, 0.001f);
   };
   browser.LoadFirstPage();
   settle();

@@ -89,9 +89,9 @@ TEST_F(MissionsTest, RidingAwayClosesTheOfferButRollingOnDoesNot) {
   ParkInRing(20, 6);
   RunSeconds(0.5f);
   ASSERT_TRUE(offer.MissionUI->active());
-  ride->Body_Bike->SetVelocity(ride->object().forward() * 9.0f);
-  RunSeconds(3);
-  EXPECT_GT(distance(), 14) << "it has rolled over the line";
+  ride->Body_Bike->SetVelocity(ride->object().forward() * 15.0f);
+  RunSeconds(4);
+  EXPECT_GT(distance(), 25) << "it has rolled far over the line";
   EXPECT_TRUE(offer.MissionSelection_Active) << "rolled on at " << ride->kmh << " km/h";
   offer.Mission_Touch_Accept();
   RunSeconds(0.5f);
@@ -108,7 +108,7 @@ TEST_F(MissionsTest, RidingAwayClosesTheOfferButRollingOnDoesNot) {
   for (int second = 0; second < 6 && offer.MissionUI->active(); ++second) RunSeconds(1);
   world().Use<Input>().Post(KeyEvent{Key::kW, false});
   EXPECT_FALSE(offer.MissionUI->active());
-  EXPECT_LT(distance(), 24) << "it closed as soon as the bike had ridden away";
+  EXPECT_LT(distance(), 20) << "it closed as soon as the bike had ridden away";
   EXPECT_TRUE(ride->Ride_Enabled);
 }
 

@@ -13,6 +13,7 @@
 #include "editor/level_editor/save/le_save_load.h"
 #include "editor/level_editor/terrain/le_logic_terrain.h"
 #include "mods/browser/mod_browser.h"
+#include "mods/browser/mod_ui_item.h"
 #include "mods/mod_manager.h"
 #include "platform/input/input.h"
 #include "platform/net/http.h"
@@ -228,7 +229,13 @@ double ModsPageFrame(const Trial& trial) {
   session.Do({"wait-widget", "Parts"});
   session.Do({"click", "Mods"});
   session.Do({"click", "Browse mods"});  // 1,200 mods in twelve blocking requests, and 500 tiles.
-  session.Wait(8 * trial.length + 0.1f);
+  const Ref<Object> tiles = session.world().FindFirst<ModBrowser>(Search::kHiddenToo)->Browser_List_View_UI;
+  const auto loading = [&] {
+    for (int i = 0; i < tiles->ChildCount(); ++i)
+      if (tiles->Child(i).Get<Mod_UI_item>()->Loading_UI->active_self()) return true;
+    return false;
+  };
+  for (const double end = Now() + 60 * trial.length + 5; loading() && Now() < end;) session.RunFrames();
   std::vector<double> times;
   const int count = std::max(2, RoundToInt(5 * trial.length * kFramesASecond));
   for (int i = 0; i < count; ++i) times.push_back(Timed([&] { session.DrawFrame(); }));

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "drive/command.h"
 #include "platform/device/device.h"
 #include "platform/storage/data_folder.h"
@@ -29,11 +31,24 @@ void RunOperator(Player& player, Arguments& arguments) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) throw Failure("no pipe for the operator's command");
   const pid_t child = fork();
   if (child == 0) {
+    dup2(pipe_ends[1], STDOUT_FILENO);
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
     execv(argv[0], argv.data());
     _exit(127);
   }
+  close(pipe_ends[1]);
+  // What it prints is shown, and noted as "operator" for the script to look at.
+  std::string said;
+  char buffer[4096];
+  for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+  close(pipe_ends[0]);
+  fmt::print("{}", said);
+  notes["operator"] = said;
   int status = -1;
   if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw Failure("the operator's command failed");
@@ -53,7 +68,7 @@ void WaitRelaunch(Player& player, Arguments& arguments) {
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"operator ARGS...",
      "runs a zav-services subcommand on the services that this game uses; data:PATH names a file in the data "
-     "folder",
+     "folder; what it prints is noted as operator",
      RunOperator},
     {"wait-relaunch [SECONDS]",
      "waits until the game starts itself again; the script goes on in the new launch", WaitRelaunch},

@@ -187,10 +187,9 @@ void SetSetting(Player& player, Arguments& arguments) {
 
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"get WHAT",
-     "prints OBJECT Component.field, pref KEY, save KEY, tagged TAG, file NAME, file-exists NAME, folder "
-     "NAME "
-     "(its entries, or none), zip FILE (its entries), clock "
-     "scale|step, process memory|heap (resident, and allocated, in MiB), world objects, note NAME or focus",
+     "prints OBJECT Component.field, pref KEY, save KEY, tagged TAG, file NAME, file-exists NAME, "
+     "folder NAME (its entries, or none), zip FILE (its entries), clock scale|step, process memory|heap "
+     "(resident, and allocated, in MiB), world objects, note NAME or focus",
      [](Player& player, Arguments& arguments) { fmt::print("{}\n", TakeWhat(player, arguments)()); }},
     {"expect WHAT OP VALUE",
      "fails unless it holds; OP is one of == != < <= > >= has; VALUE may be note:NAME or note:NAME*SHARE",

@@ -5,6 +5,7 @@
 #include "platform/scene/describe.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
+#include "shell/language/ui_language_ref.h"
 
 namespace zav {
 
@@ -20,7 +21,7 @@ void PlayUserInfo::LoadUserInfo(const std::string& nickname, int avatar) {
     Offline->SetActive(!signed_in);
     if (Offline->children().size() > 1) {
       if (const auto label = Offline->children()[1]->Get<Text>())
-        label->text = world().scenes().active().IsNamed("MotocrossGarage") ? "Sign-in" : "Offline";
+        ShowTranslated(*label, world().scenes().active().IsNamed("MotocrossGarage") ? "Sign-in" : "Offline");
     }
   }
   if (UserAvatar_UI) UpdateAvatar(*UserAvatar_UI, avatar);

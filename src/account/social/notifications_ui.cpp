@@ -8,6 +8,7 @@
 #include "platform/ui/layout/ui_rect.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
+#include "shell/language/ui_language_ref.h"
 
 namespace zav {
 namespace {
@@ -33,7 +34,7 @@ void NotificationsTopPanel::OnFirstFrame() {
   notification_number_label->text = "0";
   notification_number_label->color = kGrey;
   notification_number_label->object().parent()->Child(0).Get<Sprite>()->color = kBlack;
-  last_notification_label->text = "Offline";
+  ShowTranslated(*last_notification_label, "Offline");
   last_notification_label->color = kGrey;
   last_notification_label->bold = false;
 }
@@ -63,7 +64,7 @@ void NotificationsTopPanel::UpdateNotificationStatus(const std::vector<KestrinAP
   } else {
     badge.color = kBlack;
     notification_number_label->color = kGrey;
-    last_notification_label->text = "No new notifications";
+    ShowTranslated(*last_notification_label, "No new notifications");
     last_notification_label->color = kGrey;
     last_notification_label->bold = false;
     marquee_ = {};

@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/dropdown.h"
+#include "shell/language/ui_language_ref.h"
 
 namespace zav {
 namespace {
@@ -98,7 +99,7 @@ void ViewProfileUI::ShowBlockButtons(bool blocked) {
 
 void ViewProfileUI::UpdateReportUserDescription(int reason) {
   if (reason >= 0 && reason < static_cast<int>(std::size(kReasons)))
-    Report_User_Description->text = kReasons[reason];
+    ShowTranslated(*Report_User_Description, kReasons[reason]);
 }
 
 void ViewProfileUI::AddFriend() {

@@ -8,6 +8,7 @@
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/color_picker.h"
 #include "platform/ui/widgets/draggable.h"
@@ -29,6 +30,10 @@ void LE_GUIInterface_WidgetImpl::SetObjectDelegates(const Ref<LE_GUIInterface>& 
                                                                      : kWhite;
     if (const Ref<Sprite> picture = node ? node->Image() : nullptr) picture->color = tint;
     if (OBJECT_PREVIEW_IMAGE) OBJECT_PREVIEW_IMAGE->color = tint;
+  };
+  d.SetDraggableObjectMessage = [this](const std::string& message) {
+    if (!OBJECT_PREVIEW_MESSAGE) return Warn("SetDraggableObjectMessage", "OBJECT_PREVIEW_MESSAGE");
+    OBJECT_PREVIEW_MESSAGE->text = message;
   };
   const auto interactable = [](const Ref<Button>& button) {
     return [button](bool on) {

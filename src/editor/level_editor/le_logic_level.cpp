@@ -1,6 +1,7 @@
 #include "editor/level_editor/le_logic_level.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "editor/example_game_load_save.h"
 #include "editor/level_editor/le_config_terrain.h"
@@ -91,7 +92,10 @@ void LE_LogicLevel::RenderLevelIcon() {
   if (!camera) return;
   const int width = std::clamp(m_confL.m_levelIconWidth, 16, 1024),
             height = std::clamp(m_confL.m_levelIconHeight, 16, 1024);
+  // The icon shows what the camera looks at in its middle, not beside the panels.
+  const Vec2 shift = std::exchange(camera->projection_shift, Vec2(0));
   Image shot = camera->Capture(width, height);
+  camera->projection_shift = shift;
   m_levelIcon = MakeAsset<Picture>(shot);
   const Ref<LE_GUIInterface> gui = LE_GUIInterface::Instance(world);
   if (gui && gui->delegates.SetLevelIcon) gui->delegates.SetLevelIcon(m_levelIcon);

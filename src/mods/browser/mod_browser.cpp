@@ -31,7 +31,7 @@ ZAV_COMPONENT(ModBrowser) {
              Mod_Window, Cache, KestrinAPI_Featured_Mods_android_JSON, JsonUrl, Featured_UI_Buttons);
   ZAV_ACTIONS(initallmods, UpdateMod, GetTerms, AcceptTerms, LoadFirstPage, LoadCurrentPage, NextPage,
               PreviousPage, UpdateSorting, SetSortByPopular, SetTag, RemoveTag, SearchSubmit, SearchSubmit2,
-              Search, SetCatEntryTitle, InitPopularModsUI, InitFeaturedModsUI);
+              Search, SetCatEntryTitle, InitPopularModsUI, InitFeaturedModsUI, ComeFrom, GoBack);
 }
 
 void ModBrowser::OnCreate() {
@@ -181,6 +181,12 @@ void ModBrowser::DisplayMod(const ZavModIo::Mod& mod) {
   item->modbrowser = *this;
   item->modmanager = modmanager;
   item->Fill(mod);
+}
+
+void ModBrowser::GoBack(Ref<Object> home) {
+  const Ref<Object> page = opener_ ? opener_ : home;
+  opener_ = nullptr;
+  if (page) page->SetActive(true);
 }
 
 void ModBrowser::LoadModWindow(const ZavModIo::Mod& mod) {

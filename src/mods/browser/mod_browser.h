@@ -102,6 +102,9 @@ class ModBrowser : public Component {
   void Search(const std::string& entry);
   void SetCatEntryTitle(const std::string& text);
   void LoadModWindow(const ZavModIo::Mod& mod);
+  // The page that opened the browser, which leaving it shows again; `home` when none said so.
+  void ComeFrom(Ref<Object> page) { opener_ = page; }
+  void GoBack(Ref<Object> home);
   void LoadModsToUI(int page, const std::optional<std::string>& tag, bool popular);
   void LoadModsBySearch(int page, const std::string& search);
   // The mod's page on the service's web site.
@@ -134,6 +137,7 @@ class ModBrowser : public Component {
   std::optional<int> PageRange(int page, size_t count, int& last);
 
   std::vector<std::shared_ptr<Running>> downloads_;
+  Ref<Object> opener_;
   double out_of_reach_until_ = 0;
 };
 

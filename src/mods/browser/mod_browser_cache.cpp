@@ -60,7 +60,24 @@ Pending<HttpReply> ModBrowser_Cache::Fetch(Http& http, const std::string& url) {
     return entry.second.done() && (!entry.second.value().ok() || CheckIfCacheFileExists(entry.first));
   });
   if (const auto running = fetching_.find(url); running != fetching_.end()) return running->second;
-  return fetching_.emplace(url, http.Send({.url = url, .timeout = 20})).first->second;
+  const Pending<HttpReply> fetch = fetching_.emplace(url, Pending<HttpReply>()).first->second;
+  waiting_.push_back({&http, url, fetch});
+  StartWaiting();
+  return fetch;
+}
+
+void ModBrowser_Cache::StartWaiting() {
+  while (running_ < kAtOnce && !waiting_.empty()) {
+    const Waiting next = std::move(waiting_.front());
+    waiting_.pop_front();
+    ++running_;
+    next.http->Send({.url = next.url, .timeout = 20})
+        .Then(*this, [this, done = next.done](const HttpReply& reply) {
+          --running_;
+          done.Complete(reply);
+          StartWaiting();
+        });
+  }
 }
 
 }  // namespace zav

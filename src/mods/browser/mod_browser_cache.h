@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,13 +24,26 @@ class ModBrowser_Cache : public Component {
   void KeepEncoded(std::string_view jpeg, const std::string& url) const;
   std::optional<Image> LoadCachedImage(const std::string& url) const;
   std::string FileOf(const std::string& url) const;
-  // One download of the address, shared by every screen that asks for it while it runs.
+  // One download of the address, shared by every screen that asks for it while it runs. A few run at once
+  // and the rest wait their turn, so that a page of hundreds neither floods the service nor runs out of
+  // time in its queue.
   Pending<HttpReply> Fetch(Http& http, const std::string& url);
 
   void OnCreate() override;
 
  private:
+  struct Waiting {
+    Http* http;
+    std::string url;
+    Pending<HttpReply> done;
+  };
+  static constexpr int kAtOnce = 6;
+
+  void StartWaiting();
+
   std::map<std::string, Pending<HttpReply>> fetching_;  // By address.
+  std::deque<Waiting> waiting_;
+  int running_ = 0;
 };
 
 }  // namespace zav

@@ -79,7 +79,8 @@ std::string UnpackZip(const std::string& archive_file, const std::string& folder
     zip_error_init_with_code(&error, code);
     std::string why = zip_error_strerror(&error);
     zip_error_fini(&error);
-    return "cannot open " + archive_file + ": " + why;
+    // Said to players, to whom the file's place means nothing.
+    return "the archive cannot be opened: " + why;
   }
   std::error_code ignored;
   fs::create_directories(folder, ignored);

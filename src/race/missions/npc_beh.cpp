@@ -17,10 +17,9 @@ namespace {
 // From this far off the bubble has its full size; nearer, it shrinks to keep the size that it has on the
 // screen from here, so that a rider who stops at his feet still sees past it.
 constexpr float kBubbleFullSizeDistance = 12;
-// Beyond the ring by this much a bike has ridden away, if its rider has the throttle open: one that has
-// stopped on the line, or rolls a little over it, has not. A bike that is let go of rolls on a long way while
-// its rider reads the offer: it has gone only once it is as far again from the ring's edge as the edge is
-// from the middle.
+// Beyond the ring by this much a bike whose rider opens the throttle has ridden away: one that has stopped on
+// the line has not, nor one that rolls on over it, however far, while its rider reads the offer with the
+// throttle shut (a cold engine's idle-up alone keeps it going).
 constexpr float kLeavingMargin = 4;
 constexpr float kOpenThrottle = 0.1f;
 
@@ -72,8 +71,9 @@ void NPC_Beh::OnLateFrame() {
 
 void NPC_Beh::OnTriggerEnter(Collider& other) {
   if (!IsPlayerFrame(other)) return;
-  // Back over the line before it had gone: the offer is still open as it was.
-  if (std::exchange(leaving_, nullptr) && Mission_Beh->Selected_NPC.get() == this) {
+  // Back over the line before it had gone: the offer is still open as it was, unless it has been answered.
+  const bool open = Mission_Beh->MissionSelection_Active || Mission_Beh->MissionDialog_Active;
+  if (std::exchange(leaving_, nullptr) && open && Mission_Beh->Selected_NPC.get() == this) {
     Rotate_Me = true;
     return;
   }
@@ -94,14 +94,13 @@ void NPC_Beh::OnTriggerExit(Collider& other) {
 
 bool NPC_Beh::RiddenAway(const Object& frame) const {
   const Ref<SphereCollider> ring = Get<SphereCollider>();
-  const float reach = ring ? ring->radius : 0;
   const Vec3 away = frame.position() - object().position();
-  const float beyond = Length(Vec2(away.x, away.z)) - reach - kLeavingMargin;
+  const float beyond = Length(Vec2(away.x, away.z)) - (ring ? ring->radius : 0) - kLeavingMargin;
   const Ref<Ride> ride = frame.GetInParents<Ride>();
-  // Past the little that the bike always creeps forward with.
+  // Beyond the idle-up of a cold engine.
   const bool throttle =
       !ride || ride->acceleration > (ride->Simulation ? 0 : ride->extra_Acc) + kOpenThrottle;
-  return beyond > 0 && (throttle || beyond > reach);
+  return beyond > 0 && throttle;
 }
 
 void NPC_Beh::ShowBubbleText(const std::string& text) {

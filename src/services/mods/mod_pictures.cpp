@@ -247,11 +247,12 @@ Image DrawModPicture(int64_t mod_id, const std::string& name, int width, int hei
   if (subject == ModSubject::kScene) return DrawScene(mod_id, name, width, height);
   const Livery livery = LiveryOf(mod_id);
   Image image = Backdrop(livery, width, height);
-  // In the middle of a wide picture, as large as its height allows; the gallery's pictures come closer.
-  const float zoom = name.starts_with("image") ? 1.2f + 0.25f * (name[5] - '0') : 1;
+  // In the middle of a wide picture and towards its top, clear of the names that tiles lay over their lower
+  // part; the gallery's pictures come closer.
+  const float zoom = name.starts_with("image") ? 1.2f + 0.25f * (name[5] - '0') : 0.8f;
   const float size = std::min(width, height) * zoom;
   Painter paint{image, size, (width - size) * 0.5f,
-                (height - size) * (name.starts_with("image2") ? 0.9f : 0.3f)};
+                name.starts_with("image") ? (height - size) * (name.starts_with("image2") ? 0.9f : 0.3f) : 0};
   subject == ModSubject::kSuit ? DrawSuit(paint, livery) : DrawHelmet(paint, livery);
   return image;
 }
@@ -276,8 +277,9 @@ std::optional<std::string> ModPictureFile(const std::string& folder, int64_t mod
   if (std::optional<std::string> kept = ReadWholeFile(file)) return kept;
   const std::string bytes = EncodeJpeg(DrawModPicture(mod_id, name, *width, *height, subject), 85);
   // Only a cache, drawn again if it is lost or cut short: not worth waiting for the disk.
-  std::ofstream(file + ".partial", std::ios::binary) << bytes;
   std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  std::ofstream(file + ".partial", std::ios::binary) << bytes;
   std::filesystem::rename(file + ".partial", file, ignored);
   return bytes;
 }

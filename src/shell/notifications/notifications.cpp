@@ -76,7 +76,8 @@ Asset<Picture> NotificationsExtended::GetSpriteNotification(const std::string& n
 
 void NotificationsExtended::DisplayAvatar(Object& parent, const Object& avatar) {
   parent.DestroyChildren();
-  world().Instantiate(avatar, {.parent = parent});
+  // The avatar handed over may be a hidden one, made only to be copied here.
+  world().Instantiate(avatar, {.parent = parent}).SetActive(true);
 }
 
 }  // namespace zav

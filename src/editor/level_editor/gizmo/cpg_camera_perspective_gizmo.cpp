@@ -71,17 +71,23 @@ void CPG_CameraPerspectiveGizmo::OnLateFrame() {
   eye.SetPose(object().position() - target.forward() * kEyeDistance, target.rotation());
 }
 
-bool CPG_CameraPerspectiveGizmo::HandleClick(Vec2 screen) {
+int CPG_CameraPerspectiveGizmo::PartAt(Vec2 screen) const {
   const Rect mine = PixelRect();
   if (!m_ownCamera || screen.x < mine.x || screen.y < mine.y || screen.x >= mine.x + mine.width ||
       screen.y >= mine.y + mine.height)
-    return false;
+    return -1;
   const std::optional<RayHit> hit =
       Use<Physics>().Raycast(m_ownCamera->ScreenToRay(screen), {.layers = LayerMask::Only(m_layerToUse)});
-  if (hit && hit->collider)
-    if (const Ref<CPG_MouseReporter> face = hit->collider->Get<CPG_MouseReporter>())
-      ReportClick(face->m_type);
-  return true;
+  if (!hit || !hit->collider) return -1;
+  const Ref<CPG_MouseReporter> face = hit->collider->Get<CPG_MouseReporter>();
+  return face ? face->m_type : -1;
+}
+
+void CPG_CameraPerspectiveGizmo::HandlePress(Vec2 screen) { m_pressedType = PartAt(screen); }
+
+void CPG_CameraPerspectiveGizmo::HandleRelease(Vec2 screen) {
+  const int pressed = std::exchange(m_pressedType, -1);
+  if (pressed >= 0 && PartAt(screen) == pressed) ReportClick(pressed);
 }
 
 void CPG_CameraPerspectiveGizmo::ReportClick(int type) {

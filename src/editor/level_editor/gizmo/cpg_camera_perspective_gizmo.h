@@ -28,8 +28,10 @@ class CPG_CameraPerspectiveGizmo : public Component {
 
   // Its corner of the screen, in pixels from the bottom left.
   Rect PixelRect() const;
-  // Answers whether the pointer at `screen` clicked a part of it.
-  bool HandleClick(Vec2 screen);
+  // A click is a press and a release over the same part: the press is remembered, and the release over that
+  // part reports it.
+  void HandlePress(Vec2 screen);
+  void HandleRelease(Vec2 screen);
   void ReportClick(int type);
   void ToggleOrtho();
   void ToogleAxis(Vec3 direction);  // Named as the design names it.
@@ -37,6 +39,12 @@ class CPG_CameraPerspectiveGizmo : public Component {
   void OnCreate() override;
   void OnLateFrame() override;
   void OnDestroy() override;
+
+ private:
+  // The button under a point of the screen, or -1.
+  int PartAt(Vec2 screen) const;
+
+  int m_pressedType = -1;
 };
 
 // On each face of the cube: which button it is.
