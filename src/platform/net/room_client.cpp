@@ -61,8 +61,6 @@ void RoomClient::Connect(const std::string& region) {
   link_ = wire::Link::Client();
   peer_ = link_->Connect(host, port);
   connecting_ = peer_ != 0;
-  awaited_ = connecting_ ? 1 : 0;
-  awaited_since_ = std::chrono::steady_clock::now();
   // The best region is the one the setting names, else the service's default.
   asked_region_ = region.empty() ? world_.Use<Settings>().Get("room_best_region") : region;
 }
@@ -294,7 +292,10 @@ bool RoomClient::Receive(int milliseconds) {
   bool came = false;
   for (wire::Link::Event& event : link_->Service(milliseconds)) {
     if (event.type == wire::Link::Event::kConnected) {
+      // A service that is out of reach is not waited for; one that took the connection answers the hello.
       Hold([this] {
+        ++awaited_;
+        awaited_since_ = std::chrono::steady_clock::now();
         link_->Send(peer_, {kHello,
                             {wire::kProtocolVersion, world_.Use<Settings>().Get("room_app_id"), asked_region_,
                              credentials.user_id, credentials.account_id, credentials.token}});

@@ -113,8 +113,7 @@ TEST_F(RoomClientTest, AGuestSeesTheHostsBikeAndHerTicksAndNothingThatItMayNotMa
   // The host hears at once that the guest has gone, a goodbye sent among what is still on its way.
   room().SetRoomProperties({{"Map", "Motocross_3"}});
   room().Disconnect();
-  for (int i = 0; i < 5; ++i) RunFrames(1);
-  EXPECT_TRUE(ann->Next(kGone, 1));
+  EXPECT_TRUE(Until([&] { return bool(ann->Next(kGone, 0.01)); }));
 }
 
 }  // namespace
