@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* kRespawnCall = "RespawnPlayer";
 constexpr float kSpawnClearance = 3;
+// Far enough that the newcomer's chase view, some 5 m behind its bike, lies clear in front of the bike that
+// held the place: a step of 3 m would put that view into the other rider's back.
+constexpr float kSpawnStep = 8;
 
 std::string PathOf(const std::string& bike) { return "BikePrefabs/" + bike; }
 
@@ -74,7 +77,7 @@ void GameSetup::Spawn(const std::string& path, bool networked) {
   Quat rotation;
   if (const List<Ref<Object>> points = world().FindAllWithTag("SpawnPoint"); !points.empty()) {
     const Object& point = *points[random().Int(0, points.Count())];
-    position = GetSafeSpawnPosition(point, kSpawnClearance, kSpawnClearance, replaced.get());
+    position = GetSafeSpawnPosition(point, kSpawnClearance, kSpawnStep, replaced.get());
     rotation = point.rotation();
   }
   networked_ = networked;
