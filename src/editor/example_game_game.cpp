@@ -1,5 +1,6 @@
 #include "editor/example_game_game.h"
 
+#include "bike/local_bike.h"
 #include "bike/ruts/terrain_de.h"
 #include "bike/tags.h"
 #include "editor/example_game_editor.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/template.h"
 #include "platform/terrain/terrain.h"
 #include "platform/ui/widgets/popup_manager.h"
+#include "race/host/game_setup.h"
 #include "race/menu/in_game_main_menu.h"
 
 namespace zav {
@@ -72,11 +74,19 @@ void ExampleGame_Game::OnFrame() {
 }
 
 void ExampleGame_Game::PlaceBike() {
+  // Only the player's own bike: in a room another rider's copy may be found first, and its place is theirs.
   if (!PLAYER) {
-    PLAYER = world().FindWithTag("Bike");
+    PLAYER = FindLocalBike(world());
     return;
   }
-  if (spawnpoint_inst) PLAYER->SetPose(spawnpoint_inst->position(), spawnpoint_inst->rotation());
+  // In a room another rider may already wait on the spawn point: the bike keeps clear of it, as the ride
+  // host placed it, rather than landing inside it.
+  if (spawnpoint_inst) {
+    const Ref<GameSetup> host = GameSetup::Find(world());
+    const Vec3 place =
+        host ? host->SafeSpawnPosition(*spawnpoint_inst, PLAYER.get()) : spawnpoint_inst->position();
+    PLAYER->SetPose(place, spawnpoint_inst->rotation());
+  }
   if (const Ref<InGame_MainMenu> menu = InGame_MainMenu::Find(world())) menu->RespawnMeHere = spawnpoint_inst;
   if (goPlayerStart) goPlayerStart->Destroy();
   FindPlayer = false;

@@ -1,8 +1,13 @@
 // Commands that start a ride, and ride it.
+#include <fmt/format.h>
+
 #include "bike/local_bike.h"
 #include "drive/autopilot.h"
 #include "drive/command.h"
 #include "drive/objects.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "race/selection/menu_race_pick.h"
 
@@ -43,11 +48,59 @@ void RideTo(Player& player, Arguments& arguments) {
   Autopilot::LetGo(player);
 }
 
+// The bike and its rider as drawn, without the name tag above them.
+Bounds BikeBounds(const Object& bike) {
+  Bounds bounds;
+  for (const Ref<MeshRenderer>& part : bike.GetAllInChildren<MeshRenderer>()) {
+    if (dynamic_cast<const SpriteRenderer*>(part.get())) continue;
+    const Bounds drawn = part->WorldBounds();
+    if (drawn.empty()) continue;
+    bounds.Include(drawn.min);
+    bounds.Include(drawn.max);
+  }
+  return bounds;
+}
+
+// The player's bike stands apart from every other and the camera is inside none; with "seen", it also sees
+// all the others.
+void ExpectRidersApart(Player& player, Arguments& arguments) {
+  const float apart = arguments.Take<float>();
+  const bool seen = arguments.TakeOr(std::string()) == "seen";
+  World& world = player.world();
+  const Ref<Object> own = FindLocalBike(world);
+  if (!own) throw Failure("there is no bike of the player's");
+  const Ref<Camera> camera = Camera::Main(world);
+  if (!camera) throw Failure("there is no main camera");
+  const Vec3 eye = camera->object().position();
+  int others = 0;
+  for (const Ref<Object>& bike : world.FindAllWithTag("Bike")) {
+    const Bounds drawn = BikeBounds(*bike);
+    const Vec3 reach(camera->near_clip);
+    if (!drawn.empty() && glm::all(glm::greaterThan(eye, drawn.min - reach)) &&
+        glm::all(glm::lessThan(eye, drawn.max + reach)))
+      throw Failure(fmt::format("the camera at {} is inside the {} bike at {}; the player's is at {}",
+                                Print(eye), bike == own ? "player's" : "other", Print(bike->position()),
+                                Print(own->position())));
+    if (bike == own) continue;
+    ++others;
+    const float gap = Distance(bike->position(), own->position());
+    if (gap < apart)
+      throw Failure(fmt::format("the bike \"{}\" is {:.1f} m from the player's", bike->name(), gap));
+    if (seen && (drawn.empty() || !camera->Sees(drawn) || camera->WorldToScreen(drawn.center()).z <= 0))
+      throw Failure("the camera does not see the bike \"" + bike->name() + "\"");
+  }
+  if (others == 0) throw Failure("there is no other bike");
+}
+
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"start-ride SCENE", "from the garage: clicks the map's tile, Play and the continue panel", StartRide},
     {"autopilot on [PACE] | off", "rides the map's course with the gamepad; PACE scales its speed",
      SwitchAutopilot},
     {"ride-to OBJECT [REACH]", "rides straight to it with the gamepad, and stops", RideTo},
+    {"expect-riders-apart METRES [seen]",
+     "fails unless every other bike is at least that far from the player's and the main camera is inside no "
+     "bike; with seen, also unless the camera sees every other bike",
+     ExpectRidersApart},
 });
 
 }  // namespace

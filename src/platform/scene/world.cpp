@@ -113,6 +113,10 @@ System& World::AddSystem(size_t id, std::unique_ptr<System> system) {
 
 Ref<Object> World::Find(std::string_view name) const {
   const size_t slash = name.find('/');
+  // A placed editor object is named after its template's path, slashes and all.
+  if (slash != name.npos)
+    for (Object* object : index_->Named(name))
+      if (object->active()) return object;
   for (Object* object : index_->Named(name.substr(0, slash))) {
     const Ref<Object> found = slash == name.npos ? object : object->FindChild(name.substr(slash + 1));
     if (found && found->active()) return found;

@@ -77,7 +77,7 @@ void GameSetup::Spawn(const std::string& path, bool networked) {
   Quat rotation;
   if (const List<Ref<Object>> points = world().FindAllWithTag("SpawnPoint"); !points.empty()) {
     const Object& point = *points[random().Int(0, points.Count())];
-    position = GetSafeSpawnPosition(point, kSpawnClearance, kSpawnStep, replaced.get());
+    position = SafeSpawnPosition(point, replaced.get());
     rotation = point.rotation();
   }
   networked_ = networked;
@@ -106,6 +106,10 @@ Vec3 GameSetup::GetSafeSpawnPosition(const Object& point, float minDistance, flo
   for (int step = 0; step < kMostSteps && offsetDistance > 0 && taken(place); ++step)
     place += point.forward() * offsetDistance;
   return place;
+}
+
+Vec3 GameSetup::SafeSpawnPosition(const Object& point, const Object* ignored) const {
+  return GetSafeSpawnPosition(point, kSpawnClearance, kSpawnStep, ignored);
 }
 
 void GameSetup::OfflineSwitch(bool value) { Offline = Use<RoomClient>().offline_mode = value; }

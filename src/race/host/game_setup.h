@@ -28,6 +28,8 @@ class GameSetup : public Component {
   void DestroyCurrentPlayer();
   Vec3 GetSafeSpawnPosition(const Object& point, float minDistance, float offsetDistance,
                             const Object* ignored = nullptr) const;
+  // Where a bike set at `point` stands clear of the others, by the ride host's own spacing.
+  Vec3 SafeSpawnPosition(const Object& point, const Object* ignored = nullptr) const;
   void OfflineSwitch(bool value);
 
   void OnCreate() override;

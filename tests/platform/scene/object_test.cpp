@@ -114,6 +114,9 @@ TEST_F(ObjectTest, LookUpsSeeActiveObjectsOldestFirst) {
   EXPECT_THAT(world().FindAllWithTag("T"), ElementsAre(Ref(first), Ref(second)));
   first.SetName("Z");
   EXPECT_TRUE(world().Find("Z/Y"));
+  // A name with slashes in it is found whole, as placed editor objects are named.
+  Object& placed = Build(R"(<Object name="Objects/Spawn/Spawn Point"/>)");
+  EXPECT_EQ(world().Find("Objects/Spawn/Spawn Point").get(), &placed);
 }
 
 TEST_F(ObjectTest, ACopyPointsAtItsOwnInsidesAndTheSameOutside) {
