@@ -114,6 +114,11 @@ TEST_F(ObjectTest, LookUpsSeeActiveObjectsOldestFirst) {
   EXPECT_THAT(world().FindAllWithTag("T"), ElementsAre(Ref(first), Ref(second)));
   first.SetName("Z");
   EXPECT_TRUE(world().Find("Z/Y"));
+  // A map's objects are named by template paths: the whole name is found before the path of names.
+  Object& placed = Build(R"(<Object name="Z/Y"/>)");
+  EXPECT_EQ(world().Find("Z/Y").get(), &placed);
+  placed.SetActive(false);
+  EXPECT_EQ(world().Find("Z/Y").get(), first.FindChild("Y").get());
 }
 
 TEST_F(ObjectTest, ACopyPointsAtItsOwnInsidesAndTheSameOutside) {
