@@ -276,6 +276,22 @@ TEST_F(LevelSaveLoadTest, AStreamedObjectComesAndGoesWithTheCameraAndKeepsItsEdi
   pine = FindObjectByUID(world(), 3);
   ASSERT_TRUE(pine);
   EXPECT_EQ(pine->m_variationsDefaultIndex, 2);
+
+  // One whose template does not keep the pose comes back where it was, with its other edits.
+  camera.SetPosition({0, 0, -50});
+  RunFrames(16);
+  pine = FindObjectByUID(world(), 3);
+  ASSERT_TRUE(pine);
+  pine->m_isTransformationCachedOnDestroyWhenLevelStreaming = false;
+  pine->object().SetPosition({-9, 0, 0});
+  camera.SetPosition({0, 0, -1000});
+  RunFrames(20);
+  camera.SetPosition({0, 0, -50});
+  RunFrames(16);
+  pine = FindObjectByUID(world(), 3);
+  ASSERT_TRUE(pine);
+  EXPECT_EQ(pine->object().position(), Vec3(7, 0, 0));
+  EXPECT_EQ(pine->m_variationsDefaultIndex, 2);
 }
 
 TEST(EditorMapNames, ANameIsOnePlainFileName) {

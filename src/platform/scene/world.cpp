@@ -112,13 +112,13 @@ System& World::AddSystem(size_t id, std::unique_ptr<System> system) {
 }
 
 Ref<Object> World::Find(std::string_view name) const {
+  // A map's objects are named by the paths of their templates, so a whole name wins over a path of names.
+  for (Object* object : index_->Named(name))
+    if (object->active()) return object;
   const size_t slash = name.find('/');
-  // A placed editor object is named after its template's path, slashes and all.
-  if (slash != name.npos)
-    for (Object* object : index_->Named(name))
-      if (object->active()) return object;
+  if (slash == name.npos) return nullptr;
   for (Object* object : index_->Named(name.substr(0, slash))) {
-    const Ref<Object> found = slash == name.npos ? object : object->FindChild(name.substr(slash + 1));
+    const Ref<Object> found = object->FindChild(name.substr(slash + 1));
     if (found && found->active()) return found;
   }
   return nullptr;

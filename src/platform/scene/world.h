@@ -69,7 +69,7 @@ class World {
   Object& Instantiate(const Object& original, const Placement& placement = {});
 
   // Look-ups see active objects only, oldest first. A name may go on as a path: "Canvas/Panel", unless an
-  // object bears that whole name.
+  // object has that whole name.
   Ref<Object> Find(std::string_view name) const;
   Ref<Object> FindWithTag(std::string_view tag) const;
   List<Ref<Object>> FindAllWithTag(std::string_view tag) const;

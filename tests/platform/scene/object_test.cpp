@@ -114,9 +114,11 @@ TEST_F(ObjectTest, LookUpsSeeActiveObjectsOldestFirst) {
   EXPECT_THAT(world().FindAllWithTag("T"), ElementsAre(Ref(first), Ref(second)));
   first.SetName("Z");
   EXPECT_TRUE(world().Find("Z/Y"));
-  // A name with slashes in it is found whole, as placed editor objects are named.
-  Object& placed = Build(R"(<Object name="Objects/Spawn/Spawn Point"/>)");
-  EXPECT_EQ(world().Find("Objects/Spawn/Spawn Point").get(), &placed);
+  // A map's objects are named by template paths: the whole name is found before the path of names.
+  Object& placed = Build(R"(<Object name="Z/Y"/>)");
+  EXPECT_EQ(world().Find("Z/Y").get(), &placed);
+  placed.SetActive(false);
+  EXPECT_EQ(world().Find("Z/Y").get(), first.FindChild("Y").get());
 }
 
 TEST_F(ObjectTest, ACopyPointsAtItsOwnInsidesAndTheSameOutside) {

@@ -36,7 +36,8 @@ ZAV_COMPONENT(LE_Object) {
              m_isUniformScale, m_snapType, m_objectSnapPoints, m_rootSnapPointIndex, m_snapGridOffset,
              m_snapGridCellSize, m_isLevelStreaming, m_levelStreamingInstantiateDistance,
              m_levelStreamingDestroyDistance, m_levelStreamingInstantiateDistanceInEditor,
-             m_levelStreamingDestroyDistanceInEditor, m_levelStreamingUpdateFrequency, m_UID);
+             m_levelStreamingDestroyDistanceInEditor, m_levelStreamingUpdateFrequency,
+             m_isTransformationCachedOnDestroyWhenLevelStreaming, m_UID);
   ZAV_FIELDS(IsSelected, IsSolvingCollisions);
 }
 

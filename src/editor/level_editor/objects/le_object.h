@@ -85,6 +85,8 @@ class LE_Object : public Component {
   float m_levelStreamingInstantiateDistance = 100, m_levelStreamingDestroyDistance = 100;
   float m_levelStreamingInstantiateDistanceInEditor = 200, m_levelStreamingDestroyDistanceInEditor = 200;
   int m_levelStreamingUpdateFrequency = 15;  // Frames between looks at the distance.
+  // Taken away, it comes back where it last was; otherwise where the map put it.
+  bool m_isTransformationCachedOnDestroyWhenLevelStreaming = true;
 
   int m_UID = 0;  // Unique in a level.
 

@@ -63,6 +63,7 @@ void LS_ManagedObjectInstantiateDestroy::ForceShow() {
     return;
   }
   m_instance = placed->object();
+  m_isTransformationCached = placed->m_isTransformationCachedOnDestroyWhenLevelStreaming;
   if (m_onInstantiated) m_onInstantiated(m_id, *m_instance);
 }
 
@@ -73,13 +74,21 @@ void LS_ManagedObjectInstantiateDestroy::ForceHide() {
     LogError("LS_ManagedObjectInstantiateDestroy: Hide: object instance is already destroyed!");
     return;
   }
-  // All that the editor may have changed goes with it: colour, variation and sleep as well as the pose.
+  // All that the editor may have changed goes with it: colour, variation and sleep, and the pose unless the
+  // template wants the map's own back.
+  const LE_ObjectState before = m_state;
   if (const Ref<LE_Object> placed = m_instance->Get<LE_Object>()) {
     m_state = LE_ObjectState::Of(*placed);
+    m_isTransformationCached = placed->m_isTransformationCachedOnDestroyWhenLevelStreaming;
   } else {
     m_state.m_position = m_instance->position();
     m_state.m_rotation = m_instance->rotation();
     m_state.m_scale = m_instance->local_scale();
+  }
+  if (!m_isTransformationCached) {
+    m_state.m_position = before.m_position;
+    m_state.m_rotation = before.m_rotation;
+    m_state.m_scale = before.m_scale;
   }
   m_instance->SetName("streamed out");
   m_instance->Destroy();

@@ -54,6 +54,7 @@ class LS_ManagedObjectInstantiateDestroy {
   Made m_onInstantiated;
   Ref<Object> m_instance;
   bool m_isVisible = false;
+  bool m_isTransformationCached = true;
 };
 
 // Streams the level's far objects in and out, by their distance from the main camera.
