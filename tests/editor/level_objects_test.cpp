@@ -91,8 +91,12 @@ TEST_F(LevelObjectsTest, RandomTurnsAndScalesKeepToTheirWidthsAndAxes) {
       EXPECT_LE(turned[axis], std::min(c.most_turn[axis], 180.0f) + 1e-3f) << axis;
       EXPECT_LE(scaled[axis], c.most_scale[axis] + 1e-5f) << axis;
     }
-    if (c.scale > 0) EXPECT_GT(scaled.y, 0.1f);
-    if (c.y > 0) EXPECT_GT(turned.y, 10);
+    if (c.scale > 0) {
+      EXPECT_GT(scaled.y, 0.1f);
+    }
+    if (c.y > 0) {
+      EXPECT_GT(turned.y, 10);
+    }
   }
 }
 
