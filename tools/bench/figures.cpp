@@ -66,6 +66,13 @@ class Session : public drive::Player {
 
   void Do(std::vector<std::string> command) { drive::RunCommand(*this, command); }
 
+  // The garage, ready to be clicked, by a player who has accepted the mod service's terms.
+  void InGarageWithModTermsAccepted() {
+    world().Use<Preferences>().SetText("user-generated-content-terms", "true");
+    Load("MotocrossGarage");
+    Do({"wait-widget", "Parts"});
+  }
+
   void Ride(const std::string& map) {
     Load("MotocrossGarage");
     Do({"start-ride", map});
@@ -224,9 +231,7 @@ double SculptFrame(const Trial& trial) {
 // The mod browser showing a page of 500 tiles, their pictures in place: a frame's wall time.
 double ModsPageFrame(const Trial& trial) {
   Session session(trial, kLow);
-  session.world().Use<Preferences>().SetText("user-generated-content-terms", "true");
-  session.Load("MotocrossGarage");
-  session.Do({"wait-widget", "Parts"});
+  session.InGarageWithModTermsAccepted();
   session.Do({"click", "Mods"});
   session.Do({"click", "Browse mods"});  // 1,200 mods in twelve blocking requests, and 500 tiles.
   const Ref<Object> tiles = session.world().FindFirst<ModBrowser>(Search::kHiddenToo)->Browser_List_View_UI;
@@ -236,18 +241,13 @@ double ModsPageFrame(const Trial& trial) {
     return false;
   };
   for (const double end = Now() + 60 * trial.length + 5; loading() && Now() < end;) session.RunFrames();
-  std::vector<double> times;
-  const int count = std::max(2, RoundToInt(5 * trial.length * kFramesASecond));
-  for (int i = 0; i < count; ++i) times.push_back(Timed([&] { session.DrawFrame(); }));
-  return Median(times) * 1000;
+  return Median(session.DrawnFrames(5)) * 1000;
 }
 
 // The click that opens the mod browser: its twelve blocking requests for 1,200 mods and its 500 tiles.
 double ModsPageOpen(const Trial& trial) {
   Session session(trial, kLow);
-  session.world().Use<Preferences>().SetText("user-generated-content-terms", "true");
-  session.Load("MotocrossGarage");
-  session.Do({"wait-widget", "Parts"});
+  session.InGarageWithModTermsAccepted();
   session.Do({"click", "Mods"});
   return Timed([&] {
     session.Do({"click", "Browse mods"});
@@ -259,10 +259,8 @@ double ModsPageOpen(const Trial& trial) {
 // service about; with the service stalled, the first question waits out its time and the rest are not asked.
 double ModsScan(const Trial& trial, bool stalled) {
   Session session(trial, kLow);
+  session.InGarageWithModTermsAccepted();
   World& world = session.world();
-  world.Use<Preferences>().SetText("user-generated-content-terms", "true");
-  session.Load("MotocrossGarage");
-  session.Do({"wait-widget", "Parts"});
   ModBrowser& browser = *world.FindFirst<ModBrowser>(Search::kHiddenToo);
   // The catalogue's first mods but its broken ones, which would not install.
   std::vector<int> ids;

@@ -12,12 +12,20 @@
 namespace zav {
 namespace {
 
-constexpr int kSolveCollisionSteps = 8;
-constexpr float kOpaqueAlpha = 0.999f;  // Physics steps after the first in which a dropped object is freed.
+constexpr int kSolveCollisionSteps = 8;  // Physics steps after the first in which a dropped object is freed.
+constexpr float kOpaqueAlpha = 0.999f;
 
 bool IsPartOfEditHandle(const Object& part) {
   const Ref<Object> parent = part.parent();
   return parent && parent->name().starts_with("ObjectEditHandle");
+}
+
+// How many entries two lists that go in pairs have in common; lists of unequal length are a fault of the
+// template, and are warned of.
+template <class A, class B>
+size_t PairedCount(const A& first, const B& second, const char* warning) {
+  if (first.size() != second.size()) LogWarning("{}", warning);
+  return std::min(first.size(), second.size());
 }
 
 bool IsOutline(const Asset<Material>& material) {
@@ -96,29 +104,29 @@ void LE_Object::ApplyVariation(int p_variationIndex) {
 }
 
 void LE_Object::ApplyActivateDeactivateVariation(const LE_ObjectVariationActivateDeactivate& look) {
-  if (look.m_objs.size() != look.m_objIsActivateStates.size())
-    LogWarning(
-        "LE_ObjectVariationActivateDeactivate: Apply: the 'Objs' array must be of same length as the "
-        "'ObjIsActivateStates' array! The active state of the game object at index i will be overwritten the "
-        "'ObjIsActivateStates' at index i!");
-  for (size_t i = 0; i < std::min(look.m_objs.size(), look.m_objIsActivateStates.size()); ++i) {
+  const size_t count = PairedCount(
+      look.m_objs, look.m_objIsActivateStates,
+      "LE_ObjectVariationActivateDeactivate: Apply: the 'Objs' array must be of same length as the "
+      "'ObjIsActivateStates' array! The active state of the game object at index i will be overwritten the "
+      "'ObjIsActivateStates' at index i!");
+  for (size_t i = 0; i < count; ++i) {
     if (look.m_objs[i]) look.m_objs[i]->SetActive(look.m_objIsActivateStates[i]);
   }
 }
 
 void LE_Object::ApplyMaterialVariation(const LE_ObjectVariationMaterial& look) {
-  if (look.m_renderers.size() != look.m_rendererMaterials.size())
-    LogWarning(
-        "LE_ObjectVariationMaterial: Apply: the 'Renderers' array must be of same length as the "
-        "'RendererMaterials' array! The materials of the renderer at index i will be overwritten the "
-        "'RendererMaterials' at index i!");
+  const size_t count = PairedCount(
+      look.m_renderers, look.m_rendererMaterials,
+      "LE_ObjectVariationMaterial: Apply: the 'Renderers' array must be of same length as the "
+      "'RendererMaterials' array! The materials of the renderer at index i will be overwritten the "
+      "'RendererMaterials' at index i!");
   // The outline would be lost with the old materials: it is taken off first, and comes back with the
   // selection.
   if (m_isSelected) {
     m_isSelected = false;
     ApplySelectionState();
   }
-  for (size_t i = 0; i < std::min(look.m_renderers.size(), look.m_rendererMaterials.size()); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     if (look.m_renderers[i]) look.m_renderers[i]->materials = look.m_rendererMaterials[i].m_materials;
   }
   if (m_isWithColorProperty) SetColorProperty(m_color);
