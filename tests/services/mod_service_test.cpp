@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/files.h"
 #include "services/database.h"
 #include "services/mods/mod_catalogue.h"
 #include "services/mods/mod_shop.h"
@@ -100,6 +101,12 @@ TEST_F(ModServiceTest, ServesTheFilesAndPicturesItsRecordsName) {
   ASSERT_EQ(picture->status, 200);
   EXPECT_EQ(picture->get_header_value("Content-Length"), std::to_string(picture->body.size()));
   EXPECT_EQ(client_.Get("/mods/media/1001/logo_99999x2.jpg")->status, 404);
+  // Pictures of made-up ids are drawn but never kept, so that asking for them cannot fill the disk.
+  const std::string pictures = ModShopFolder(folder_.path()) + "/pictures";
+  const size_t kept = ListFolder(pictures).size();
+  for (const char* id : {"987654321", "987654322"})
+    EXPECT_EQ(client_.Get(std::string("/mods/media/") + id + "/logo_320x180.jpg")->status, 200);
+  EXPECT_EQ(ListFolder(pictures).size(), kept);
   EXPECT_EQ(client_.Get("/g/zav/m/" + mod["name_id"].get<std::string>())->status, 200);
   EXPECT_EQ(client_.Get("/g/zav/m/no-such-mod")->status, 404);
 

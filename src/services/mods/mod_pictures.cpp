@@ -260,7 +260,7 @@ Image DrawModPicture(int64_t mod_id, const std::string& name, int width, int hei
 Image DrawGearTexture(int64_t mod_id, int size) { return DrawLivery(mod_id, size, size); }
 
 std::optional<std::string> ModPictureFile(const std::string& folder, int64_t mod_id, const std::string& name,
-                                          ModSubject subject) {
+                                          ModSubject subject, bool kept) {
   const size_t bar = name.find('_');
   const size_t cross = name.find('x', bar);
   if (bar == name.npos || cross == name.npos) return std::nullopt;
@@ -274,8 +274,9 @@ std::optional<std::string> ModPictureFile(const std::string& folder, int64_t mod
   constexpr const char* kSubjects[] = {"", "suit_", "helmet_"};
   const std::string file =
       folder + "/" + std::to_string(mod_id) + "_" + kSubjects[static_cast<int>(subject)] + name + ".jpg";
-  if (std::optional<std::string> kept = ReadWholeFile(file)) return kept;
+  if (std::optional<std::string> stored = ReadWholeFile(file)) return stored;
   const std::string bytes = EncodeJpeg(DrawModPicture(mod_id, name, *width, *height, subject), 85);
+  if (!kept) return bytes;
   // Only a cache, drawn again if it is lost or cut short: not worth waiting for the disk.
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);

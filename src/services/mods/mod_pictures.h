@@ -18,9 +18,10 @@ Image DrawModPicture(int64_t mod_id, const std::string& name, int width, int hei
 // The picture that a suit or helmet mod puts on the rider: bold bands in the colours of its pictures.
 Image DrawGearTexture(int64_t mod_id, int size);
 
-// The JPEG of a picture named like "logo_640x360" or "image2_1280x720", kept in `folder` once made; nothing
-// for any other name.
+// The JPEG of a picture named like "logo_640x360" or "image2_1280x720", kept in `folder` once made when
+// `kept` (a mod of the catalogue), so that asking about made-up ids cannot fill the disk; nothing for any
+// other name.
 std::optional<std::string> ModPictureFile(const std::string& folder, int64_t mod_id, const std::string& name,
-                                          ModSubject subject);
+                                          ModSubject subject, bool kept);
 
 }  // namespace zav

@@ -174,7 +174,8 @@ class ModService {
   void Picture(const httplib::Request& request, httplib::Response& response) {
     const int64_t mod_id = std::stoll(request.matches[1]);
     const std::optional<std::string> bytes =
-        ModPictureFile(store_.folder() + "/pictures", mod_id, request.matches[2], SubjectOf(store_, mod_id));
+        ModPictureFile(store_.folder() + "/pictures", mod_id, request.matches[2], SubjectOf(store_, mod_id),
+                       store_.Find(mod_id, Now()).has_value());
     if (!bytes) return Refuse(response, 404, "there is no such picture");
     response.set_content(*bytes, "image/jpeg");
   }
