@@ -50,6 +50,41 @@ void SurroundWithPlainGround(const TT_Terrain9Patch& patch) {
   }
 }
 
+// The samples of a plain ground along one axis, at `offset` samples from the editable one, that read the
+// editable one's samples a..b: its own where they lie side by side, all of them where it draws out an edge.
+std::optional<std::pair<int, int>> Readers(int offset, int a, int b, int last) {
+  if (offset == 0) return std::pair(std::max(a, 0), std::min(b, last));
+  const int edge = offset > 0 ? last : 0;
+  if (a <= edge && edge <= b) return std::pair(0, last);
+  return std::nullopt;
+}
+
+// The plain ground takes up what was changed on the editable one's edges since that version, so that a
+// brush there leaves no step at the seam.
+void FollowEdits(const TT_Terrain9Patch& patch, uint32_t since) {
+  const Ref<Terrain> middle = patch.Center;
+  if (!middle || !middle->data) return;
+  const TerrainData& brought = *middle->data;
+  const int last = brought.resolution() - 1;
+  const std::vector<SampleArea> changed = brought.ChangedSince(since);
+  const std::array<Ref<Terrain>, 9> grid = patch.Grid();
+  for (int i = 0; i < 9; ++i) {
+    const Ref<Terrain>& around = grid[i];
+    if (!around || around == middle || !around->data || around->data->resolution() != last + 1) continue;
+    const int dx = (i % 3 - 1) * last, dy = (i / 3 - 1) * last;
+    for (const SampleArea& area : changed) {
+      const auto columns = Readers(dx, area.x, area.x + area.columns - 1, last);
+      const auto rows = Readers(dy, area.y, area.y + area.rows - 1, last);
+      if (!columns || !rows) continue;
+      const SampleArea copied{columns->first, rows->first, columns->second - columns->first + 1,
+                              rows->second - rows->first + 1};
+      around->data->SetHeights(
+          copied.x, copied.y,
+          brought.GetHeights({copied.x + dx, copied.y + dy, copied.columns, copied.rows}));
+    }
+  }
+}
+
 }  // namespace
 
 ZAV_COMPONENT(AdvanceTrackEditor) {
@@ -57,16 +92,23 @@ ZAV_COMPONENT(AdvanceTrackEditor) {
   ZAV_ACTIONS(PlayTestLevel, LoadLevel);
 }
 
-// The plain ground follows the editable one whenever that gets new data: a level of another size or shape.
+// The plain ground follows the editable one: anew when that gets new data, a level of another size or shape,
+// and along the edges as it is shaped or an edit of it is undone.
 void AdvanceTrackEditor::OnCreate() {
-  const auto surround = [this] {
-    for (const Ref<TT_Terrain9Patch>& patch : world().FindAll<TT_Terrain9Patch>())
-      SurroundWithPlainGround(*patch);
+  const auto follow = [this](bool anew) {
+    for (const Ref<TT_Terrain9Patch>& patch : world().FindAll<TT_Terrain9Patch>()) {
+      const Ref<Terrain> middle = patch->Center;
+      if (!middle || !middle->data) continue;
+      uint32_t& seen = followed_[patch.get()];
+      anew ? SurroundWithPlainGround(*patch) : FollowEdits(*patch, seen);
+      seen = middle->data->version();
+    }
   };
-  surround();
+  follow(true);
   LE_EventInterface::OnChangeLevelData.Listen(
-      *this, [surround](const std::any&, const LE_LevelDataChangedEvent& change) {
-        if (change.m_changeType == LE_ELevelDataChangeType::TERRAIN_SELECTION) surround();
+      *this, [follow](const std::any&, const LE_LevelDataChangedEvent& change) {
+        if (change.m_changeType == LE_ELevelDataChangeType::TERRAIN_SELECTION) follow(true);
+        if (change.m_changeType == LE_ELevelDataChangeType::TERRAIN_HEIGHTS) follow(false);
       });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/scene/component.h"
 
 namespace zav {
@@ -8,6 +10,7 @@ class Material;
 class Picture;
 class Template;
 class Terrain;
+class TT_Terrain9Patch;
 
 // The buttons of the second editor scene, "Advance Editor": it opens the level once the editor is ready, and
 // test-rides it in "PlayEditorLevel".
@@ -20,6 +23,10 @@ class AdvanceTrackEditor : public Component {
 
   void OnCreate() override;
   void OnFrame() override;
+
+ private:
+  // The version of each patch's editable ground that its plain ground last followed.
+  std::map<const TT_Terrain9Patch*, uint32_t> followed_;
 };
 
 // Rides the level of "Advance Editor": the ride host waits, switched off, until the map is built.

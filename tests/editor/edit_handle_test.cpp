@@ -46,8 +46,15 @@ TEST_F(EditHandleTest, AnObjectThatMovesOnlyUpKeepsOnlyTheUpArrow) {
   EXPECT_TRUE(Axes(handle, true).empty());
 }
 
+// The handle tells of the drag's begin, of each of its frames, short or long, and of its end.
 TEST_F(EditHandleTest, AShortDragChangesNothingAndALongOneFollowsThePointer) {
   LE_ObjectEditHandle& handle = Make("MOVE");
+  std::string told;
+  handle.OnBeginTransform = [&](LE_EObjectEditMode, Object& moved) { told += &moved == box ? "b" : "?"; };
+  handle.OnTransform = [&](LE_EObjectEditMode mode, Object&) {
+    told += mode == LE_EObjectEditMode::MOVE ? "t" : "?";
+  };
+  handle.OnEndTransform = [&](LE_EObjectEditMode, Object&) { told += "e"; };
   Vec2 pointer = Seen(handle, {0.55f, 0, 0});
   ASSERT_TRUE(handle.BeginDrag(pointer));
   EXPECT_EQ(handle.m_activeEditAxis, Vec3(1, 0, 0));
@@ -61,6 +68,7 @@ TEST_F(EditHandleTest, AShortDragChangesNothingAndALongOneFollowsThePointer) {
   handle.Drag(pointer += Vec2(0, 60));
   EXPECT_NEAR(glm::distance(box->position(), before), 0, 1e-5f);
   handle.EndDrag();
+  EXPECT_EQ(told, "btttttte");
   // An arrow seen exactly end on has no direction on the screen, and the pointer moves nothing along it.
   box->SetPosition(Vec3(0));
   RunFrames(1);

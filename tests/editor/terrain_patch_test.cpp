@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "editor/level_editor/terrain/le_terrain_manager.h"
 #include "editor/level_editor/terrain/tt_terrain9_patch.h"
 #include "platform/log/log.h"
+#include "platform/render/picture.h"
 #include "platform/terrain/terrain.h"
 #include "support/world_test.h"
 
@@ -129,6 +131,36 @@ TEST_F(TerrainPatchTest, DataIsClonedOnceWhenAsked) {
       EXPECT_THAT(warnings[0], testing::HasSubstr("Terrain data was cloned on awake..."));
     }
   }
+}
+
+}  // namespace
+}  // namespace zav
+
+namespace zav {
+namespace {
+
+// In the second editor the plain grounds all round draw the editable one's edges out, and follow them as
+// they are shaped.
+class EditorPatchTest : public WorldTest {};
+
+TEST_F(EditorPatchTest, ThePlainGroundFollowsABrushOnTheEdgeWithoutAStep) {
+  LoadScene("Advance Editor");
+  RunFrames(3);
+  const Ref<TT_Terrain9Patch> patch = world().FindFirst<TT_Terrain9Patch>();
+  ASSERT_TRUE(patch && patch->Center && patch->XPositve && patch->ZPositve);
+  const TerrainData& middle = *patch->Center->data;
+  const int last = middle.resolution() - 1;
+  LE_TerrainManager brush(patch->Center->data);
+  brush.ChangeHeight(0.3f, {MakeAsset<Picture>(Image(2, 2, kWhite)), 0.2f, Vec2(0.5f, 1)});
+  ASSERT_GT(middle.Height(last, last / 2), middle.Height(last / 2, last / 2) + 1) << "the edge was raised";
+  const TerrainData& right = *patch->XPositve->data;
+  for (int row = 0; row <= last; row += 7) {
+    EXPECT_FLOAT_EQ(right.Height(0, row), middle.Height(last, row)) << row;
+    EXPECT_FLOAT_EQ(right.Height(last, row), middle.Height(last, row)) << "drawn out";
+  }
+  // The far side and the corner did not change.
+  EXPECT_FLOAT_EQ(patch->ZPositve->data->Height(last / 2, 0), middle.Height(last / 2, last));
+  EXPECT_FLOAT_EQ(patch->XPositiveZPositve->data->Height(0, 0), middle.Height(last, last));
 }
 
 }  // namespace

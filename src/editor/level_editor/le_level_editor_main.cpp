@@ -259,15 +259,6 @@ void LE_LevelEditorMain::OnFrame() {
       SetObliqueFocusProjectionMatrix(true);
   }
   const bool over_ui = IsCursorOverUI();
-  if (m_cameraPerspectiveGizmo) {
-    const Input& input = Use<Input>();
-    if (input.Pressed(MouseButton::kLeft)) m_cameraPerspectiveGizmo->HandlePress(input.mouse_position());
-    if (input.Released(MouseButton::kLeft)) m_cameraPerspectiveGizmo->HandleRelease(input.mouse_position());
-    for (const Touch& touch : input.touches()) {
-      if (touch.phase == TouchPhase::kBegan) m_cameraPerspectiveGizmo->HandlePress(touch.position);
-      if (touch.phase == TouchPhase::kEnded) m_cameraPerspectiveGizmo->HandleRelease(touch.position);
-    }
-  }
   if (m_logicTerrain) m_logicTerrain->Update();
   if (m_logicObjects) m_logicObjects->Update();
   if (m_input) m_input->Update();

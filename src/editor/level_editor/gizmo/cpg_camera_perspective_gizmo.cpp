@@ -1,6 +1,6 @@
 #include "editor/level_editor/gizmo/cpg_camera_perspective_gizmo.h"
 
-#include "platform/physics/physics.h"
+#include "editor/level_editor/input/utility_click_touch_detector.h"
 #include "platform/render/camera.h"
 #include "platform/scene/describe.h"
 
@@ -22,15 +22,31 @@ ZAV_COMPONENT(CPG_CameraPerspectiveGizmo) {
   ZAV_ACTIONS(ReportClick, ToggleOrtho);
 }
 
-ZAV_COMPONENT(CPG_MouseReporter) { ZAV_FIELDS(m_type); }
+ZAV_COMPONENT(CPG_MouseReporter) { ZAV_FIELDS(m_parent, m_type); }
 
-void CPG_CameraPerspectiveGizmo::OnCreate() {
-  SetLayerBelow(object(), m_layerToUse);
+void CPG_MouseReporter::OnCreate() {
+  for (Object* at = &object(); at && !m_parent; at = at->parent().get())
+    m_parent = at->Get<CPG_CameraPerspectiveGizmo>();
+  if (!m_parent) return;
+  object().Add<UtilityClickTouchDetector>([this](UtilityClickTouchDetector& detector) {
+    detector.m_camera = m_parent->OwnCamera();
+    detector.m_onClick = [this] {
+      if (m_parent) m_parent->ReportClick(m_type);
+    };
+  });
+}
+
+Ref<Camera> CPG_CameraPerspectiveGizmo::OwnCamera() {
   if (!m_ownCamera) {
     const List<Ref<Camera>> cameras = object().GetAllInChildren<Camera>(Search::kHiddenToo);
     if (!cameras.empty()) m_ownCamera = cameras.front();
   }
-  if (!m_ownCamera) {
+  return m_ownCamera;
+}
+
+void CPG_CameraPerspectiveGizmo::OnCreate() {
+  SetLayerBelow(object(), m_layerToUse);
+  if (!OwnCamera()) {
     LogError(
         "CPG_CameraPerspectiveGizmo: Start: CPG_CameraPerspectiveGizmo prefab seems to be broken it needs a "
         "camera in its children!");
@@ -69,25 +85,6 @@ void CPG_CameraPerspectiveGizmo::OnLateFrame() {
   Object& eye = m_ownCamera->object();
   const Object& target = m_targetCamera->object();
   eye.SetPose(object().position() - target.forward() * kEyeDistance, target.rotation());
-}
-
-int CPG_CameraPerspectiveGizmo::PartAt(Vec2 screen) const {
-  const Rect mine = PixelRect();
-  if (!m_ownCamera || screen.x < mine.x || screen.y < mine.y || screen.x >= mine.x + mine.width ||
-      screen.y >= mine.y + mine.height)
-    return -1;
-  const std::optional<RayHit> hit =
-      Use<Physics>().Raycast(m_ownCamera->ScreenToRay(screen), {.layers = LayerMask::Only(m_layerToUse)});
-  if (!hit || !hit->collider) return -1;
-  const Ref<CPG_MouseReporter> face = hit->collider->Get<CPG_MouseReporter>();
-  return face ? face->m_type : -1;
-}
-
-void CPG_CameraPerspectiveGizmo::HandlePress(Vec2 screen) { m_pressedType = PartAt(screen); }
-
-void CPG_CameraPerspectiveGizmo::HandleRelease(Vec2 screen) {
-  const int pressed = std::exchange(m_pressedType, -1);
-  if (pressed >= 0 && PartAt(screen) == pressed) ReportClick(pressed);
 }
 
 void CPG_CameraPerspectiveGizmo::ReportClick(int type) {

@@ -28,10 +28,8 @@ class CPG_CameraPerspectiveGizmo : public Component {
 
   // Its corner of the screen, in pixels from the bottom left.
   Rect PixelRect() const;
-  // A click is a press and a release over the same part: the press is remembered, and the release over that
-  // part reports it.
-  void HandlePress(Vec2 screen);
-  void HandleRelease(Vec2 screen);
+  // The camera that draws the cube, which its faces' clicks are seen through.
+  Ref<Camera> OwnCamera();
   void ReportClick(int type);
   void ToggleOrtho();
   void ToogleAxis(Vec3 direction);  // Named as the design names it.
@@ -39,18 +37,15 @@ class CPG_CameraPerspectiveGizmo : public Component {
   void OnCreate() override;
   void OnLateFrame() override;
   void OnDestroy() override;
-
- private:
-  // The button under a point of the screen, or -1.
-  int PartAt(Vec2 screen) const;
-
-  int m_pressedType = -1;
 };
 
-// On each face of the cube: which button it is.
+// On each face of the cube: which button it is. A click on it, through the cube's camera, tells the cube.
 class CPG_MouseReporter : public Component {
  public:
+  Ref<CPG_CameraPerspectiveGizmo> m_parent;
   int m_type = CPG_CameraPerspectiveGizmo::TOGGLE_ORTHO;
+
+  void OnCreate() override;
 };
 
 }  // namespace zav

@@ -117,10 +117,12 @@ bool LE_ObjectEditHandle::BeginDrag(Vec2 screen) {
   m_isTransforming = true;
   m_dragSkipCounter = 0;
   m_lastCursorPos = screen;
+  if (OnBeginTransform) OnBeginTransform(EditMode(), *m_target);
   return true;
 }
 
 void LE_ObjectEditHandle::EndDrag() {
+  if (m_isTransforming && m_target && OnEndTransform) OnEndTransform(EditMode(), *m_target);
   if (m_activeHandle) m_activeHandle->SetGrabbed(false);
   object().SetLocalScale(Vec3(1));
   m_activeEditAxis = Vec3(0);
@@ -224,9 +226,12 @@ void LE_ObjectEditHandle::Drag(Vec2 screen) {
     case LE_EObjectEditMode::SMART: break;
   }
   m_lastCursorPos = screen;
+  const auto told = [&] {
+    if (EditMode() != LE_EObjectEditMode::NO_EDIT && OnTransform) OnTransform(EditMode(), target);
+  };
   if (m_dragSkipCounter < SKIP_FRAMES) {
     if (std::abs(delta) > 0.0005f) ++m_dragSkipCounter;
-    return;
+    return told();
   }
 
   switch (EditMode()) {
@@ -249,6 +254,7 @@ void LE_ObjectEditHandle::Drag(Vec2 screen) {
     case LE_EObjectEditMode::SMART: break;
   }
   object().SetPosition(target.position());
+  told();
 }
 
 }  // namespace zav

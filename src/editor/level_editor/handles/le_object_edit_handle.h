@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "editor/level_editor/handles/le_object_edit_mode.h"
@@ -46,11 +47,16 @@ class LE_ObjectEditHandle : public Component {
   bool m_isTransforming = false;
   Vec3 m_activeEditAxis{0};
 
+  // Told with the handle's mode and its target when a drag begins, at each of its frames, and when it ends.
+  using TransformCallback = std::function<void(LE_EObjectEditMode, Object&)>;
+  TransformCallback OnBeginTransform, OnTransform, OnEndTransform;
+
   LE_EObjectEditMode EditMode() const { return static_cast<LE_EObjectEditMode>(m_editMode); }
   // Grabs the part under the pointer, if there is one.
   bool BeginDrag(Vec2 screen);
-  // Moves, turns or scales the target by the pointer's motion since the last frame. A drag changes nothing
-  // in its first few moving frames, so that a click on a grip does not nudge the object.
+  // Moves, turns or scales the target by the pointer's motion since the last frame; the smart grip leaves
+  // the moving to the cursor. A drag changes nothing in its first few moving frames, so that a click on a
+  // grip does not nudge the object.
   void Drag(Vec2 screen);
   void EndDrag();
   // Takes away what would move, turn or scale along that axis: its arrow, the planes that hold it, and

@@ -148,6 +148,18 @@ void LE_GUI3dObject::MakeEditHandle() {
   if (!m_editHandle) return;
   m_editHandle->m_target = target;
   m_editHandle->m_editSpace = m_objectEditSpace;
+  // The object records what its handle does to it.
+  const Ref<LE_Object> edited = m_selectedObject;
+  const Ref<LE_ObjectEditHandle> handle = m_editHandle;
+  m_editHandle->OnBeginTransform = [edited](LE_EObjectEditMode mode, Object& moved) {
+    if (edited) edited->OnBeginTransform(mode, moved);
+  };
+  m_editHandle->OnTransform = [edited, handle](LE_EObjectEditMode mode, Object& moved) {
+    if (edited && handle) edited->OnTransform(mode, moved, *handle);
+  };
+  m_editHandle->OnEndTransform = [edited](LE_EObjectEditMode mode, Object& moved) {
+    if (edited) edited->OnEndTransform(mode, moved);
+  };
   if (!uniform && m_objectEditMode != LE_EObjectEditMode::SMART) {
     if (axes.x == 0) m_editHandle->DisableAxisX();
     if (axes.y == 0) m_editHandle->DisableAxisY();
@@ -347,15 +359,14 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
       m_editHandle->BeginDrag(screen)) {
     m_draggingHandle = true;
     m_pressedAt = screen;
-    m_moveStart = LE_ObjectState::Of(*m_selectedObject);
-  } else if (m_draggingHandle && pressed) {
+  } else if (m_draggingHandle && pressed && m_editHandle) {
     // The smart grip carries the object over whatever lies under the pointer.
-    if (m_editHandle->EditMode() == LE_EObjectEditMode::SMART) {
-      if (glm::distance(screen, m_pressedAt) > kClickSlop) MoveSelected(screen);
-    } else {
-      m_editHandle->Drag(screen);
-    }
+    if (m_editHandle->EditMode() == LE_EObjectEditMode::SMART &&
+        glm::distance(screen, m_pressedAt) > kClickSlop)
+      MoveSelected(screen);
+    m_editHandle->Drag(screen);
   } else if (m_draggingHandle) {
+    // The handle tells the object, which records the step.
     m_draggingHandle = false;
     if (m_editHandle) m_editHandle->EndDrag();
     if (m_editHandle && m_editHandle->EditMode() != m_objectEditMode) {
@@ -363,17 +374,6 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
       m_editHandle = nullptr;
       MakeEditHandle();
     }
-    // What keeps to the ground comes down onto it where it was moved to.
-    if (m_selectedObject)
-      if (const Ref<S_SnapToWorld> ground = m_selectedObject->Get<S_SnapToWorld>()) ground->DoSnap();
-    if (m_selectedObject && m_moveStart) {
-      UR_CommandMgr::Instance().Add(
-          std::make_unique<LE_CmdTransformObject>(world(), m_selectedObject->m_UID, *m_moveStart,
-                                                  LE_ObjectState::Of(*m_selectedObject)),
-          true);
-      LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::OBJECT_TRANSFORM});
-    }
-    m_moveStart.reset();
   } else if (pressed && !m_wasPressed && m_isInteractable) {
     m_pressedAt = screen;
     const std::optional<RayHit> hit = Hit(screen);
@@ -390,7 +390,7 @@ void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_templ
           true);
       LE_EventInterface::OnChangeLevelData.Raise(this, {LE_ELevelDataChangeType::OBJECT_TRANSFORM});
     }
-    if (m_isInteractable && glm::distance(screen, m_pressedAt) <= kClickSlop && !ClickSnapping(screen)) {
+    if (m_isInteractable && glm::distance(screen, m_pressedAt) <= kClickSlop && !IsOverSnapping(screen)) {
       const std::optional<RayHit> hit = Hit(screen);
       const Ref<LE_Object> under = hit && hit->collider ? PlacedAbove(&hit->collider->object()) : nullptr;
       Select(under ? under : TrySelectByOversizedBoundingVolume(screen));

@@ -81,8 +81,8 @@ class LE_GUI3dObject : public Component {
 
   Ref<LE_Object> m_selectedObject;
   void MakeEditHandle();
-  // A click on a snap button opens or closes its ring; one on a preview attaches that choice.
-  bool ClickSnapping(Vec2 screen);
+  // Whether the pointer is on a snap button or a preview in its ring, which a click there is for.
+  bool IsOverSnapping(Vec2 screen) const;
   void OnBeforeObjectSnapped(S_SnapToObjectBeforePlacementEventArgs& p_args);
   void UpdateSnapToObjectInstances();
   // Small and far objects are hard to hit: a click that meets no object picks the one whose box, made

@@ -13,13 +13,17 @@ void AddObjectSnapping(LE_Object& p_newObject) {
   if (!cursor) return;
   Resources& resources = p_newObject.resources();
   const Asset<Template> visuals = resources.Find<Template>("Editor/ObjectSnapButtonVisuals");
-  const Asset<Material> line = resources.Find<Material>("Materials/Editor/SnapToObjectUIMaterial_Line");
-  const Asset<Material> fill = resources.Find<Material>("Materials/Editor/SnapToObjectUIMaterial_Fill");
+  // The rings behind the choices are the object's to ask for.
+  const bool draw = p_newObject.m_isDrawSnapToObjectUI;
+  const Asset<Material> line =
+      draw ? resources.Find<Material>("Materials/Editor/SnapToObjectUIMaterial_Line") : nullptr;
+  const Asset<Material> fill =
+      draw ? resources.Find<Material>("Materials/Editor/SnapToObjectUIMaterial_Fill") : nullptr;
   World& world = p_newObject.world();
   for (int i = 0; i < static_cast<int>(p_newObject.m_objectSnapPoints.size()); ++i) {
     LE_ObjectSnapPoint& snap = p_newObject.m_objectSnapPoints[i];
     Object* button = visuals ? &world.Instantiate(*visuals) : nullptr;
-    const Ref<S_SnapToObject> system = snap.InstatiateSnapSystem(button, true, line, fill);
+    const Ref<S_SnapToObject> system = snap.InstatiateSnapSystem(button, draw, line, fill);
     if (!system) {
       if (button) button->Destroy();
       continue;
@@ -159,25 +163,13 @@ void LE_GUI3dObject::UpdateSnapToObjectInstances() {
   }
 }
 
-bool LE_GUI3dObject::ClickSnapping(Vec2 screen) {
+// Snap buttons and the previews round them answer their own clicks.
+bool LE_GUI3dObject::IsOverSnapping(Vec2 screen) const {
   const Ref<Camera> camera = Camera::Main(world());
-  if (!camera) return false;
-  const std::optional<RayHit> hit = Use<Physics>().Raycast(
-      camera->ScreenToRay(screen), {.layers = LayerMask::Only(S_SnapToObject::kLayer), .triggers = true});
-  if (!hit || !hit->collider) return false;
-  Object& struck = hit->collider->object();
-  for (const auto& [key, system] : m_snapPointUIDsToSnapPoints) {
-    if (!system) continue;
-    if (&system->object() == &struck) {
-      system->IsPrefabSelectionOpen() ? system->CloseSelection() : system->OpenSelection();
-      return true;
-    }
-    if (const int choice = system->ChoiceOf(struck); choice >= 0) {
-      system->PlacePrefabInternal(choice);
-      return true;
-    }
-  }
-  return false;
+  return camera && Use<Physics>()
+                       .Raycast(camera->ScreenToRay(screen),
+                                {.layers = LayerMask::Only(S_SnapToObject::kLayer), .triggers = true})
+                       .has_value();
 }
 
 }  // namespace zav

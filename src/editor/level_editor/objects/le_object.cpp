@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "editor/level_editor/le_event_interface.h"
+#include "editor/level_editor/objects/le_object_commands.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
@@ -41,8 +43,8 @@ ZAV_COMPONENT(LE_Object) {
              m_uniformScaleRnd, m_isPlacementRotationByNormal, m_isSmartMove, m_isMovable, m_isMovableOnX,
              m_isMovableOnY, m_isMovableOnZ, m_isRotatable, m_isRotatableAroundX, m_isRotatableAroundY,
              m_isRotatableAroundZ, m_isScaleable, m_isScaleableOnX, m_isScaleableOnY, m_isScaleableOnZ,
-             m_isUniformScale, m_snapType, m_objectSnapPoints, m_rootSnapPointIndex, m_snapGridOffset,
-             m_snapGridCellSize, m_isLevelStreaming, m_levelStreamingInstantiateDistance,
+             m_isUniformScale, m_snapType, m_objectSnapPoints, m_isDrawSnapToObjectUI, m_rootSnapPointIndex,
+             m_snapGridOffset, m_snapGridCellSize, m_isLevelStreaming, m_levelStreamingInstantiateDistance,
              m_levelStreamingDestroyDistance, m_levelStreamingInstantiateDistanceInEditor,
              m_levelStreamingDestroyDistanceInEditor, m_levelStreamingUpdateFrequency,
              m_isTransformationCachedOnDestroyWhenLevelStreaming, m_UID);
@@ -52,6 +54,26 @@ ZAV_COMPONENT(LE_Object) {
 void SetLayerBelow(Object& object, int layer) {
   object.SetLayer(layer);
   for (Object* child : object.children()) SetLayerBelow(*child, layer);
+}
+
+void LE_Object::OnBeginTransform(LE_EObjectEditMode, Object& p_target) {
+  m_beginTransformPos = p_target.position();
+  m_beginTransformRot = p_target.rotation();
+  m_beginTransformLocalScale = p_target.local_scale();
+}
+
+void LE_Object::OnTransform(LE_EObjectEditMode, Object&, LE_ObjectEditHandle& p_handle) {
+  LE_EventInterface::OnChangeLevelData.Raise(&p_handle, {LE_ELevelDataChangeType::OBJECT_TRANSFORM});
+}
+
+// A drag that moved nothing is still a step, as every drag is.
+void LE_Object::OnEndTransform(LE_EObjectEditMode, Object&) {
+  LE_ObjectState before = LE_ObjectState::Of(*this);
+  const LE_ObjectState after = before;
+  before.m_position = m_beginTransformPos;
+  before.m_rotation = m_beginTransformRot;
+  before.m_scale = m_beginTransformLocalScale;
+  UR_CommandMgr::Instance().Add(std::make_unique<LE_CmdTransformObject>(world(), m_UID, before, after), true);
 }
 
 void LE_Object::ReportUsedUID(int p_usedUID) {

@@ -11,6 +11,7 @@
 
 namespace zav {
 
+class LE_ObjectEditHandle;
 class Material;
 class MeshRenderer;
 class RigidBody;
@@ -77,6 +78,7 @@ class LE_Object : public Component {
   bool m_isUniformScale = false;   // Its scale handle scales all axes together.
   int m_snapType = SNAP_DISABLED;  // An ESnapType.
   List<LE_ObjectSnapPoint> m_objectSnapPoints;
+  bool m_isDrawSnapToObjectUI = true;  // A ring behind each choice offered at its snap points.
   int m_rootSnapPointIndex = -1;  // Of its own snap point through which it hangs on another; -1 for none.
   Vec3 m_snapGridOffset{0};
   Vec3 m_snapGridCellSize{10};
@@ -110,6 +112,12 @@ class LE_Object : public Component {
   LE_EObjectEditMode m_editMode = LE_EObjectEditMode::NO_EDIT;
   LE_EObjectEditSpace m_editSpace = LE_EObjectEditSpace::SELF;
 
+  // An edit handle's drag of it: the start is remembered, each step tells the editor that the level changed,
+  // and the end becomes one step of the undo list.
+  void OnBeginTransform(LE_EObjectEditMode p_mode, Object& p_target);
+  void OnTransform(LE_EObjectEditMode p_mode, Object& p_target, LE_ObjectEditHandle& p_handle);
+  void OnEndTransform(LE_EObjectEditMode p_mode, Object& p_target);
+
   // For a few physics steps its body is free, so that an object dropped into another is pushed out of it;
   // then it is held still again.
   void SolveCollisionAndDeactivateRigidbody();
@@ -142,6 +150,9 @@ class LE_Object : public Component {
   std::optional<Vec3> m_latestCollisionNormal;
   int m_solveCollisionCounter = -1;
   bool m_isSolvingCollisions = false;
+  Vec3 m_beginTransformPos{0};
+  Quat m_beginTransformRot;
+  Vec3 m_beginTransformLocalScale{1};
 };
 
 }  // namespace zav

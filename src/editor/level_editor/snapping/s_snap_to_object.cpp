@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editor/level_editor/input/utility_click_touch_detector.h"
 #include "editor/level_editor/objects/le_object.h"
 #include "editor/level_editor/snapping/s_snap_to_object_preview.h"
 #include "platform/physics/collider.h"
@@ -44,6 +45,12 @@ Ref<S_SnapToObject> LE_ObjectSnapPoint::InstatiateSnapSystem(Object* p_buttonVis
     m_snapSysInstance->Destroy();
   }
   Object& point = *m_point;
+  // The button's sphere comes first, so that the system's click detector finds it.
+  point.Add<SphereCollider>([&](SphereCollider& sphere) {
+    sphere.radius = m_snapButtonSize / 2;
+    sphere.center = m_snapButtonLocalOffset;
+    sphere.trigger = true;
+  });
   m_snapSysInstance = point.Add<S_SnapToObject>([&](S_SnapToObject& system) {
     system.m_prefabs = m_prefabs;
     system.m_isDeactivatedAfterSnap = true;
@@ -51,11 +58,6 @@ Ref<S_SnapToObject> LE_ObjectSnapPoint::InstatiateSnapSystem(Object* p_buttonVis
     system.m_isDrawUI = p_isDrawUI;
     system.m_uiMaterialLine = p_materialLine;
     system.m_uiMaterialFill = p_materialFill;
-  });
-  point.Add<SphereCollider>([&](SphereCollider& sphere) {
-    sphere.radius = m_snapButtonSize / 2;
-    sphere.center = m_snapButtonLocalOffset;
-    sphere.trigger = true;
   });
   point.SetLayer(S_SnapToObject::kLayer);
   if (p_buttonVisuals) {
@@ -72,6 +74,13 @@ Ref<S_SnapToObject> LE_ObjectSnapPoint::InstatiateSnapSystem(Object* p_buttonVis
         "for the user!");
   }
   return m_snapSysInstance;
+}
+
+// A click on the button opens the ring, and another closes it.
+void S_SnapToObject::OnCreate() {
+  object().Add<UtilityClickTouchDetector>([this](UtilityClickTouchDetector& detector) {
+    detector.m_onClick = [this] { m_isSelectionOpen ? CloseSelection() : OpenSelection(); };
+  });
 }
 
 void S_SnapToObject::OpenSelection() {
@@ -147,14 +156,6 @@ void S_SnapToObject::RaiseAfterObjectSnapped(Object& p_newInstance) {
 void S_SnapToObject::DecSnapCounter() {
   if (m_snapCounter <= 0) return;
   if (--m_snapCounter == 0 && m_isDeactivatedAfterSnap) object().SetActive(true);
-}
-
-int S_SnapToObject::ChoiceOf(const Object& p_hit) const {
-  for (const Object* at = &p_hit; at; at = at->parent().get()) {
-    for (size_t i = 0; i < m_previews.size(); ++i)
-      if (m_previews[i].get() == at) return static_cast<int>(i);
-  }
-  return -1;
 }
 
 void S_SnapToObject::CreatePrefabPreview(int p_index) {

@@ -25,7 +25,7 @@ struct S_SnapToObjectEventArgs {
 };
 
 // The button at a snap point: a click fans out a ring of previews of what may be attached there, and a
-// click on a preview attaches that object. The cursor of the editor delivers both clicks.
+// click on a preview attaches that object.
 class S_SnapToObject : public Component {
  public:
   enum EAnimationState { ZOOM_IN, ZOOM_OUT, IDLE };
@@ -56,8 +56,6 @@ class S_SnapToObject : public Component {
   void CloseSelectionNow();
   void IncSnapCounter();
   void DecSnapCounter();
-  // The choice whose preview this object belongs to, or -1.
-  int ChoiceOf(const Object& p_hit) const;
   // A preview was clicked: tells the listeners, and attaches the choice unless one of them does.
   void PlacePrefabInternal(int p_choice);
   // Attaches a copy of the choice at the point, and answers it.
@@ -65,6 +63,7 @@ class S_SnapToObject : public Component {
   // Tells the listeners that an object was attached here.
   void RaiseAfterObjectSnapped(Object& p_newInstance);
 
+  void OnCreate() override;
   void OnLateFrame() override;
   void OnDeactivate() override { CloseSelectionNow(); }
   void OnDestroy() override { CloseSelectionNow(); }

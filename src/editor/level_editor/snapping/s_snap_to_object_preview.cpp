@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "editor/level_editor/input/utility_click_touch_detector.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_ring.h"
@@ -44,14 +45,21 @@ void S_SnapToObjectPreview::OnCreate() {
     ++count;
   }
   m_colliderCentre = count > 0 ? sum / static_cast<float>(count) : Vec3(0);
-  object().Add<SphereCollider>([&](SphereCollider& sphere) {
+  SphereCollider& area = object().Add<SphereCollider>([&](SphereCollider& sphere) {
     sphere.center = m_colliderCentre;
     sphere.trigger = true;
   });
-  if (!m_onClick)
+  if (m_onClick) {
+    // The copy's own colliders are switched off, and only this sphere answers.
+    object().Add<UtilityClickTouchDetector>([&](UtilityClickTouchDetector& detector) {
+      detector.m_collider = area;
+      detector.m_onClick = [this] { Click(); };
+    });
+  } else {
     LogError(
         "S_SnapToObjectPreview: Start: you have to call 'Init' before 'Start' and pass a valid p_onClick "
         "parameter!");
+  }
   if (!m_isDrawUI) return;
   Object& ring = world().Create("S_SnapToObjectPreview UI", object());
   ring.SetLayer(object().layer());
