@@ -56,6 +56,9 @@ void Append(const std::string& file, int depth, std::vector<Line>& lines) {
       if (line.words.size() == 3) times = static_cast<int>(*ToNumber(line.words[2]));
       for (int i = 0; i < times; ++i) Append(folder + line.words[1], depth + 1, lines);
     } else if (!line.words.empty()) {
+      // A file that a line hands to the game lies beside its script, as included scripts do.
+      if (line.words[0] == "put-file" && line.words.size() == 3 && !line.words[1].starts_with('/'))
+        line.words[1] = file.substr(0, file.rfind('/') + 1) + line.words[1];
       lines.push_back(std::move(line));
     }
   }

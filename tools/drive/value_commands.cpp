@@ -12,9 +12,14 @@
 #include "drive/objects.h"
 #include "editor/maps/editor_map_zip.h"
 #include "platform/assets/text.h"
+#include "platform/device/device.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/terrain_collider.h"
+#include "platform/render/camera.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "platform/terrain/terrain.h"
 #include "platform/ui/inspection.h"
 
 namespace zav::drive {
@@ -57,6 +62,32 @@ std::string Stored(const KeyValueStore& store, const std::string& key) {
   return std::visit([](const auto& value) { return Print(value); }, found->second);
 }
 
+// "X,Y" in shares of the screen, or "X,Y,LAYER": the height of the ground that the main camera sees there,
+// or that paint layer's weight.
+std::string Ground(World& world, const std::string& where) {
+  const auto parts = Split(where, ',');
+  std::vector<double> numbers;
+  for (const std::string_view part : parts)
+    if (const std::optional<double> number = ToNumber(part)) numbers.push_back(*number);
+  if (numbers.size() != parts.size() || (numbers.size() != 2 && numbers.size() != 3))
+    throw Failure("the ground is read at X,Y or X,Y,LAYER");
+  const Ref<Camera> camera = Camera::Main(world);
+  if (!camera) throw Failure("there is no main camera");
+  const Vec2 pixel =
+      Vec2(static_cast<float>(numbers[0]), static_cast<float>(numbers[1])) * world.Use<Device>().screen_size;
+  for (const RayHit& hit : world.Use<Physics>().RaycastAll(camera->ScreenToRay(pixel))) {
+    if (!dynamic_cast<TerrainCollider*>(hit.collider.get())) continue;
+    const Ref<Terrain> terrain = hit.collider->Get<Terrain>();
+    if (!terrain || !terrain->data) continue;
+    if (numbers.size() == 2) return Print(terrain->SampleHeight(hit.point));
+    const Vec3 local = hit.point - terrain->object().position();
+    const int layer = static_cast<int>(numbers[2]);
+    if (layer < 0 || layer >= terrain->data->layer_count()) return "none";
+    return Print(terrain->data->WeightAt(local.x, local.z, layer));
+  }
+  return "none";
+}
+
 Reader TakeWhat(Player& player, Arguments& arguments) {
   World& world = player.world();
   const std::string subject = arguments.Take();
@@ -66,6 +97,12 @@ Reader TakeWhat(Player& player, Arguments& arguments) {
     if (subject == "pref") return Stored(world.Use<Preferences>(), what);
     if (subject == "save") return Stored(world.Use<LocalSave>(), what);
     if (subject == "tagged") return Print(world.FindAllWithTag(what).Count());
+    if (subject == "named") {
+      int count = 0;
+      for (Object* root : world.Roots()) count += root->name() == what;
+      return Print(count);
+    }
+    if (subject == "ground") return Ground(world, what);
     if (subject == "file") return ReadWholeFile(world.Use<DataFolder>().PathOf(what)).value_or("none");
     if (subject == "file-exists") return Print(FileExists(world.Use<DataFolder>().PathOf(what)));
     if (subject == "folder") {
@@ -180,6 +217,16 @@ void SpoilStored(Player& player, Arguments& arguments) {
   }
 }
 
+// As a player who was sent a file puts it into the game's data folder by hand.
+void PutFile(Player& player, Arguments& arguments) {
+  const std::string source = arguments.Take();
+  const std::optional<std::string> bytes = ReadWholeFile(source);
+  if (!bytes) throw Failure("cannot read " + source);
+  const std::string target = player.world().Use<DataFolder>().PathOf(arguments.Take());
+  if (const std::string failure = ReplaceFile(target, *bytes, {.sync = false}); !failure.empty())
+    throw Failure(failure);
+}
+
 void SetSetting(Player& player, Arguments& arguments) {
   const std::string name = arguments.Take();
   player.world().Use<Settings>().Set(name, arguments.Take());
@@ -187,7 +234,8 @@ void SetSetting(Player& player, Arguments& arguments) {
 
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"get WHAT",
-     "prints OBJECT Component.field, pref KEY, save KEY, tagged TAG, file NAME, file-exists NAME, "
+     "prints OBJECT Component.field, pref KEY, save KEY, tagged TAG, named NAME (top objects of that name), "
+     "ground X,Y[,LAYER] (height, or paint weight, of the ground seen there), file NAME, file-exists NAME, "
      "folder NAME (its entries, or none), zip FILE (its entries), clock scale|step, process memory|heap "
      "(resident, and allocated, in MiB), world objects, note NAME or focus",
      [](Player& player, Arguments& arguments) { fmt::print("{}\n", TakeWhat(player, arguments)()); }},
@@ -203,6 +251,7 @@ void SetSetting(Player& player, Arguments& arguments) {
     {"spoil-stored largest|smallest|huge|text|nan",
      "sets every stored preference and saved value to the largest or smallest int, 1e30, a text or NaN",
      SpoilStored},
+    {"put-file FILE NAME", "copies a file, found beside the script, into the data folder as NAME", PutFile},
     {"set-setting NAME VALUE", "overrides a setting until the next launch", SetSetting},
 });
 

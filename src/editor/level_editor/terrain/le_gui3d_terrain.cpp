@@ -125,8 +125,7 @@ void LE_GUI3dTerrain::ApplyStep(Vec3 hit) {
   const int frame = static_cast<int>(clock().frame);
   if (m_isReadingTerrainPaintHeight) {
     m_targetRelativeValue =
-        Clamp01(terrain->SampleHeight(hit) - terrain->object().position().y) / data.size().y;
-    m_targetRelativeValue = Clamp01(m_targetRelativeValue);
+        Clamp01((terrain->SampleHeight(hit) - terrain->object().position().y) / data.size().y);
     m_isTerrainPaintHeightReadInFrame = frame;
     return;
   }

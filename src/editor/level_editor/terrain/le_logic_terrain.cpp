@@ -171,6 +171,7 @@ void LE_LogicTerrain::Subscribe(Component& owner) {
   });
   events.OnTerrainReadPaintHeightBtn.Listen(owner, [this] {
     m_GUI3dTerrain.m_isReadingTerrainPaintHeight = true;
+    m_isShowingHeightRead = true;
     if (Delegates().SetTerrainIsReadingPaintHeight) Delegates().SetTerrainIsReadingPaintHeight(true);
   });
 }
@@ -303,6 +304,16 @@ void LE_LogicTerrain::Update() {
   if (m_doRebuildTerrainTab) {
     m_doRebuildTerrainTab = false;
     ShowInterfaceValues();
+  }
+  // While a height is being read the target sliders show it; once it is read, the button is offered again.
+  if (m_isShowingHeightRead) {
+    LE_GUIInterface::Delegates& gui = Delegates();
+    if (gui.SetTerrainEditBrushTargetValue)
+      gui.SetTerrainEditBrushTargetValue(m_GUI3dTerrain.m_targetRelativeValue);
+    if (!m_GUI3dTerrain.m_isReadingTerrainPaintHeight) {
+      m_isShowingHeightRead = false;
+      if (gui.SetTerrainIsReadingPaintHeight) gui.SetTerrainIsReadingPaintHeight(false);
+    }
   }
 }
 

@@ -47,6 +47,7 @@ class LE_LogicTerrain {
   Vec3 m_sizeToCreate;
   Asset<TerrainData> m_terrainDataToCreate;
   bool m_doCreateTerrain = false, m_doRebuildTerrainTab = false;
+  bool m_isShowingHeightRead = false;  // The read button was pressed, and the interface follows the read.
   int m_selectedTextureIndex = 0;
   int m_selectedBrushIndex = 0;
   bool m_isHeightRaise = true;
