@@ -1,9 +1,13 @@
 #include "drive/objects.h"
 
+#include <map>
+
 #include "drive/player.h"
 #include "platform/scene/codecs.h"
 
 #include "bike/local_bike.h"
+#include "multiplayer/binding/player_beh.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace zav::drive {
 namespace {
@@ -13,6 +17,14 @@ Ref<Object> FindStart(World& world, std::string_view name) {
     // During a replay the player's bike is not local.
     const Ref<Object> local = FindLocalBike(world);
     return local ? local : world.FindWithTag("Bike");  // Also while a replay has it.
+  }
+  if (name == "@copy") {
+    // Another rider's bike, as this game shows it.
+    for (const Ref<Object>& bike : world.FindAllWithTag("Bike")) {
+      const Ref<PlayerBeh> player = bike->Get<PlayerBeh>();
+      if (player && !player->owned) return bike;
+    }
+    return nullptr;
   }
   if (const Ref<Object> active = world.Find(name)) return active;
   for (Object* root : world.Roots()) {
@@ -35,6 +47,23 @@ std::string OwnField(const Object& object, std::string_view name) {
       "an object has position, local_position, rotation, up, forward, scale, active, name and children");
 }
 
+// The name of the picture that the bike's renderers really draw on that part, from whichever material they
+// hold, shared or their own.
+std::string PaintOf(Object& bike, std::string_view part) {
+  static const std::map<std::string_view, std::string_view> kMaterials = {
+      {"bike", "Body"}, {"suit", "Suit"}, {"helmet", "Helmet"}, {"goggles", "Goggles"}};
+  const auto material = kMaterials.find(part);
+  if (material == kMaterials.end()) throw Failure("paint is of the bike, suit, helmet or goggles");
+  for (const Ref<MeshRenderer>& renderer : bike.GetAllInChildren<MeshRenderer>()) {
+    for (const Asset<Material>& worn : renderer->materials) {
+      if (!worn || worn->name != material->second) continue;
+      const Asset<Picture> picture = worn->GetPicture("_BaseMap");
+      return picture && !picture->name.empty() ? picture->name : "none";
+    }
+  }
+  return "none";
+}
+
 }  // namespace
 
 Ref<Object> FindObject(World& world, const std::string& name) {
@@ -54,6 +83,7 @@ std::string ReadField(Object& object, const std::string& what) {
     const auto [name, number] = codecs::SplitPath(path);
     return codecs::PickNumber(OwnField(object, name), number);
   }
+  if (type_name == "Paint") return PaintOf(object, path);
   for (const Ref<Component>& component : object.GetAllInChildren<Component>(Search::kHiddenToo)) {
     if (component->type().name != type_name) continue;
     return path == "enabled" ? Print(component->enabled()) : component->type().Print(component.get(), path);

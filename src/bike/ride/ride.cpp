@@ -15,6 +15,7 @@
 #include "platform/physics/wheel.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/ui.h"
 
 namespace zav {
 namespace {
@@ -127,7 +128,7 @@ void Ride::OnFrame() {
 }
 
 void Ride::ServePlayer() {
-  if (Use<Input>().Pressed(Key::kR) && !Paused()) Reset();
+  if (Use<Input>().Pressed(Key::kR) && !Paused() && !Use<Ui>().typing()) Reset();
   FindCameraAndCanvas();
   if (InGarage(world()) || InStudio(world())) Ride_Enabled = Engine_Switch = false;
   if (!Ride_Enabled) ReadReleases();

@@ -3,6 +3,7 @@
 #include "bike/controls/touch_mode.h"
 #include "bike/ride/ride.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/ui/ui.h"
 
 namespace zav {
 namespace {
@@ -22,7 +23,8 @@ void Ride::ReadPlayer() {
   TouchControlls_Bool = NextTouchMode(Use<Input>(), TouchControlls_Bool) && Touch_Controlls_Script;
   if (Touch_Controlls_Script) Touch_Controlls_Script->EnableTouchUI = TouchControlls_Bool;
   if (Paused()) return ReadReleases();
-  if (RiderDown()) {
+  // Letters typed into a text field, such as the room's chat, do not ride the bike.
+  if (RiderDown() || Use<Ui>().typing()) {
     brake = acceleration = 0;
     return ReadReleases();
   }

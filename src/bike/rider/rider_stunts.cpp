@@ -2,6 +2,7 @@
 #include "bike/rider/rider.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui.h"
 
 namespace zav {
 namespace {
@@ -16,7 +17,7 @@ constexpr float kHardLanding = 14;
 void Rider::trickvalue(int value) { trick_id = ClampInt(value, 0, tricks_Anim.Count() - 1); }
 
 void Rider::ReadTrickKeys() {
-  if (clock().scale == 0) return;
+  if (clock().scale == 0 || Use<Ui>().typing()) return;
   const Input& input = Use<Input>();
   if (input.Pressed(Key::kKeypad0)) trickvalue(trick_id - 1);
   if (input.Pressed(Key::kKeypad1)) trickvalue(trick_id + 1);

@@ -3,6 +3,7 @@
 #include "multiplayer/binding/player_beh.h"
 #include "platform/assets/text.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
@@ -18,7 +19,9 @@ void DecalCamera::OnCreate() {
   RemoveRenderer();
 }
 
-// The scene is shown for just this moment, so that no other camera ever sees it.
+// The scene is shown for just this moment, so that no other camera ever sees it. The result keeps the name of
+// the picture it is drawn over: that name is what the other riders of a room are told, and they show that
+// picture without this device's lettering.
 void DecalCamera::Shoot() {
   Camera& camera = *RendererOBJ->Get<Camera>();
   RendererOBJ->SetActive(true);
@@ -26,6 +29,10 @@ void DecalCamera::Shoot() {
   RendererOBJ->SetActive(false);
   if (!final_texture) final_texture = MakeAsset<Picture>(camera.target->width(), camera.target->height());
   final_texture->CopyFrom(*camera.target);
+  const Ref<Object> under = RendererOBJ->FindDescendant("Picture");
+  const Ref<MeshRenderer> quad = under ? under->Get<MeshRenderer>() : nullptr;
+  const Asset<Material> material = quad ? quad->material() : nullptr;
+  final_texture->name = material && material->picture() ? material->picture()->name : "";
 }
 
 void DecalCamera::LoadRenderJerseyInfo() {

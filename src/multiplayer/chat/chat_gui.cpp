@@ -14,6 +14,7 @@
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/scroll_view.h"
 #include "platform/ui/widgets/text_field.h"
 #include "platform/ui/widgets/toggle.h"
 
@@ -205,6 +206,9 @@ void ChatGui::ShowChannel(const std::string& channelName) {
   if (CurrentChannelText) {
     CurrentChannelText->markup = false;
     CurrentChannelText->text = fmt::format("{}", fmt::join(shown, "\n"));
+    // The newest line is the one in view.
+    if (const Ref<ScrollView> view = CurrentChannelText->object().GetInParents<ScrollView>())
+      view->position.y = 0;
   }
   if (!MiniChat_Panel || shown.empty()) return;
   const std::string& last = shown.back();

@@ -50,6 +50,7 @@ void BaseRaceMP::Populate_Lobby_UI() {
   for (const RoomPlayer& player : room.players()) {
     Object& row = world().Instantiate(*Prefab_Lobby_Player, {.parent = Lobby_Players_Scroll_Parent});
     const std::string name = player.nickname.empty() ? "Guest" : player.nickname;
+    row.SetName(name);  // So that a row is found by its rider.
     const std::string id = TextOf(player, "play_id");
     const bool you = name == user.nickname;
     const bool a_friend = std::ranges::any_of(
