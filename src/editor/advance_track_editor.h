@@ -37,6 +37,9 @@ class AdvanceLevelPlay : public Component {
   void SetGrass(zav::Terrain& terrain);
 
   void OnCreate() override;
+
+ private:
+  void OnLevelLoaded();
 };
 
 }  // namespace zav
