@@ -137,7 +137,10 @@ ZAV_COMPONENT(AdvanceLevelPlay) {
 }
 
 void AdvanceLevelPlay::OnCreate() {
-  LoadLevelForRide(*this);
+  LoadLevelForRide(*this, [this] { OnLevelLoaded(); });
+}
+
+void AdvanceLevelPlay::OnLevelLoaded() {
   if (!Terrain) Terrain = LE_LogicTerrain::FindTerrain(world());
   if (Terrain) {
     Object& ground = Terrain->object();

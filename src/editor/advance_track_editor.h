@@ -44,6 +44,9 @@ class AdvanceLevelPlay : public Component {
   void SetGrass(zav::Terrain& terrain);
 
   void OnCreate() override;
+
+ private:
+  void OnLevelLoaded();
 };
 
 }  // namespace zav

@@ -16,6 +16,7 @@
 #include "platform/terrain/terrain.h"
 #include "platform/ui/widgets/popup_manager.h"
 #include "race/host/game_setup.h"
+#include "race/host/ride_engine.h"
 #include "race/menu/in_game_main_menu.h"
 
 namespace zav {
@@ -25,20 +26,29 @@ constexpr const char* kSpawnPoint = "Objects/Spawn/Spawn Point";
 
 }  // namespace
 
-void LoadLevelForRide(Component& scene_object) {
+void LoadLevelForRide(Component& scene_object, std::function<void()> p_onLoaded) {
   World& world = scene_object.world();
-  const Ref<LE_ConfigTerrain> config = scene_object.Get<LE_ConfigTerrain>();
-  const std::optional<LE_LevelBlocks> blocks =
-      ExampleGame_LoadSave::LoadByFileName(world, ExampleGame_LoadSave::LEVEL_FILE_NAME);
-  std::optional<LE_SaveLoadData> level;
-  if (blocks && config)
-    level = LE_SaveLoad::LoadLevelDataFromByteArray(world, blocks->m_data, *config, false);
-  if (level) {
-    LE_SaveLoad::DisableLevelEditing(*level);
-  } else {
-    LogWarning("ExampleGame_Game: No saved level found!");
-  }
-  if (const Ref<PopupManager> popups = PopupManager::Instance(world)) popups->Hide("loading");
+  if (const Ref<PopupManager> popups = PopupManager::Instance(world)) popups->Show("loading");
+  // The bike comes to the map's spawn point, so the ride host waits for the map.
+  const Ref<RidingScene> ride = world.FindFirst<RidingScene>();
+  if (ride) ride->ready = false;
+  const auto loaded = [&scene_object, ride, p_onLoaded](std::optional<LE_LevelBlocks> blocks) {
+    World& world = scene_object.world();
+    const Ref<LE_ConfigTerrain> config = scene_object.Get<LE_ConfigTerrain>();
+    std::optional<LE_SaveLoadData> level;
+    if (blocks && config)
+      level = LE_SaveLoad::LoadLevelDataFromByteArray(world, blocks->m_data, *config, false);
+    if (level) {
+      LE_SaveLoad::DisableLevelEditing(*level);
+    } else {
+      LogWarning("ExampleGame_Game: No saved level found!");
+    }
+    if (const Ref<PopupManager> popups = PopupManager::Instance(world)) popups->Hide("loading");
+    if (p_onLoaded) p_onLoaded();
+    if (ride) ride->ready = true;
+  };
+  scene_object.Start(
+      ExampleGame_LoadSave::LoadRoutineByFileName(&world, ExampleGame_LoadSave::LEVEL_FILE_NAME, loaded));
 }
 
 ZAV_COMPONENT(ExampleGame_Game) {
@@ -48,7 +58,10 @@ ZAV_COMPONENT(ExampleGame_Game) {
 }
 
 void ExampleGame_Game::OnCreate() {
-  LoadLevelForRide(*this);
+  LoadLevelForRide(*this, [this] { OnLevelLoaded(); });
+}
+
+void ExampleGame_Game::OnLevelLoaded() {
   goPlayerStart = world().Find(kSpawnPoint);
   for (size_t i = 0; i < Replacable_Item_Name.size() && i < Replace_Item_With.size(); ++i) {
     const Ref<Object> item = world().Find(Replacable_Item_Name[i]);
@@ -57,7 +70,7 @@ void ExampleGame_Game::OnCreate() {
     item->SetActive(false);
     item->Destroy();
   }
-  // The bike arrives at a spawn point, so it must be there before the race scene spawns it.
+  // The ride host brings the bike to a spawn point, once the level is there.
   if (goPlayerStart) {
     Object& point = world().Create("SpawnPoint");
     point.SetTag("SpawnPoint");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/component.h"
 
 namespace zav {
@@ -10,8 +12,10 @@ class Template;
 class Terrain;
 
 // Loads the level that the level file names into the scene of `scene_object`, for riding: without its
-// editing, and with a log line when there is none. The object carries the terrain configuration.
-void LoadLevelForRide(Component& scene_object);
+// editing, and with a log line when there is none; then calls `p_onLoaded`. The file is read in the
+// background, and the ride host brings no bike until the level is there. The object carries the terrain
+// configuration, and the load ends with it.
+void LoadLevelForRide(Component& scene_object, std::function<void()> p_onLoaded);
 
 // Rides the editor level named by the level file: loads it without its editing, puts the bike on the map's
 // spawn point, and readies the terrain for ruts.
@@ -36,6 +40,7 @@ class ExampleGame_Game : public Component {
   void OnFrame() override;
 
  private:
+  void OnLevelLoaded();
   void PlaceBike();
   void PrepareTerrain();
   Routine BackToEditor();

@@ -1,5 +1,6 @@
 #include "editor/level_editor/le_gui_interface.h"
 #include "editor/level_editor/le_gui_interface_widget_impl.h"
+#include "editor/level_editor/le_object_browser_nodes.h"
 #include "editor/level_editor/objects/le_gui3d_object.h"
 #include "editor/level_editor/objects/le_logic_objects.h"
 #include "editor/level_editor/objects/le_object.h"
@@ -8,6 +9,14 @@
 #include "platform/math/random.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/template.h"
+#include "platform/scene/world.h"
+#include "platform/ui/layout/ui_rect.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/draggable.h"
+#include "platform/ui/widgets/tree_browser.h"
 #include "support/world_test.h"
 
 namespace zav {
@@ -165,6 +174,81 @@ TEST_F(LevelObjectsTest, ADroppedBodyIsFreedForAFewStepsToLeaveWhatItWasDroppedI
   EXPECT_TRUE(second->Get<RigidBody>()->kinematic);
   EXPECT_TRUE(first->Get<RigidBody>()->kinematic);
   EXPECT_GT(Distance(first->object().position(), second->object().position()), 0.3f);
+}
+
+TEST_F(LevelObjectsTest, AChosenTemplateGoesToTheLogicWithItsPathAndShowsSquareInThePreview) {
+  LoadScene("LE_ExampleEditor");
+  RunFrames(2);
+  world().Find("Tools")->FindDescendant("ObjectsPanel")->SetActive(true);
+  RunFrames(1);
+  const Ref<LE_GUIInterface> gui = LE_GUIInterface::Instance(world());
+  const Ref<LE_ObjectDragDrop> preview = world().FindFirst<LE_ObjectDragDrop>();
+  ASSERT_TRUE(gui && preview && preview->SELECTED_OBJECT_TRANSFORM);
+  Asset<Template> chosen;
+  std::string path;
+  gui->events.OnObjectSelectDraggable.Listen(*gui,
+                                             [&](const Asset<Template>& original, const std::string& p) {
+                                               chosen = original;
+                                               path = p;
+                                             });
+  const auto press = [&](const char* leaf) {
+    const Ref<Object> node = world().Find(leaf);
+    EXPECT_TRUE(node) << leaf;
+    if (node) node->Get<Draggable>()->on_down.Raise();
+    return node ? node->Get<LE_ObjectPrefabNode>() : nullptr;
+  };
+  const Ref<LE_ObjectPrefabNode> barrel = press("Barrel");
+  EXPECT_EQ(path, kBarrel);
+  EXPECT_EQ(chosen, world().resources().Find<Template>(kBarrel));
+  EXPECT_TRUE(barrel->m_selection->object().active());
+  EXPECT_EQ(preview->SELECTED_OBJECT_IMAGE->picture, barrel->Image()->picture);
+  // As tall as the row allows, or the largest size, whichever is less; and as wide.
+  preview->MAX_IMAGE_SIZE = 40;
+  const Ref<LE_ObjectPrefabNode> ramp = press("Ramp");
+  EXPECT_EQ(path, kRamp);
+  EXPECT_FALSE(barrel->m_selection->object().active());
+  EXPECT_TRUE(ramp->m_selection->object().active());
+  EXPECT_EQ(UiRect::Of(*preview->SELECTED_OBJECT_TRANSFORM).size, Vec2(40, 40));
+  preview->MAX_IMAGE_SIZE = 1000;
+  press("Barrel");
+  const float row = UiRect::Of(*preview->SELECTED_OBJECT_TRANSFORM).size.y;
+  EXPECT_GT(row, 40);
+  EXPECT_EQ(UiRect::Of(*preview->SELECTED_OBJECT_TRANSFORM).size, Vec2(row, row));
+}
+
+TEST_F(LevelObjectsTest, TheLooksListMarksTheOneInUseAndIsBuiltOnlyForAChange) {
+  LoadScene("LE_ExampleEditor");
+  RunFrames(2);
+  const Ref<LE_GUIInterface> gui = LE_GUIInterface::Instance(world());
+  const Ref<LE_GUIInterface_WidgetImpl> menus = world().FindFirst<LE_GUIInterface_WidgetImpl>();
+  ASSERT_TRUE(gui && menus && menus->OBJECT_VARIATION_BROWSER);
+  menus->OBJECT_SELECTED_MENU->SetActive(true);
+  std::vector<int> chosen;
+  gui->events.OnSelectedObjectVariationIndexChanged.Listen(*gui, [&](int index) { chosen.push_back(index); });
+  const std::vector<std::string> looks{"Red", "Blue", "Rusty"};
+  const auto marked = [&](int id) {
+    const Ref<Object> node = menus->OBJECT_VARIATION_BROWSER->NodeObject(id);
+    const Ref<LE_TextPrefabNode> text = node ? node->Get<LE_TextPrefabNode>() : nullptr;
+    return text && text->m_selection->object().active_self();
+  };
+
+  gui->delegates.SetSelectedObjectVariationPropertyValue(1, looks);
+  EXPECT_TRUE(Shown(menus->OBJECT_VARIATION_MENU));
+  const Ref<Object> blue = menus->OBJECT_VARIATION_BROWSER->NodeObject(1);
+  ASSERT_TRUE(blue);
+  EXPECT_EQ(blue->FindDescendant("Label")->Get<Text>()->text, "Blue");
+  EXPECT_FALSE(marked(0));
+  EXPECT_TRUE(marked(1));
+  gui->delegates.SetSelectedObjectVariationPropertyValue(1, looks);  // The same: not built again.
+  EXPECT_EQ(menus->OBJECT_VARIATION_BROWSER->NodeObject(1), blue);
+
+  menus->OBJECT_VARIATION_BROWSER->NodeObject(2)->Get<Button>()->Press();
+  EXPECT_EQ(chosen, std::vector<int>{2});
+  EXPECT_TRUE(marked(2));
+  EXPECT_FALSE(marked(1));
+
+  gui->delegates.SetSelectedObjectVariationPropertyValue(0, {"Plain"});  // One look is no choice.
+  EXPECT_FALSE(Shown(menus->OBJECT_VARIATION_MENU));
 }
 
 }  // namespace

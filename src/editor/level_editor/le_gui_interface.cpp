@@ -1,6 +1,7 @@
 #include "editor/level_editor/le_gui_interface.h"
 
 #include "platform/scene/describe.h"
+#include "platform/scene/template.h"
 
 namespace zav {
 namespace {

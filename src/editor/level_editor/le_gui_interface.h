@@ -12,6 +12,7 @@ namespace zav {
 
 class LE_ObjectMap;
 class Picture;
+class Template;
 
 enum class LE_EEditMode { TERRAIN, OBJECT, NONE };
 enum class LE_ETerrainEditMode { CHANGE_HEIGHT, CHANGE_HEIGHT_TO_TARGET_VALUE, SMOOTH_HEIGHT, DRAW_TEXTURE };
@@ -60,7 +61,7 @@ class LE_GUIInterface : public Component {
     Event<bool> OnTerrainChangeHeightModeChanged, OnTerrainIsDirectedSmoothChanged;
     Event<> OnTerrainCreateBtn, OnTerrainReadPaintHeightBtn;
     Event<LE_ETerrainEditMode> OnTerrainEditModeBtn;
-    Event<std::string> OnObjectSelectDraggable;  // The template's resource path.
+    Event<Asset<Template>, std::string> OnObjectSelectDraggable;  // A template and its resource path.
     Event<> OnSelectedObjectFocusBtn, OnSelectedObjectDuplicateBtn, OnSelectedObjectDeleteBtn,
         OnSelectedPrefabFindBtn;
     Event<LE_EObjectEditMode> OnObjectEditModeBtn;
@@ -119,8 +120,8 @@ class LE_GUIInterface : public Component {
   void OnTerrainEditModeBtn(int p_editMode) {
     events.OnTerrainEditModeBtn.Raise(static_cast<LE_ETerrainEditMode>(p_editMode));
   }
-  void OnObjectSelectDraggable(std::string p_resourcePath) {
-    events.OnObjectSelectDraggable.Raise(p_resourcePath);
+  void OnObjectSelectDraggable(Asset<Template> p_objPrefab, std::string p_resourcePath) {
+    events.OnObjectSelectDraggable.Raise(p_objPrefab, p_resourcePath);
   }
   void OnSelectedObjectFocusBtn() { events.OnSelectedObjectFocusBtn.Raise(); }
   void OnSelectedObjectDuplicateBtn() { events.OnSelectedObjectDuplicateBtn.Raise(); }

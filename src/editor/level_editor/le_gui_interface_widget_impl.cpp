@@ -43,7 +43,7 @@ ZAV_COMPONENT(LE_GUIInterface_WidgetImpl) {
              OBJECT_PREVIEW_MESSAGE, OBJECT_FOCUS_SELECTED_BTN, OBJECT_DUPLICATE_SELECTED_BTN,
              OBJECT_FIND_PREFAB_BTN, OBJECT_SELECTED_MENU, OBJECT_DELETE_SELECTED_BTN, OBJECT_IS_SLEEP_MENU,
              OBJECT_IS_SLEEP_TOGGLE, OBJECT_COLOR_MENU, OBJECT_COLOR_PICKER, OBJECT_VARIATION_MENU,
-             OBJECT_VARIATION_BROWSER, VARIATION_ENTRY, LEVEL_ICON_BG, LEVEL_ICON, m_levelIconMissingTexture,
+             OBJECT_VARIATION_BROWSER, LEVEL_ICON_BG, LEVEL_ICON, m_levelIconMissingTexture,
              m_levelIconMissingTextureAspectRatio, SIDE_PANEL, BUTTON_CLICK_AUDIO_SOURCE);
   ZAV_ACTIONS(OnButtonClickSound, OnToggleClickSound);
 }
@@ -189,34 +189,7 @@ void LE_GUIInterface_WidgetImpl::OnCreate() {
   };
   SetObjectDelegates(gui);
   d.SetSelectedObjectVariationPropertyValue = [this, gui](int index, const std::vector<std::string>& looks) {
-    if (index == m_usedVariationIndex && looks == m_variations) return;
-    m_usedVariationIndex = index;
-    m_variations = looks;
-    if (!OBJECT_VARIATION_BROWSER || !VARIATION_ENTRY)
-      return Warn("SetSelectedObjectVariationPropertyValue", "OBJECT_VARIATION_BROWSER");
-    OBJECT_VARIATION_BROWSER->DestroyChildren();
-    const bool shown = looks.size() >= 2;
-    if (OBJECT_VARIATION_MENU) OBJECT_VARIATION_MENU->SetActive(shown);
-    if (!shown) return;
-    for (int i = 0; i < static_cast<int>(looks.size()); ++i) {
-      Object& entry = world().Instantiate(*VARIATION_ENTRY, {.parent = OBJECT_VARIATION_BROWSER});
-      entry.SetName(looks[i]);
-      if (const Ref<Object> label = entry.FindDescendant("Label"))
-        if (const Ref<Text> text = label->Get<Text>()) text->text = looks[i];
-      if (const Ref<Sprite> frame = entry.Get<Sprite>(); frame && i == index) {
-        frame->border = 2;
-        frame->border_color = kSelected;
-      }
-      if (const Ref<Button> button = entry.Get<Button>()) {
-        button->on_click.Listen(*this, [this, gui, i] {
-          if (!gui) return;
-          gui->OnSelectedObjectVariationIndexChanged(i);
-          m_usedVariationIndex = -10;  // Shown again, with the new choice marked.
-          if (gui->delegates.SetSelectedObjectVariationPropertyValue)
-            gui->delegates.SetSelectedObjectVariationPropertyValue(i, m_variations);
-        });
-      }
-    }
+    SetVariations(gui, index, looks);
   };
   d.SetLevelIcon = [this](const Asset<Picture>& icon) {
     if (!LEVEL_ICON) return Warn("SetLevelIcon", "LEVEL_ICON");

@@ -49,9 +49,9 @@ class LE_GUIInterface_WidgetImpl : public Component {
   Ref<Toggle> OBJECT_IS_SLEEP_TOGGLE;
   Ref<Object> OBJECT_COLOR_MENU;
   Ref<ColorPicker> OBJECT_COLOR_PICKER;
-  Ref<Object> OBJECT_VARIATION_MENU, OBJECT_VARIATION_BROWSER;
-  Asset<Template> VARIATION_ENTRY;  // A button with a "Label".
-  Ref<Object> LEVEL_ICON_BG;        // Its frame, which takes the picture's shape.
+  Ref<Object> OBJECT_VARIATION_MENU;
+  Ref<TreeBrowser> OBJECT_VARIATION_BROWSER;  // Its leaves are text nodes.
+  Ref<Object> LEVEL_ICON_BG;                  // Its frame, which takes the picture's shape.
   Ref<Sprite> LEVEL_ICON;
   Ref<SoundSource> BUTTON_CLICK_AUDIO_SOURCE;  // Heard on every press of the editor's buttons and toggles.
   Asset<Picture> m_levelIconMissingTexture;
@@ -76,6 +76,9 @@ class LE_GUIInterface_WidgetImpl : public Component {
   void SetObjects(const Ref<LE_GUIInterface>& gui, const Ref<LE_ObjectMap>& map);
   void SetObjectsRecursive(const LE_ObjectMap& map, std::vector<TreeBrowserNode>& into, int depth);
   bool IsObjectDragged();
+  // The chosen object's looks, as a list of their names with the one in use marked.
+  void SetVariations(const Ref<LE_GUIInterface>& gui, int p_index,
+                     const std::vector<std::string>& p_variations);
 
   struct LeafNode {
     Ref<Draggable> draggable;
@@ -85,7 +88,6 @@ class LE_GUIInterface_WidgetImpl : public Component {
   std::map<int, std::string> m_nodeToResourcePath;
   std::vector<LeafNode> m_treeBrowserLeafNodes;
   LeafNode m_draggedTreeBrowserLeafNode;
-  Ref<LE_ObjectPrefabNode> m_selectedLeafNode;
   int m_nextNodeId = 0;
   std::optional<Color> m_readHeightLabelColor;
   std::vector<Asset<Picture>> m_unusedPaintTextures;

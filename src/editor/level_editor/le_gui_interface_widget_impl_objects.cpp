@@ -113,25 +113,17 @@ void LE_GUIInterface_WidgetImpl::SetObjects(const Ref<LE_GUIInterface>& gui, con
   m_nodeToObject.clear();
   m_nodeToResourcePath.clear();
   m_treeBrowserLeafNodes.clear();
-  m_selectedLeafNode = nullptr;
+  // The node itself shows the choice, in the drag preview above the browser.
   browser.on_leaf_pressed.Listen(*this, [this, gui](int id) {
     const auto original = m_nodeToObject.find(id);
     if (original == m_nodeToObject.end())
-      return LogError("LE_GUIInterface_WidgetImpl: could not find selected node's object!");
+      LogError("LE_GUIInterface_WidgetImpl: could not find selected node's object!");
     const auto path = m_nodeToResourcePath.find(id);
     if (path == m_nodeToResourcePath.end())
-      return LogError("LE_GUIInterface_WidgetImpl: could not find selected node's path!");
-    if (m_selectedLeafNode) m_selectedLeafNode->SetSelected(false);
-    if (const Ref<Object> made = OBJECT_BROWSER->NodeObject(id))
-      m_selectedLeafNode = made->Get<LE_ObjectPrefabNode>();
-    if (m_selectedLeafNode) m_selectedLeafNode->SetSelected(true);
-    // The preview shows what was chosen, to be pulled out from there as well.
-    if (OBJECT_PREVIEW_IMAGE && m_selectedLeafNode && m_selectedLeafNode->Image()) {
-      OBJECT_PREVIEW_IMAGE->picture = m_selectedLeafNode->Image()->picture;
-      OBJECT_PREVIEW_IMAGE->color = kWhite;
-    }
-    if (OBJECT_PREVIEW_DRAGGABLE) OBJECT_PREVIEW_DRAGGABLE->object().SetActive(true);
-    if (gui) gui->OnObjectSelectDraggable(path->second);
+      LogError("LE_GUIInterface_WidgetImpl: could not find selected node's path!");
+    if (gui && original != m_nodeToObject.end())
+      gui->OnObjectSelectDraggable(original->second,
+                                   path != m_nodeToResourcePath.end() ? path->second : std::string());
   });
   browser.on_node_created.Listen(*this, [this](const TreeBrowserNode& node, Object& made) {
     if (node.inner) {
@@ -178,6 +170,38 @@ void LE_GUIInterface_WidgetImpl::SetObjectsRecursive(const LE_ObjectMap& map,
     m_nodeToResourcePath[id] = path;
     into.push_back({.id = id, .name = path.substr(path.rfind('/') + 1), .icon = icon, .depth = depth});
   }
+}
+
+void LE_GUIInterface_WidgetImpl::SetVariations(const Ref<LE_GUIInterface>& gui, int p_index,
+                                               const std::vector<std::string>& p_variations) {
+  if (p_index == m_usedVariationIndex && p_variations == m_variations) return;
+  m_usedVariationIndex = p_index;
+  m_variations = p_variations;
+  if (!OBJECT_VARIATION_BROWSER)
+    return Warn("SetSelectedObjectVariationPropertyValue", "OBJECT_VARIATION_BROWSER");
+  TreeBrowser& browser = *OBJECT_VARIATION_BROWSER;
+  browser.Clear();
+  browser.on_leaf_pressed.Forget(*this);
+  browser.on_node_created.Forget(*this);
+  const bool shown = p_variations.size() >= 2;
+  if (OBJECT_VARIATION_MENU) OBJECT_VARIATION_MENU->SetActive(shown);
+  if (!shown) return;
+  browser.on_node_created.Listen(*this, [this](const TreeBrowserNode& node, Object& made) {
+    if (const Ref<LE_TextPrefabNode> text = made.Get<LE_TextPrefabNode>())
+      text->Init(node, node.id == m_usedVariationIndex);
+  });
+  browser.on_leaf_pressed.Listen(*this, [this, gui](int id) {
+    if (gui) gui->OnSelectedObjectVariationIndexChanged(id);
+    // The chosen look is marked at once; the same choice told back changes nothing more.
+    m_usedVariationIndex = id;
+    for (int i = 0; i < static_cast<int>(m_variations.size()); ++i)
+      if (const Ref<Object> made = OBJECT_VARIATION_BROWSER->NodeObject(i))
+        if (const Ref<LE_TextPrefabNode> text = made->Get<LE_TextPrefabNode>()) text->SetSelected(i == id);
+  });
+  std::vector<TreeBrowserNode> nodes;
+  for (int i = 0; i < static_cast<int>(p_variations.size()); ++i)
+    nodes.push_back({.id = i, .name = p_variations[i]});
+  browser.BuildTree(std::move(nodes));
 }
 
 bool LE_GUIInterface_WidgetImpl::IsObjectDragged() {

@@ -22,7 +22,7 @@ constexpr float kConnectionPatience = 10;  // Seconds.
 
 }  // namespace
 
-ZAV_COMPONENT(RidingScene) {}
+ZAV_COMPONENT(RidingScene) { ZAV_FIELDS(ready); }
 
 ZAV_COMPONENT(RideEngine) {
   ZAV_FIELDS(SceneName, isSceneMod, SceneModName, SceneModID, isEditorRequired, isMultiplayerAllowed,
@@ -73,6 +73,7 @@ void RideEngine::OnStep() {
   if (!riding_) return;
   if (!sceneloaded) IniServer&& connectedtoserver ? AddRaceScene() : WaitForConnection();
   if (isPlayerInstantiated || !world().scenes().Find(kRaceScene)) return;
+  if (const Ref<RidingScene> ride = world().FindFirst<RidingScene>(); ride && !ride->ready) return;
   isPlayerInstantiated = true;
   Use<RoomClient>().dispatching = true;
   Setup().StartGame(false);

@@ -12,7 +12,12 @@ class Scene;
 struct SceneLoad;
 
 // Marks a scene as one to ride in.
-class RidingScene : public Component {};
+class RidingScene : public Component {
+ public:
+  // Unset while the scene still builds what the bike needs, such as the map that holds its spawn point:
+  // the ride host brings the bike only once it is set again.
+  bool ready = true;
+};
 
 // The ride host. It carries the chosen map out of the garage, and turns each riding scene that it meets
 // into a ride: connect or stay offline, add the race scene, spawn the bike.

@@ -224,10 +224,12 @@ Ref<LE_Object> LE_GUI3dObject::TrySelectByOversizedBoundingVolume(Vec2 screen) c
   return chosen;
 }
 
-void LE_GUI3dObject::SetDraggedTemplate(const std::string& p_resourcePath) {
-  if (p_resourcePath == m_draggedPath) return;
+void LE_GUI3dObject::SetDraggableObject(const Asset<Template>& p_object,
+                                        const std::string& p_objectResourcePath) {
+  if (p_object == m_draggedTemplate && p_objectResourcePath == m_draggedPath) return;
   RemovePreview();
-  m_draggedPath = p_resourcePath;
+  m_draggedTemplate = p_object;
+  m_draggedPath = p_objectResourcePath;
 }
 
 std::optional<RayHit> LE_GUI3dObject::Hit(Vec2 screen) const {
@@ -261,11 +263,8 @@ void LE_GUI3dObject::ShowPreview(Vec2 screen) {
     return;
   }
   if (!m_preview) {
-    const Asset<Template> original = LE_SaveLoad::IsObjectResourcePath(m_draggedPath)
-                                         ? resources().Find<Template>(m_draggedPath)
-                                         : nullptr;
-    if (!original) return;
-    Object& preview = world().Instantiate(*original, {.prepare = [](Object& root) {
+    if (!m_draggedTemplate) return;
+    Object& preview = world().Instantiate(*m_draggedTemplate, {.prepare = [](Object& root) {
       if (const Ref<LE_Object> placed = root.Get<LE_Object>()) placed->SetEnabled(false);
     }});
     preview.SetName("LE_ObjectPreview");
@@ -346,7 +345,7 @@ void LE_GUI3dObject::MoveSelected(Vec2 screen) {
 
 void LE_GUI3dObject::UpdateCursor(Vec2 screen, bool pressed, bool dragging_template) {
   if (m_selectedObject && !m_editHandle && !m_selectedObject->IsSolvingCollisions()) MakeEditHandle();
-  if (dragging_template && !m_draggedPath.empty()) {
+  if (dragging_template && m_draggedTemplate) {
     m_isInteractable ? ShowPreview(screen) : (m_preview ? m_preview->SetActive(false) : void());
   } else if (m_wasDragging) {
     // Where it was last shown: a finger that has let go is no longer anywhere.

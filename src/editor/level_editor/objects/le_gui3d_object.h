@@ -13,6 +13,7 @@ namespace zav {
 
 class LE_Object;
 class S_SnapToObject;
+class Template;
 struct S_SnapToObjectBeforePlacementEventArgs;
 
 // The objects under the cursor: a template dragged in from the browser is shown where it would land and
@@ -27,8 +28,8 @@ class LE_GUI3dObject : public Component {
 
   Ref<LE_Object> SelectedObject() const { return m_selectedObject; }
   void Select(Ref<LE_Object> object);
-  // The template that a drag from the browser brings.
-  void SetDraggedTemplate(const std::string& p_resourcePath);
+  // The template that a drag from the browser brings, and its resource path, which its copies are named by.
+  void SetDraggableObject(const Asset<Template>& p_object, const std::string& p_objectResourcePath);
   const std::string& DraggedTemplatePath() const { return m_draggedPath; }
 
   // Called by the editor each frame with where the pointer is, whether it is pressed, and whether a
@@ -93,6 +94,7 @@ class LE_GUI3dObject : public Component {
   LE_EObjectEditMode m_objectEditMode = LE_EObjectEditMode::MOVE;
   LE_EObjectEditSpace m_objectEditSpace = LE_EObjectEditSpace::SELF;
   bool m_draggingHandle = false;
+  Asset<Template> m_draggedTemplate;
   std::string m_draggedPath;
   Ref<Object> m_preview;
   bool m_previewPlaceable = false;

@@ -48,9 +48,11 @@ LE_LogicObjects::LE_LogicObjects(Component& owner, Ref<LE_GUI3dObject> p_GUI3dOb
   events.OnObjectEditModeBtn.Listen(owner_, [this](LE_EObjectEditMode mode) {
     if (m_GUI3dObject) m_GUI3dObject->SetObjectEditMode(mode);
   });
-  events.OnObjectSelectDraggable.Listen(owner_, [this](const std::string& path) {
-    if (m_GUI3dObject) m_GUI3dObject->SetDraggedTemplate(path);
-  });
+  events.OnObjectSelectDraggable.Listen(owner_,
+                                        [this](const Asset<Template>& original, const std::string& path) {
+                                          if (m_GUI3dObject)
+                                            m_GUI3dObject->SetDraggableObject(original, path);
+                                        });
   events.OnSelectedObjectFocusBtn.Listen(owner_, [this] {
     if (!Selected())
       return LogWarning(
