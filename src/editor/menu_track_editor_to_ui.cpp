@@ -52,9 +52,9 @@ void OnPress(Component& owner, Object& button, std::function<void()> call) {
 
 ZAV_COMPONENT(Menu_TrackEditorToUI) {
   ZAV_FIELDS(canvasratio, ContentUI, ContentFreeRideUI, ContentFreeRideUI_tablet, Free_Button, Track_Button,
-             Track_Mod_Button, Track_Name_Create_Textbox, Delete_window, Export_window, Export_window_Label,
-             notifications, NoPreview, Preview_Map_Play_Parent, Tracks, DLCTracks, DLCSXTracks, Previews,
-             DeleteMap_String, sharemodname);
+             Track_Mod_Button, Track_Name_Create_Textbox, Name_Refusal, Delete_window, Export_window,
+             Export_window_Label, notifications, NoPreview, Preview_Map_Play_Parent, Tracks, DLCTracks,
+             DLCSXTracks, Previews, DeleteMap_String, sharemodname);
   ZAV_ACTIONS(ShowButtons, ReloadButtons, OpenAdvanceEditor, PlayTrack, LoadTrack, CreateNew_AdvMapEditor,
               DeleteMap_Button, DeleteMap_Confirm, Share_Button, ExportToZip, TrackEditorMode,
               NotificationPop, LoadFilesSX, LoadFilesDLC, LoadFilesSXDLC, RemoveUIButtons,
@@ -151,8 +151,11 @@ bool Menu_TrackEditorToUI::AddTile(const std::string& name, const Asset<Picture>
     map->PreviewLocal = preview;
     if (map->title) map->title->text = name;
   }
-  if (const Ref<Object> marker = tile.FindDescendant("ModMarker"))
-    marker->SetActive(sidecar && !sidecar->ID.empty());
+  // A map that came through the mods is someone else's.
+  const bool from_mods = sidecar && !sidecar->ID.empty();
+  if (const Ref<Object> marker = tile.FindDescendant("ModMarker")) marker->SetActive(from_mods);
+  if (const Ref<Object> words = tile.FindDescendant("Words"); words && from_mods)
+    SetLabel(*words, "From mods");
   OnPress(*this, tile, [this, preview] {
     const Ref<Menu_RacePick> menu = Get<Menu_RacePick>();
     if (!menu) return;
@@ -201,9 +204,13 @@ void Menu_TrackEditorToUI::CreateNew_AdvMapEditor() {
   const std::string name = Track_Name_Create_Textbox ? Track_Name_Create_Textbox->text : "";
   if (!EditorMapFiles::IsValidMapName(name)) {
     LogWarning("Menu_TrackEditorToUI: CreateNew_AdvMapEditor: '{}' cannot be a map's name.", name);
-    NotificationPop("A map's name may not be empty, nor hold / \\ : * ? \" < > |, nor be . or ..");
+    if (Name_Refusal) {
+      Name_Refusal->text = "A map's name may not be empty, nor be . or ..,\nnor hold / \\ : * ? \" < > |";
+      Name_Refusal->object().SetActive(true);
+    }
     return;
   }
+  if (Name_Refusal) Name_Refusal->object().SetActive(false);
   // A new map may share its name with an old one: then the old one opens, rather than an empty map that
   // the first save would write over it.
   const bool exists = FileExists(EditorMapFiles::MapPath(world(), name));

@@ -222,13 +222,7 @@ void ModManager::MakeMapTile(const Mod& mod) {
   map.Mod_Id = mod.id;
   map.Game_Type = "FREE RIDE";
   // The preview stays where the ride menu shows every map's.
-  // A mod's map has no best lap of the player's to show.
-  ButtonOf(tile)->on_click.Listen(*this, [this, preview] {
-    Menu_RacePick& menu = *Get<Menu_RacePick>();
-    menu.LoadPreview(preview);
-    menu.Me_Parent->SetActive(false);
-    menu.TimeAttackUI_Text->text.clear();
-  });
+  ButtonOf(tile)->on_click.Listen(*this, [this, preview] { Get<Menu_RacePick>()->LoadPreview(preview); });
   map.title->text = mod.name;
   Previews.push_back(Screenshot(InstallRoot() + "/" + mod.id + "/" + mod.name + "/preview", 512, 288));
   MapMods.push_back(mod.name);

@@ -37,13 +37,26 @@ void UseKey(Player& player, Arguments& arguments) {
   Switch(player, how, [&](bool down) { player.input().Post(KeyEvent{key, down}); });
 }
 
+// The left button unless a journey names another.
+MouseButton TakeButton(Arguments& arguments) {
+  MouseButton button = MouseButton::kLeft;
+  if (!arguments.empty()) Parse(arguments.Take(), button);
+  return button;
+}
+
+// Presses at one place, moves the mouse to the other over a few frames, and lets go there.
+void Pull(Player& player, Vec2 from, Vec2 to, MouseButton button) {
+  player.Post(MouseMoveEvent{from});
+  player.Post(MouseButtonEvent{button, true});
+  for (int i = 1; i <= kDragFrames; ++i)
+    player.Post(MouseMoveEvent{from + (to - from) * (1.0f * i / kDragFrames)});
+  player.Post(MouseButtonEvent{button, false});
+}
+
+// "drag PLACE DX DY [BUTTON]": by pixels, as a thumb pulls a slider or a hand turns a view.
 void Drag(Player& player, Arguments& arguments) {
   const Vec2 from = TakePlace(player, arguments), offset = TakeOffset(arguments);
-  player.Post(MouseMoveEvent{from});
-  player.Post(MouseButtonEvent{MouseButton::kLeft, true});
-  for (int i = 1; i <= kDragFrames; ++i)
-    player.Post(MouseMoveEvent{from + offset * (1.0f * i / kDragFrames)});
-  player.Post(MouseButtonEvent{MouseButton::kLeft, false});
+  Pull(player, from, from + offset, TakeButton(arguments));
 }
 
 // "mouse down|up [BUTTON] [PLACE]", "mouse move PLACE" or "mouse move-by DX DY": one frame's change at a
@@ -67,13 +80,7 @@ void UseMouse(Player& player, Arguments& arguments) {
 // "drag-to FROM TO [BUTTON]": from one place to another, as a hand pulls a thing out of a list.
 void DragTo(Player& player, Arguments& arguments) {
   const Vec2 from = TakePlace(player, arguments), to = TakePlace(player, arguments);
-  MouseButton button = MouseButton::kLeft;
-  if (!arguments.empty()) Parse(arguments.Take(), button);
-  player.Post(MouseMoveEvent{from});
-  player.Post(MouseButtonEvent{button, true});
-  for (int i = 1; i <= kDragFrames; ++i)
-    player.Post(MouseMoveEvent{from + (to - from) * (1.0f * i / kDragFrames)});
-  player.Post(MouseButtonEvent{button, false});
+  Pull(player, from, to, TakeButton(arguments));
 }
 
 void Scroll(Player& player, Arguments& arguments) {
@@ -134,8 +141,8 @@ void UseWindow(Player& player, Arguments& arguments) {
        player.Post(TextEvent{text});
      }},
     {"key down|up|press NAME", "by SDL's key names", UseKey},
-    {"drag PLACE DX DY", "drags the mouse by pixels; a PLACE is a widget, or x,y in shares of the screen",
-     Drag},
+    {"drag PLACE DX DY [left|right|middle]",
+     "drags the mouse by pixels; a PLACE is a widget, or x,y in shares of the screen", Drag},
     {"scroll PLACE NOTCHES", "turns the wheel; negative scrolls down", Scroll},
     {"mouse down|up [left|right|middle] [PLACE] | move PLACE | move-by DX DY",
      "presses, lets go or moves the mouse, for one frame", UseMouse},

@@ -120,9 +120,19 @@ void Menu_RacePick::SetMapNameMod(const std::string& name) {
   Button_Play->interactable = true;
 }
 
-void Menu_RacePick::LoadPreview(int no) { UI_Preview_image->picture = Get<ModManager>()->Previews[no]; }
+void Menu_RacePick::LoadPreview(int no) {
+  UI_Preview_image->picture = Get<ModManager>()->Previews[no];
+  HidePersonalBest();
+}
 void Menu_RacePick::LoadPreviewTrackEditor(int no) {
   UI_Preview_image->picture = Get<Menu_TrackEditorToUI>()->Previews[no];
+  HidePersonalBest();
+}
+
+// A mod's or an editor map's preview has no best lap of the player's to show, nor that of the map before.
+void Menu_RacePick::HidePersonalBest() {
+  Me_Parent->SetActive(false);
+  TimeAttackUI_Text->text.clear();
 }
 
 void Menu_RacePick::SetMapTimeAttack(const std::string& name) {

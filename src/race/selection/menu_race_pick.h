@@ -67,6 +67,7 @@ class Menu_RacePick : public Component {
   void LoadPreview(int no);
   void LoadPreviewTrackEditor(int no);
   void SetMapTimeAttack(const std::string& name);
+  void HidePersonalBest();
   // Puts a catalogue bike in the garage, and makes it the one to ride.
   void TakeSpecialBike(int id);
 
