@@ -1,6 +1,8 @@
 #include "platform/assets/mesh_data.h"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -207,6 +209,37 @@ std::vector<uint32_t> ReadIndices(const Reader& file, const Json& number, size_t
 }
 
 }  // namespace
+
+std::vector<Vec3> MeshData::ShellNormals() const {
+  const auto place = [](Vec3 p) {
+    return std::array<int, 3>{RoundToInt(p.x * 8192), RoundToInt(p.y * 8192), RoundToInt(p.z * 8192)};
+  };
+  // The different normals of the vertices at each place.
+  std::map<std::array<int, 3>, std::vector<Vec3>> meeting;
+  for (const Vertex& vertex : vertices) {
+    std::vector<Vec3>& normals = meeting[place(vertex.position)];
+    const Vec3 normal = Normalized(vertex.normal);
+    if (std::ranges::none_of(normals, [&](Vec3 n) { return Dot(n, normal) > 0.999f; }))
+      normals.push_back(normal);
+  }
+  std::vector<Vec3> shell;
+  shell.reserve(vertices.size());
+  for (const Vertex& vertex : vertices) {
+    const std::vector<Vec3>& normals = meeting[place(vertex.position)];
+    Vec3 sum(0);
+    for (const Vec3 normal : normals) sum += normal;
+    // The two sides of a thin sheet cancel out: each side keeps its own.
+    if (Length(sum) < 0.001f) {
+      shell.push_back(Normalized(vertex.normal));
+      continue;
+    }
+    const Vec3 way = sum / Length(sum);
+    float least = 1;
+    for (const Vec3 normal : normals) least = std::min(least, Dot(way, normal));
+    shell.push_back(way / std::clamp(least, 0.5f, 1.0f));
+  }
+  return shell;
+}
 
 Bounds MeshData::ComputeBounds() const {
   Bounds bounds;

@@ -36,6 +36,10 @@ struct MeshData {
   std::vector<SkinBone> bones;
 
   Bounds ComputeBounds() const;
+  // For each vertex, the way a shell around the mesh pushes it out: where the mesh's normals split at a hard
+  // edge, all the normals that meet there blend, so that the shell stays closed over the edge. Its length
+  // is what it takes to keep each face's part of the shell a whole width out, up to twice that.
+  std::vector<Vec3> ShellNormals() const;
 };
 
 // Mesh files are binary glTF (".glb"). Decoding throws std::invalid_argument for a faulty file.

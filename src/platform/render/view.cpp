@@ -1,5 +1,7 @@
 #include "platform/render/view.h"
 
+#include <algorithm>
+
 namespace zav {
 
 void View::CastShadows(float distance, bool fast_device) {
@@ -22,6 +24,10 @@ void View::AddEffect(const Asset<Mesh>& mesh, const Asset<Material>& material) {
 }
 
 void View::AddParts(DrawItem item, const List<Asset<Material>>& materials) {
+  const auto is_outline = [](const DrawItem& drawn) {
+    return drawn.material->surface().shader == Shader::kOutline;
+  };
+  const size_t first = items.size();
   const std::vector<size_t>& parts = item.mesh->part_sizes();
   for (item.part = 0; item.part < std::ssize(parts) && !materials.empty(); ++item.part) {
     item.material = materials[std::min(item.part, materials.Count() - 1)];
@@ -32,7 +38,17 @@ void View::AddParts(DrawItem item, const List<Asset<Material>>& materials) {
   for (int extra = static_cast<int>(parts.size()); extra < materials.Count(); ++extra) {
     item.part = static_cast<int>(parts.size()) - 1;
     item.material = materials[extra];
-    if (item.material && item.material->surface().shader == Shader::kOutline) items.push_back(item);
+    if (item.material && is_outline(item)) items.push_back(item);
+  }
+  // What an outline goes round is drawn again over it: only the outline's rim is left to show.
+  const size_t last = items.size();
+  if (std::none_of(items.begin() + first, items.end(), is_outline)) return;
+  for (size_t i = first; i < last; ++i) {
+    if (is_outline(items[i]) || items[i].material->surface().blend != Blend::kOpaque) continue;
+    DrawItem again = items[i];
+    again.over_outline = true;
+    again.casts_shadow = false;
+    items.push_back(std::move(again));
   }
 }
 

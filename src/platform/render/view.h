@@ -43,6 +43,7 @@ struct DrawItem {
       false;           // It dissolves where it comes near the eye, so that a camera among branches sees out.
   float sunlight = 1;  // What the baked shadows leave of the sun.
   int sort_order = 0;
+  bool over_outline = false;  // Drawn again over the outline round it, so that only the outline's rim shows.
 
   // For terrain.
   bool close_up = false;  // Near enough for its grain to show,

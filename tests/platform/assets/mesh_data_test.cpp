@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/rotation.h"
+#include "platform/render/quads.h"
 
 namespace zav {
 namespace {
@@ -40,6 +41,30 @@ TEST(MeshFile, RefusesFaultyFiles) {
   stray_bone.skin[0].bones[3] = 2;
   EXPECT_THROW(DecodeMesh(EncodeMesh(stray_index)), std::invalid_argument);
   EXPECT_THROW(DecodeMesh(EncodeMesh(stray_bone)), std::invalid_argument);
+}
+
+// A shell pushed out along these stays closed over a hard edge, and each face of it lies a whole width out.
+TEST(ShellNormals, BlendWhereHardEdgesSplitThemAndKeepEachFaceAWidthOut) {
+  MeshData box;  // Each face with vertices of its own, as a hard-edged model has.
+  for (const Vec3 axis : {kRight, kUp, kForward}) {
+    const Vec3 across = axis == kUp ? kRight : kUp;
+    for (const float side : {0.5f, -0.5f})
+      AddCard(box, axis * side, Cross(axis, across) * side, across * 0.5f);
+  }
+  const std::vector<Vec3> shell = box.ShellNormals();
+  ASSERT_EQ(shell.size(), 24u);
+  for (size_t i = 0; i < shell.size(); ++i) {
+    EXPECT_NEAR(Distance(shell[i], glm::sign(box.vertices[i].position)), 0, 1e-4f) << i;
+  }
+
+  // A sheet seen from both sides, and a smooth bend, keep the normals they have.
+  MeshData sheet;
+  AddCard(sheet, Vec3(0), kRight, kUp);
+  AddCard(sheet, Vec3(0), -kRight, kUp);
+  sheet.vertices.push_back({Vec3(5, 0, 0), Normalized(Vec3(1, 1, 0))});
+  const std::vector<Vec3> kept = sheet.ShellNormals();
+  for (size_t i = 0; i < kept.size(); ++i)
+    EXPECT_NEAR(Distance(kept[i], sheet.vertices[i].normal), 0, 1e-5f) << i;
 }
 
 }  // namespace

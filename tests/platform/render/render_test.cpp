@@ -34,6 +34,8 @@ class RenderTest : public WorldTest {
       <Material name="Green" shader="unlit" color="#00ff00"/>
       <Material name="Glass" shader="unlit" blend="alpha" color="#0000ff80"/>
       <Material name="Matt"/>
+      <Material name="Blue" shader="unlit" color="#0000ff"/>
+      <Material name="Rim" shader="outline" color="#ff0000" outline="0.05" orthogonal="1"/>
     </Library>)");
     AddFile("Film.xml", R"(<RenderTarget width="16" height="16"/>)");
     AddFile("Bead.xml", R"(<Template><Object name="Bead">
@@ -283,6 +285,25 @@ TEST_F(RenderTest, EachPartOfAMeshShowsWhereverItsVerticesLie) {
   EXPECT_THAT(image.At(16, 32), Shows(0x00ff00));
   EXPECT_THAT(image.At(48, 32), Shows(0xff0000));
   EXPECT_THAT(image.At(32, 62), Shows(0x000000));
+}
+
+// A hard-edged box seen face on, behind a card that cuts through its middle below: the outline goes all round
+// it, over its corners and over the card, which hides the back of the box, and the box shows within.
+TEST_F(RenderTest, AnOutlineRingsAHardEdgedBoxWholeAlsoOverWhatItStandsIn) {
+  AddCamera();
+  Build(
+      "<Object position='0 0 3' scale='0.8'><MeshRenderer mesh='Meshes/Box' materials='Paints/Green, "
+      "Paints/Rim'/></Object>");
+  AddCard("Blue", "position='0 -0.5 3' scale='2 1 1'");
+  const Image image = renderer().Capture();
+  for (const auto [x, y] : {std::pair(46, 32), std::pair(18, 32), std::pair(32, 46), std::pair(32, 18),
+                            std::pair(46, 46), std::pair(18, 18)}) {
+    EXPECT_THAT(image.At(x, y), Shows(0xff0000)) << x << " " << y;
+  }
+  EXPECT_THAT(image.At(32, 32), Shows(0x00ff00));
+  EXPECT_THAT(image.At(32, 24), Shows(0x00ff00));
+  EXPECT_THAT(image.At(51, 40), Shows(0x000000));
+  EXPECT_THAT(image.At(32, 12), Shows(0x0000ff));
 }
 
 TEST_F(RenderTest, ACoarserMeshKeepsItsShapeWithFewerTriangles) {

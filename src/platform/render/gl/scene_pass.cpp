@@ -10,6 +10,8 @@ namespace {
 
 // The ground is drawn among the solid things, and the sky fills what is left.
 constexpr int kOpaqueQueue = 2000, kDecalQueue = 2200, kSkyQueue = 2500;
+// Outlines come after all that is solid, and what they go round is drawn again over them.
+constexpr int kOutlineQueue = 2600, kOverOutlineQueue = 2601;
 constexpr int kBlendedQueue = 3000;
 // The scene is sent in batches, each shaded by the other cores while this one works through the next. Every
 // batch makes them go over each tile of the picture once more, so a batch is large.
@@ -20,6 +22,7 @@ Vec4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a};
 int QueueOf(const Surface& surface) {
   if (surface.queue != 0) return surface.queue;
   if (surface.shader == Shader::kSky) return kSkyQueue;
+  if (surface.shader == Shader::kOutline) return kOutlineQueue;
   if (surface.decal) return kDecalQueue;
   return surface.blend == Blend::kOpaque ? kOpaqueQueue : kBlendedQueue;
 }
@@ -206,7 +209,7 @@ ScenePass::Call ScenePass::Plan(const View& view, const DrawItem& item) const {
   // of small things, changing from one to the next would cost more than the shading saved.
   const float distance = Distance(view.lens.eye(), item.bounds.center());
   const bool solid = surface.blend == Blend::kOpaque;
-  call.order = {QueueOf(surface), solid ? 0 : item.sort_order,
+  call.order = {item.over_outline ? kOverOutlineQueue : QueueOf(surface), solid ? 0 : item.sort_order,
                 solid ? std::floor(std::log2(distance + 12)) : -distance, call.features, item.material.get()};
   return call;
 }
@@ -237,26 +240,27 @@ void ScenePass::Run(const View& view, const Lens& lens, std::vector<Call>& calls
       if (std::exchange(program->last_pass, pass_count_) != pass_count_) program->Set(Program::kPass, &pass);
     }
     if (new_program || last->item->material != item.material) {
-      SetSurface(*program, item.material->surface(), call->features);
+      SetSurface(*program, item.material->surface(), call->features, 2 / lens.settings().size.y);
     }
     if (call->features & kLightmap) {
       uploads_.Bind(kLightColorUnit, LightmapOf(view, item)->color, Sampling::kFlat);
       uploads_.Bind(kLightDirectionUnit, LightmapOf(view, item)->directional, Sampling::kFlat);
     }
     if (call->features >= kOneLamp) program->Set(Program::kLamps, call->lamps.data(), kMaxLamps);
-    Submit(*program, item, call->features & kDepthOnly && item.shadow_mesh ? item.shadow_mesh : item.mesh);
+    Submit(*program, item, call->features & kDepthOnly && item.shadow_mesh ? item.shadow_mesh : item.mesh,
+           call->features & kOutline);
     last = call;
   }
 }
 
-void ScenePass::SetSurface(const Program& program, const Surface& surface, unsigned features) {
+void ScenePass::SetSurface(const Program& program, const Surface& surface, unsigned features, float pixel) {
   const bool solid = surface.blend == Blend::kOpaque, additive = surface.blend == Blend::kAdditive;
   const SurfaceBlock block{
       ToVector(surface.color),
       Vec4(surface.tiling, surface.offset),
       ToVector(features & kSky ? surface.cloud_color : surface.emission),
       features & kOutline
-          ? Vec4(surface.outline, surface.orthogonal, 0, surface.cutoff)
+          ? Vec4(surface.outline, surface.orthogonal, pixel, surface.cutoff)
           : Vec4(surface.gloss, surface.metal, Clamp01(1 - surface.dirt / Surface::kClean), surface.cutoff),
       Vec4(surface.bump_tiling, surface.bump_offset),
       Vec4(surface.fog, surface.decal, additive, solid)};
@@ -273,12 +277,12 @@ void ScenePass::SetSurface(const Program& program, const Surface& surface, unsig
   Switch(GL_DEPTH_TEST, !surface.on_top);
   Switch(GL_BLEND, !solid);
   glDepthFunc(GL_LEQUAL);
-  glDepthMask(solid && !surface.decal && !(features & kSky));
+  glDepthMask(solid && !surface.decal && !(features & (kSky | kOutline)));
   glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
                       GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void ScenePass::Submit(const Program& program, const DrawItem& item, const Asset<Mesh>& mesh) {
+void ScenePass::Submit(const Program& program, const DrawItem& item, const Asset<Mesh>& mesh, bool shell) {
   const std::vector<size_t>& parts = mesh->part_sizes();
   if (item.part >= std::ssize(parts)) return;
   const Mat4 rows = glm::transpose(item.matrix);
@@ -288,7 +292,7 @@ void ScenePass::Submit(const Program& program, const DrawItem& item, const Asset
   const bool mirrored = Dot(Vec3(rows[0]), Cross(Vec3(rows[1]), Vec3(rows[2]))) < 0;
   glFrontFace(mirrored ? GL_CCW : GL_CW);
 
-  const size_t offset = uploads_.Bind(mesh).part_offsets[item.part];
+  const size_t offset = (shell ? uploads_.BindShell(mesh) : uploads_.Bind(mesh)).part_offsets[item.part];
   if (!item.instances.empty()) FeedInstances(instances_, item.instances);
   const int copies = std::max<int>(item.instances.size(), 1);
   const int indices = static_cast<int>(parts[item.part]);

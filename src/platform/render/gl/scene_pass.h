@@ -44,8 +44,10 @@ class ScenePass {
   bool NearCaster(const View& view, const Bounds& bounds) const;
   Call Plan(const View& view, const DrawItem& item) const;
   void Run(const View& view, const Lens& lens, std::vector<Call>& calls);
-  void SetSurface(const Program& program, const Surface& surface, unsigned features);
-  void Submit(const Program& program, const DrawItem& item, const Asset<Mesh>& mesh);
+  // `pixel` is the height of one, in shares of half the picture's.
+  void SetSurface(const Program& program, const Surface& surface, unsigned features, float pixel);
+  // With `shell`, the mesh's vertices come with the normals of a shell around it.
+  void Submit(const Program& program, const DrawItem& item, const Asset<Mesh>& mesh, bool shell);
 
   Uploads& uploads_;
   Programs& programs_;

@@ -28,6 +28,7 @@ uniform vec4 u_surface[6];
 #define GLOSSINESS u_surface[3].x
 #define METAL u_surface[3].y
 #define MUD u_surface[3].z
+#define OUTLINE_PIXEL u_surface[3].z  // For an outline: a pixel's height, in shares of half the picture's.
 #define CUTOFF u_surface[3].w
 #define BUMP_UV u_surface[4]
 #define FOGGED u_surface[5].x
@@ -121,8 +122,12 @@ void main() {
   v_local = vec3(a_position.xz * BUMP_UV.xy, length(to_eye) / 110.0);
 #endif
 #ifdef OUTLINE
-  // Across an orthogonal view, the width is a share of its height, which is 2 / TO_CLIP[1][1] in units.
-  position += normal * (GLOSSINESS * mix(1.0, 2.0 / TO_CLIP[1][1], METAL));
+  // Across an orthogonal view, the width is a share of its height, which is 2 / TO_CLIP[1][1] in units. It
+  // is never under two pixels of the picture, or a thin outline would break up into dashes. The
+  // shell's normals are longer where they blend over a hard edge, to keep every face a whole width out.
+  float across = (TO_CLIP * vec4(position, 1.0)).w * OUTLINE_PIXEL / TO_CLIP[1][1];
+  float width = max(GLOSSINESS * mix(1.0, 2.0 / TO_CLIP[1][1], METAL), 2.0 * across);
+  position += normal * (width * length(a_normal));
   to_eye = EYE - position;
   v_color = COLOR;  // Whatever the mesh's own colours.
 #endif
@@ -130,7 +135,17 @@ void main() {
   v_position = position;
   v_fog = FOGGED * haze / (1.0 + haze);
   v_shadow = (TO_SHADOW * vec4(position + (normal + TOWARD_SUN) * SHADOW_TEXEL * 1.5, 1.0)).xyz * 0.5 + 0.5;
+#ifdef OUTLINE
+  // It is tested for depth a few widths nearer, along the line of sight, so that it also shows against the
+  // ground that the object stands on; what it goes round is drawn again over it.
+  vec3 toward = METAL > 0.5 ? -normalize(vec3(TO_CLIP[0][2], TO_CLIP[1][2], TO_CLIP[2][2])) : normalize(to_eye);
+  float pull = METAL > 0.5 ? 6.0 * width : min(6.0 * width, 0.5 * length(to_eye));
+  vec4 at = TO_CLIP * vec4(position, 1.0);
+  vec4 nearer = TO_CLIP * vec4(position + toward * pull, 1.0);
+  gl_Position = vec4(at.xy, max(nearer.z / nearer.w, -0.99999) * at.w, at.w);
+#else
   gl_Position = TO_CLIP * vec4(position + to_eye * (0.02 * DECAL), 1.0);
+#endif
 }
 #endif
 

@@ -44,6 +44,22 @@ void UploadMesh(const MeshData& mesh, Uploads::Geometry& geometry) {
   Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, indices);
 }
 
+// Into the bound vertex array: the uploaded mesh, but with the normals of a shell around it.
+void UploadShell(const MeshData& mesh, Uploads::Geometry& geometry) {
+  Fill(GL_ARRAY_BUFFER, geometry.shell_normals, mesh.ShellNormals());
+  Feed(kNormal, 3, GL_FLOAT, sizeof(Vec3), 0);
+  glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices);
+  Feed(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  Feed(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  Feed(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  if (!mesh.skin.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, geometry.skin);
+    Feed(kBones, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights), offsetof(SkinWeights, bones), false);
+    Feed(kWeights, 4, GL_FLOAT, sizeof(SkinWeights), offsetof(SkinWeights, weights));
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
+}
+
 void SendLevel(int level, const Image& image, const Picture::Region& region) {
   glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
   glTexSubImage2D(GL_TEXTURE_2D, level, region.x, region.y, region.width, region.height, GL_RGBA,
@@ -73,6 +89,17 @@ Uploads::Geometry& Uploads::Bind(const Asset<Mesh>& mesh) {
     mesh->ForgetDecoded();
   }
   return entry;
+}
+
+Uploads::Geometry& Uploads::BindShell(const Asset<Mesh>& mesh) {
+  Geometry& geometry = Bind(mesh);
+  glBindVertexArray(geometry.shell_inputs);
+  if (geometry.shell_version != mesh->version()) {
+    geometry.shell_version = mesh->version();
+    UploadShell(mesh->data(), geometry);
+    mesh->ForgetDecoded();
+  }
+  return geometry;
 }
 
 void Uploads::Prepare(const Asset<Picture>& picture, bool thrifty) {

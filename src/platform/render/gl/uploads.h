@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/render/gl/target.h"
@@ -21,6 +22,10 @@ class Uploads {
     VertexArray inputs;
     Buffer vertices, skin, indices;
     std::vector<size_t> part_offsets;  // Bytes.
+    // The same, but with the normals that a shell around the mesh is pushed out along.
+    VertexArray shell_inputs;
+    Buffer shell_normals;
+    std::optional<uint32_t> shell_version;
   };
 
   explicit Uploads(bool software_renderer);
@@ -28,6 +33,8 @@ class Uploads {
   void FreeGone();
   // Uploads it if need be, and binds its vertex array.
   Geometry& Bind(const Asset<Mesh>& mesh);
+  // The same, but binds the vertex array that feeds the shell's normals.
+  Geometry& BindShell(const Asset<Mesh>& mesh);
   // Uploads it if need be. A picture that has yet to be drawn takes a framebuffer for that, so pictures are
   // prepared before a pass begins.
   // With `thrifty`, a large one is kept at half its size.
