@@ -13,6 +13,7 @@
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/scroll_view.h"
 #include "platform/ui/widgets/text_field.h"
@@ -277,6 +278,10 @@ void ChatGui::OnClickSend() {
   if (!InputFieldChat) return;
   TrySendMessage(InputFieldChat->text);
   InputFieldChat->text.clear();
+  // A line sent with Return gives the keys back to the bike: a field that kept the focus would start a new
+  // line with the next letter, and the bike would hear nothing until the player clicked elsewhere.
+  Ui& ui = Use<Ui>();
+  if (ui.Selected().get() == &InputFieldChat->object()) ui.Select(nullptr);
 }
 
 void ChatGui::OnEnterSend() {
