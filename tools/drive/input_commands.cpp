@@ -29,9 +29,18 @@ void Switch(Player& player, const std::string& how, const std::function<void(boo
 }
 
 void UseKey(Player& player, Arguments& arguments) {
-  const std::string how = arguments.TakeOneOf("down up press");
+  const std::string how = arguments.TakeOneOf("down up press tap");
   std::string name = arguments.Take();
   while (!arguments.empty()) name += " " + arguments.Take();
+  // A quick hand on slow frames: keys joined by "+" go down and come up again between two frames.
+  if (how == "tap") {
+    std::vector<Key> keys;
+    for (const auto part : Split(name, '+')) Parse(std::string(part), keys.emplace_back());
+    for (const Key key : keys) player.input().Post(KeyEvent{key, true});
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) player.input().Post(KeyEvent{*key, false});
+    player.RunFrames(2);
+    return;
+  }
   Key key{};
   Parse(name, key);
   Switch(player, how, [&](bool down) { player.input().Post(KeyEvent{key, down}); });
@@ -140,7 +149,8 @@ void UseWindow(Player& player, Arguments& arguments) {
        }
        player.Post(TextEvent{text});
      }},
-    {"key down|up|press NAME", "by SDL's key names", UseKey},
+    {"key down|up|press NAME | tap NAME+NAME...", "by SDL's key names; a tap is over between two frames",
+     UseKey},
     {"drag PLACE DX DY [left|right|middle]",
      "drags the mouse by pixels; a PLACE is a widget, or x,y in shares of the screen", Drag},
     {"scroll PLACE NOTCHES", "turns the wheel; negative scrolls down", Scroll},

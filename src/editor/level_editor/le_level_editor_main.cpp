@@ -242,8 +242,10 @@ void LE_LevelEditorMain::KeyCombinations() {
   if (Use<Ui>().typing()) return;
   if (m_GUI3dObject && m_editMode == LE_EEditMode::OBJECT && input.Pressed(Key::kF))
     m_GUI3dObject->FocusSelected();
-  const bool ctrl = input.Held(Key::kLeftCtrl) || input.Held(Key::kRightCtrl);
-  const bool shift = input.Held(Key::kLeftShift) || input.Held(Key::kRightShift);
+  // A key let go in this frame was still down with Z: on slow frames a quick hand lifts both at once.
+  const auto down = [&](Key key) { return input.Held(key) || input.Released(key); };
+  const bool ctrl = down(Key::kLeftCtrl) || down(Key::kRightCtrl);
+  const bool shift = down(Key::kLeftShift) || down(Key::kRightShift);
   if (!ctrl) return;
   if (!shift && input.Released(Key::kZ)) Undo();
   if (input.Released(Key::kY) || (shift && input.Released(Key::kZ))) Redo();

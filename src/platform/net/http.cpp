@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 
@@ -16,6 +17,20 @@ constexpr size_t kLargestBody = 64 << 20;
 
 double RealTime() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A path as the address of a file: every byte but the unreserved ones and the slashes is escaped, so that a
+// name with a blank, a "#" or a "%" in it is read rather than refused as a malformed address.
+std::string FileAddress(std::string_view path) {
+  std::string address = "file://";
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      address += static_cast<char>(c);
+    } else {
+      address += fmt::format("%{:02X}", c);
+    }
+  }
+  return address;
 }
 
 }  // namespace
@@ -192,7 +207,7 @@ Http::Transfer& Http::Begin(const HttpRequest& request, const std::string& file)
 Pending<HttpReply> Http::Send(const HttpRequest& request) { return Begin(request, "").download->finished; }
 
 Pending<HttpReply> Http::ReadLocalFile(const std::string& path) {
-  return Send({.url = "file://" + path, .local_file = true});
+  return Send({.url = FileAddress(path), .local_file = true});
 }
 
 std::shared_ptr<const HttpDownload> Http::Download(const HttpRequest& request, const std::string& file) {

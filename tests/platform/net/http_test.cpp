@@ -69,6 +69,15 @@ TEST_F(HttpTest, FailsForErrorsStallsAndOtherProtocols) {
   }
 }
 
+TEST_F(HttpTest, ReadsLocalFilesWhateverTheirNames) {
+  for (const std::string name : {"plain", "Hill One", "50% #2 ü"}) {
+    WriteWholeFile(data_folder() + "/" + name, name);
+    const HttpReply reply = Await(http().ReadLocalFile(data_folder() + "/" + name));
+    EXPECT_TRUE(reply.ok()) << name << ": " << reply.error;
+    EXPECT_EQ(reply.body, name);
+  }
+}
+
 TEST_F(HttpTest, ADownloadLeavesAWholeFileOrNone) {
   const auto good = http().Download({address_ + "/big"}, data_folder() + "/good");
   EXPECT_TRUE(Await(good->finished).ok());
