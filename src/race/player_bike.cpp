@@ -29,9 +29,11 @@ bool EndFall(Object& bike) {
   return true;
 }
 
-void PlaceBike(Object& bike, const Object& marker) {
+void PlaceBike(Object& bike, const Object& marker) { PlaceBike(bike, marker, marker.position()); }
+
+void PlaceBike(Object& bike, const Object& marker, Vec3 position) {
   EndFall(bike);
-  bike.SetPose(marker.position(), marker.rotation());
+  bike.SetPose(position, marker.rotation());
   if (const Ref<Ride> ride = RideOf(bike)) ride->Halt();
 }
 

@@ -16,6 +16,8 @@ void SetRiding(const Ref<Object>& bike, bool enabled);
 bool EndFall(Object& bike);
 // Puts a bike at a marker, standing still and with its rider on it.
 void PlaceBike(Object& bike, const Object& marker);
+// The same, facing as the marker does but standing at `position`.
+void PlaceBike(Object& bike, const Object& marker, Vec3 position);
 // The frame of the local player's bike. Gates count this one collider, so that a crossing counts once.
 bool IsPlayerFrame(const Collider& collider);
 

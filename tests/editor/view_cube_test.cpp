@@ -2,6 +2,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/layout/ui_rect.h"
 #include "support/world_test.h"
 
 namespace zav {
@@ -78,6 +79,47 @@ TEST_F(ViewCubeTest, SwitchingToOrthographicAndBackReturnsTheCamera) {
   EXPECT_FALSE(camera->orthographic);
   EXPECT_NEAR(glm::distance(eye->position(), Vec3(0, 10, 0)), 0, 1e-4f);
 }
+
+// In the editor the cube takes the top right corner, a fifth of the screen's height on a side, and the
+// panels leave it clear, on a desktop and on a phone.
+class ViewCubeCornerTest : public WorldTest, public ::testing::WithParamInterface<Vec2> {};
+
+TEST_P(ViewCubeCornerTest, TheCubeStandsInTheTopRightCornerClearOfEveryPanel) {
+  const Vec2 screen = GetParam();
+  world().Use<Device>().screen_size = screen;
+  LoadScene("LE_ExampleEditor");
+  RunFrames(3);
+  const Ref<CPG_CameraPerspectiveGizmo> cube = world().FindFirst<CPG_CameraPerspectiveGizmo>();
+  ASSERT_TRUE(cube);
+  const Rect corner = cube->PixelRect();
+  const float unit = screen.y / 720;  // Both screens are at least as wide as the interface is designed for.
+  EXPECT_NEAR(corner.height, screen.y * 0.2f, 0.01f);
+  EXPECT_NEAR(corner.width, corner.height, 0.01f);
+  EXPECT_NEAR(corner.y + corner.height, screen.y, 0.01f) << "at the top";
+  EXPECT_NEAR(corner.x + corner.width, screen.x - 16 * unit, 0.01f)
+      << "the interface's offset from the right";
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  // The chosen object's panel at its tallest, with every menu shown.
+  const Ref<Object> canvas = world().Find("EditorCanvas");
+  ASSERT_TRUE(canvas);
+  const Ref<Object> selected = canvas->FindDescendant("Selected");
+  ASSERT_TRUE(selected);
+  selected->SetActive(true);
+  for (const char* menu : {"Looks", "Sleep", "Colour"}) selected->FindDescendant(menu)->SetActive(true);
+  RunFrames(1);
+  for (const char* panel : {"Bar", "Tools", "Selected"}) {
+    const Ref<Object> found = canvas->FindDescendant(panel);
+    ASSERT_TRUE(found) << panel;
+    EXPECT_FALSE(overlaps(UiRect::Of(*found).ScreenRect(), corner)) << panel;
+  }
+  const Rect bar = UiRect::Of(*canvas->FindDescendant("Bar")).ScreenRect();
+  EXPECT_GT(bar.width, screen.x / 2) << "the bar keeps the rest of the top";
+  EXPECT_TRUE(cube->object().active());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ViewCubeCornerTest, ::testing::Values(Vec2(1280, 720), Vec2(800, 360)));
 
 }  // namespace
 }  // namespace zav

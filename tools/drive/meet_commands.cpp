@@ -60,10 +60,16 @@ void NetLag(Player& player, Arguments& arguments) {
   player.world().Use<RoomClient>().added_lag_ms = lag;
 }
 
+// Two players of run_pair share its zav-services, which it kills when a script signals so, as a crash would:
+// the games hear nothing until their links give up.
 void StopRoomServices(Player& player, Arguments&) {
-  if (!player.world().Use<Settings>().Get("room_service_address").empty())
-    throw Failure("only the game's own room services can be stopped");
-  player.world().Use<Backend>().StopRealtime();
+  if (player.world().Use<Settings>().Get("room_service_address").empty())
+    return player.world().Use<Backend>().StopRealtime();
+  if (player.meet_folder.empty())
+    throw Failure("only the game's own services, or run_pair's, can be stopped");
+  Arguments signal({"signal", "stop-services"}), stopped({"wait-signal", "services-stopped", "10"});
+  Signal(player, signal);
+  WaitSignal(player, stopped);
 }
 
 [[maybe_unused]] const bool kAdded = AddCommands({
@@ -75,7 +81,10 @@ void StopRoomServices(Player& player, Arguments&) {
      WaitSignal},
     {"net-lag MS", "adds MS to the room client's round trip: all that arrives from the room service waits",
      NetLag},
-    {"stop-room-services", "ends the game's own room and chat services; they start again when next asked for",
+    {"stop-room-services",
+     "ends the game's own room and chat services, which start again when next asked for; under run_pair, "
+     "kills "
+     "the zav-services of both players for good",
      StopRoomServices},
 });
 

@@ -49,6 +49,8 @@ class LE_GUIInterface : public Component {
     // Pixels that panels cover at the right of the view, negative when they cover its left: the camera
     // centres what it looks at in the rest.
     std::function<float()> GetObliqueCameraPerspectiveRightPixelOffset;
+    // Pixels between the screen's right edge and the view cube, which stands in the top right corner.
+    std::function<float()> GetCameraPerspectiveGizmoRightPixelOffset;
   };
   struct EventHandlers {
     Event<LE_EEditMode> OnEditModeBtn;

@@ -8,6 +8,7 @@
 #include "platform/render/picture.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/layout/ui_rect.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
@@ -25,6 +26,9 @@ namespace zav {
 namespace {
 
 constexpr float kEdge = 4;  // Pixels.
+// The view cube's side as a share of the screen's height, and the room left between it and the top bar.
+constexpr float kViewCubeShare = 0.2f;
+constexpr float kViewCubeGap = 8;  // Interface units.
 constexpr Color kSelected{1, 0.48f, 0.1f, 1};
 
 void SetValue(const Ref<Slider>& slider, float value) {
@@ -44,7 +48,8 @@ ZAV_COMPONENT(LE_GUIInterface_WidgetImpl) {
              OBJECT_FIND_PREFAB_BTN, OBJECT_SELECTED_MENU, OBJECT_DELETE_SELECTED_BTN, OBJECT_IS_SLEEP_MENU,
              OBJECT_IS_SLEEP_TOGGLE, OBJECT_COLOR_MENU, OBJECT_COLOR_PICKER, OBJECT_VARIATION_MENU,
              OBJECT_VARIATION_BROWSER, LEVEL_ICON_BG, LEVEL_ICON, m_levelIconMissingTexture,
-             m_levelIconMissingTextureAspectRatio, SIDE_PANEL, BUTTON_CLICK_AUDIO_SOURCE);
+             m_levelIconMissingTextureAspectRatio, SIDE_PANEL, CAM_GIZMO_RIGHT_PIXEL_OFFSET, TOP_BAR,
+             BUTTON_CLICK_AUDIO_SOURCE);
   ZAV_ACTIONS(OnButtonClickSound, OnToggleClickSound);
 }
 
@@ -57,6 +62,22 @@ void LE_GUIInterface_WidgetImpl::OnToggleClickSound(bool) { OnButtonClickSound()
 // Every press of a control is heard, those made later (pickers, looks, the object tree) as well.
 void LE_GUIInterface_WidgetImpl::OnFrame() {
   if (Use<Ui>().WasPressed()) OnButtonClickSound();
+  KeepTopBarClearOfViewCube();
+}
+
+float LE_GUIInterface_WidgetImpl::UnitPixels() const {
+  const Ref<Canvas> canvas = UiRect::Of(object()).canvas();
+  const float height = canvas ? canvas->Size().y : 0;
+  return height > 0 ? Use<Device>().screen_size.y / height : 1;
+}
+
+// The cube is a square of a share of the screen's height, so in units it is larger on a squarer screen.
+void LE_GUIInterface_WidgetImpl::KeepTopBarClearOfViewCube() {
+  if (!TOP_BAR) return;
+  const float cube = kViewCubeShare * Use<Device>().screen_size.y / UnitPixels();
+  UiRect& bar = UiRect::Of(*TOP_BAR);
+  const float right = CAM_GIZMO_RIGHT_PIXEL_OFFSET + cube + kViewCubeGap;
+  if (bar.margin.right != right) bar.margin.right = right;
 }
 
 void LE_GUIInterface_WidgetImpl::Warn(const char* setter, const char* field) const {
@@ -113,6 +134,9 @@ void LE_GUIInterface_WidgetImpl::OnCreate() {
   LE_GUIInterface::Delegates& d = gui->delegates;
   d.IsCursorOverUI = [this] { return IsCursorOverUI(); };
   d.GetObliqueCameraPerspectiveRightPixelOffset = [this] { return SidePanelRightPixelOffset(); };
+  d.GetCameraPerspectiveGizmoRightPixelOffset = [this] {
+    return CAM_GIZMO_RIGHT_PIXEL_OFFSET * UnitPixels();
+  };
   d.SetTerrainUIMode = [this](ETerrainUIMode mode) {
     if (TERRAIN_UI_MODE_CREATE) TERRAIN_UI_MODE_CREATE->SetActive(mode == ETerrainUIMode::CREATE);
     if (TERRAIN_UI_MODE_EDIT) TERRAIN_UI_MODE_EDIT->SetActive(mode == ETerrainUIMode::EDIT);

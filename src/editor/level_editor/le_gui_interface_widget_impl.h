@@ -57,6 +57,9 @@ class LE_GUIInterface_WidgetImpl : public Component {
   Asset<Picture> m_levelIconMissingTexture;
   float m_levelIconMissingTextureAspectRatio = 1;
   Ref<Object> SIDE_PANEL;  // The panel beside the view, which the camera centres its picture beside.
+  // Interface units between the screen's right edge and the view cube.
+  float CAM_GIZMO_RIGHT_PIXEL_OFFSET = 265;
+  Ref<Object> TOP_BAR;  // Ends before the top right corner, which the view cube takes.
 
   void OnButtonClickSound();
   void OnToggleClickSound(bool p_isOn);
@@ -68,6 +71,9 @@ class LE_GUIInterface_WidgetImpl : public Component {
   bool IsCursorOverUI() const;
   // Pixels that the side panel covers from the view's right edge; negative from its left.
   float SidePanelRightPixelOffset() const;
+  // Screen pixels to an interface unit.
+  float UnitPixels() const;
+  void KeepTopBarClearOfViewCube();
   void FillPicker(const Ref<Object>& picker, const std::vector<Asset<Picture>>& pictures, int selected,
                   const std::function<void(int)>& chosen);
   void Warn(const char* setter, const char* field) const;

@@ -12,10 +12,12 @@
 #include "editor/level_editor/terrain/le_gui3d_terrain.h"
 #include "editor/level_editor/terrain/le_logic_terrain.h"
 #include "editor/level_editor/undo/ur_command_mgr.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/physics/terrain_collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/describe.h"
+#include "platform/scene/layer_mask.h"
 #include "platform/scene/template.h"
 #include "platform/terrain/terrain.h"
 #include "platform/ui/ui.h"
@@ -24,6 +26,8 @@ namespace zav {
 namespace {
 
 constexpr float kOrthoOffsetShare = 0.2f;  // Of the far clip: how far the camera backs off for a flat view.
+constexpr float kViewCubeShare = 0.2f;     // Of the screen's height: the side of the view cube's square.
+constexpr std::string_view kViewCubeLayerName = "CameraPerspectiveGizmo";
 
 }  // namespace
 
@@ -135,19 +139,20 @@ void LE_LevelEditorMain::FirstUpdate() {
 }
 
 void LE_LevelEditorMain::SetUpViewCube() {
-  const Asset<Template> cube = resources().Find<Template>("Editor/ViewCube");
-  if (!cube) return;
+  PlaceViewCube();
+  CheckViewCubeLayerName();
   const int layer = CAMERA_PERSPECTIVE_GIZMO_LAYER;
-  Object& made = world().Instantiate(
-      *cube, {.position = Vec3(0, 10000, 0), .prepare = [layer](Object& root) {
-                if (const Ref<CPG_CameraPerspectiveGizmo> gizmo = root.Get<CPG_CameraPerspectiveGizmo>())
-                  gizmo->m_layerToUse = layer;
-              }});
-  made.SetName("CPG_CameraPerspectiveGizmo(Clone)");
-  m_cameraPerspectiveGizmo = made.Get<CPG_CameraPerspectiveGizmo>();
+  if (layer < 0 || layer > 31) {
+    LogError("LE_LevelEditorMain: CAMERA_PERSPECTIVE_GIZMO_LAYER '{}' is not a layer (0 to 31)!", layer);
+    return;
+  }
+  const Ref<Camera> camera = Cam();
+  m_cameraPerspectiveGizmo = CPG_CameraPerspectiveGizmo::Create(world(), camera, layer);
   if (!m_cameraPerspectiveGizmo) return;
-  if (const Ref<Camera> camera = Cam())
-    m_cameraPerspectiveGizmo->m_orthoOffset = camera->far_clip * kOrthoOffsetShare;
+  m_cameraPerspectiveGizmo->object().SetPosition(Vec3(0, 10000, 0));
+  m_cameraPerspectiveGizmo->m_orthoOffset = camera->far_clip * kOrthoOffsetShare;
+  camera->mask = camera->mask.Without(layer);
+  PlaceViewCube();
   // A flat view starts at about the size of what is nearest, and the picture is centred again on the way
   // back.
   m_cameraPerspectiveGizmo->m_onBeforeSwitchToOrthographic.Listen(*this, [this] {
@@ -159,6 +164,53 @@ void LE_LevelEditorMain::SetUpViewCube() {
   m_cameraPerspectiveGizmo->m_onAfterSwitchToPerspective.Listen(*this, [this] {
     if (IS_OBLIQUE_FOCUS_CENTERING) SetObliqueFocusProjectionMatrix(true);
   });
+}
+
+// Again whenever the screen changes size, since the corner moves with it.
+void LE_LevelEditorMain::PlaceViewCube() {
+  const Ref<Camera> camera = Cam();
+  if (!camera) return;
+  const Vec2 screen = camera->PixelRect().size();
+  if (screen.x <= 0 || screen.y <= 0) return;
+  const bool first = m_placedForScreen == Vec2(0);
+  m_placedForScreen = screen;
+  const float aspect = screen.x / screen.y;
+  const Ref<LE_GUIInterface> gui = LE_GUIInterface::Instance(world());
+  float right = 0;
+  if (gui && gui->delegates.GetCameraPerspectiveGizmoRightPixelOffset) {
+    right = gui->delegates.GetCameraPerspectiveGizmoRightPixelOffset();
+    const float width = screen.x * kViewCubeShare / aspect, height = screen.y * kViewCubeShare;
+    m_perspectiveGizmoRect = {screen.x - right - width, 0, width, height};
+  } else if (first) {
+    LogError(
+        "LE_LevelEditorMain: LE_GUIInterface.delegates.GetCameraPerspectiveGizmoRightPixelOffset was not set "
+        "from the UI scripts! The camera perspective gizmo cannot be placed to the right screen position! To "
+        "set this delegate use 'LE_GUIInterface.Instance.delegates.GetCameraPerspectiveGizmoRightPixelOffset "
+        "= ...' in one of the Start functions of your scripts!");
+  }
+  if (!m_cameraPerspectiveGizmo) return;
+  m_cameraPerspectiveGizmo->m_relativeScreenSize = kViewCubeShare;
+  m_cameraPerspectiveGizmo->m_relativeScreenPos =
+      Vec2(1 - kViewCubeShare / 2 / aspect - right / screen.x, 1 - kViewCubeShare / 2);
+}
+
+void LE_LevelEditorMain::CheckViewCubeLayerName() const {
+  const int layer = CAMERA_PERSPECTIVE_GIZMO_LAYER;
+  const std::string_view name = LayerName(layer);
+  if (name.empty()) {
+    LogWarning(
+        "LE_LevelEditorMain: Inspector property 'CAMERA_PERSPECTIVE_GIZMO_LAYER' is set to '{}', but this "
+        "layer has no name! Please name the layer 'CameraPerspectiveGizmo' or change the value of the "
+        "property 'CAMERA_PERSPECTIVE_GIZMO_LAYER'!",
+        layer);
+  } else if (name != kViewCubeLayerName) {
+    LogWarning(
+        "LE_LevelEditorMain: Inspector property 'CAMERA_PERSPECTIVE_GIZMO_LAYER' is set to '{}', but the "
+        "name of this layer is '{}'! Is this intended? If not, please name the layer "
+        "'CameraPerspectiveGizmo' "
+        "or change the value of the property 'CAMERA_PERSPECTIVE_GIZMO_LAYER'!",
+        layer, name);
+  }
 }
 
 // Editing never changes the terrain that the scene brought: it works on a copy.
@@ -191,12 +243,13 @@ bool LE_LevelEditorMain::IsCursorOverUI() {
   const Input& input = Use<Input>();
   const bool mouse = input.touches().empty();
   over = over || (mouse && Use<Ui>().IsOverInterface(input.mouse_position()));
-  if (m_cameraPerspectiveGizmo) {
-    const Rect cube = m_cameraPerspectiveGizmo->PixelRect();
+  // The cube's corner, with the pointer measured from the top left as the corner is.
+  if (!over && IS_WITH_CAMERA_PERSPECTIVE_GIZMO) {
+    const Vec2 screen = Use<Device>().screen_size;
     const auto inside = [&](Vec2 at) {
-      return at.x >= cube.x && at.y >= cube.y && at.x < cube.x + cube.width && at.y < cube.y + cube.height;
+      return m_perspectiveGizmoRect.Contains(glm::clamp(Vec2(at.x, screen.y - at.y), Vec2(0), screen));
     };
-    over = over || (mouse && input.Held(MouseButton::kLeft) && inside(input.mouse_position()));
+    over = input.Held(MouseButton::kLeft) && inside(input.mouse_position());
     for (const Touch& touch : input.touches()) over = over || inside(touch.position);
   }
   const int frame = static_cast<int>(clock().frame);
@@ -252,6 +305,9 @@ void LE_LevelEditorMain::KeyCombinations() {
 }
 
 void LE_LevelEditorMain::OnFrame() {
+  if (m_isFirstUpdateInitialized && IS_WITH_CAMERA_PERSPECTIVE_GIZMO)
+    if (const Ref<Camera> camera = Cam(); camera && camera->PixelRect().size() != m_placedForScreen)
+      PlaceViewCube();
   if (!m_isFirstUpdateInitialized) {
     FirstUpdate();
   } else if (!m_isSecondUpdateInitialized) {

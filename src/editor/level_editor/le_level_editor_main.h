@@ -6,6 +6,7 @@
 
 #include "editor/level_editor/input/le_input.h"
 #include "editor/level_editor/le_gui_interface.h"
+#include "platform/math/shapes.h"
 #include "platform/scene/component.h"
 
 namespace zav {
@@ -72,6 +73,9 @@ class LE_LevelEditorMain : public Component, public LE_IInputHandler {
   bool IsCursorOverUI();
   void FeedCursors(bool over_ui);
   void SetUpViewCube();
+  // Puts the cube in the top right corner, beside what the interface keeps at the screen's right edge.
+  void PlaceViewCube();
+  void CheckViewCubeLayerName() const;
   void KeyCombinations();
   // Keeps the pivot ahead of the camera and on its line of sight.
   void CheckPivot();
@@ -79,6 +83,8 @@ class LE_LevelEditorMain : public Component, public LE_IInputHandler {
   Ref<Camera> Cam() const;
 
   Ref<CPG_CameraPerspectiveGizmo> m_cameraPerspectiveGizmo;
+  Rect m_perspectiveGizmoRect;  // The cube's corner of the screen, in pixels from the top left.
+  Vec2 m_placedForScreen{0};
   Ref<LE_GUI3dTerrain> m_GUI3dTerrain;
   Ref<LE_GUI3dObject> m_GUI3dObject;
   std::unique_ptr<LE_LogicTerrain> m_logicTerrain;

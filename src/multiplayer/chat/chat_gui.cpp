@@ -358,9 +358,15 @@ void ChatGui::RunCommand(const std::string& text) {
   LogInfo("The command '{}' is invalid.", word);
 }
 
+// The room's tabs and lines go with it, so that the next room's chat begins clean.
 void ChatGui::DisconectFromChat() {
   if (chat_) chat_->Disconnect();
   connected = false;
+  for (auto& [channel, tab] : channelToggles)
+    if (tab) tab->Destroy();
+  channelToggles.clear();
+  selectedChannelName.clear();
+  if (CurrentChannelText) CurrentChannelText->text.clear();
   if (ChatWindow) ChatWindow->SetActive(false);
   LogInfo("CHAT WINDOW DISABLED");
 }

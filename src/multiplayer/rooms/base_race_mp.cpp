@@ -73,7 +73,9 @@ void BaseRaceMP::OnCreate() {
     if (hosting_) OnJoinedRoom();
   });
   room.on_create_failed.Listen(*this, [this](int code, const std::string&) { OnCreateFailed(code); });
+  // A room that the service let go of is no longer shown as one: the ride goes on offline.
   room.on_disconnected.Listen(*this, [this](const std::string&) {
+    if (in_room_shown_) return LoseRoom();
     if (hosting_ && !Use<RoomClient>().in_room()) OnCreateFailed(0);
   });
   room.on_player_entered.Listen(*this, [this](const RoomPlayer& player) {
@@ -143,6 +145,16 @@ void BaseRaceMP::ShowJoinedRoom() {
   }
   if (PrivateRoomInfo_Button) PrivateRoomInfo_Button->SetActive(true);
   PublishRoom(world(), Use<RoomClient>().room_name());
+  in_room_shown_ = true;
+}
+
+// As the watchdog does: the ride waits in the pause menu, so that the player sees why the others have gone,
+// and goes on offline from there.
+void BaseRaceMP::LoseRoom() {
+  LogWarning("The room service let go of this player.");
+  if (const Ref<InGame_MainMenu> menu = InGame_MainMenu::Find(world()))
+    menu->Buttons(InGame_MainMenu::kPause);
+  GoOffline();
 }
 
 void BaseRaceMP::SetHostButton(const std::string& label, bool interactable, bool shown) {
@@ -334,8 +346,9 @@ void BaseRaceMP::CalcPing() {
 
 void BaseRaceMP::GoOffline() {
   PopMessenge("You are disconnected");
-  hosting_ = false;
+  hosting_ = in_room_shown_ = false;
   Use<RoomClient>().Disconnect();
+  PublishRoom(world(), "");
   if (Lobby_Players_Scroll_Parent)
     for (Object* row : Lobby_Players_Scroll_Parent->children()) row->Destroy();
   LogInfo("Left and disconnected");
@@ -353,6 +366,7 @@ void BaseRaceMP::GoOffline() {
 }
 
 void BaseRaceMP::LeaveRoom() {
+  in_room_shown_ = false;
   PublishRoom(world(), "");
   Use<RoomClient>().Disconnect();
   // The main camera is switched off while a replay or photo mode is up.

@@ -69,6 +69,7 @@ class BaseRaceMP : public Component {
   void CreateRoom(bool isPrivate);
   void OnJoinedRoom();
   void OnCreateFailed(int code);
+  void LoseRoom();
   void EnableMpSmallButtons(bool on);
   void JoinTextChat();
   void SetHostButton(const std::string& label, bool interactable, bool shown);
@@ -78,7 +79,8 @@ class BaseRaceMP : public Component {
   Ref<ChatGui> Chat() const;
   class GameSetup* Setup();
 
-  bool hosting_ = false;  // This canvas created the room it is in.
+  bool hosting_ = false;        // This canvas created the room it is in.
+  bool in_room_shown_ = false;  // The canvas shows the room: its players, its chat, the way out.
 };
 
 }  // namespace zav

@@ -271,6 +271,10 @@ void RoomClient::Hold(std::function<void()> event) { held_.push_back(std::move(e
 void RoomClient::BeginFrame() {
   if (!closing_.empty()) ServiceClosing();
   if (link_) ServiceLink();
+  DeliverHeld();
+}
+
+void RoomClient::DeliverHeld() {
   while (dispatching && !held_.empty()) {
     std::function<void()> event = std::move(held_.front());
     held_.pop_front();

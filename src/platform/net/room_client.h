@@ -78,6 +78,8 @@ class RoomClient : public System {
   bool offline_mode = false;
   bool automatic_scene_sync = true;
   bool dispatching = true;  // While it is off, the events below are held back, in order.
+  // Raises now, while dispatching, what was held back; each frame does so at its start.
+  void DeliverHeld();
   Credentials credentials;
   int added_lag_ms = 0;  // Every packet that arrives waits this long first.
 

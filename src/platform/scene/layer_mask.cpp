@@ -1,11 +1,31 @@
 #include "platform/scene/layer_mask.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "platform/assets/parse.h"
 #include "platform/assets/text.h"
 
 namespace zav {
+namespace {
+
+// The content's layer constants and the editor's settings use these numbers.
+constexpr std::array<std::string_view, 32> kLayerNames = [] {
+  std::array<std::string_view, 32> names{};
+  names[0] = "Default";
+  names[2] = "NoRays";
+  names[5] = "Interface";
+  names[20] = "Decals";
+  names[28] = "Terrain";
+  names[29] = "CameraPerspectiveGizmo";
+  return names;
+}();
+
+}  // namespace
+
+std::string_view LayerName(int layer) {
+  return layer >= 0 && layer < static_cast<int>(kLayerNames.size()) ? kLayerNames[layer] : "";
+}
 
 void Parse(std::string_view text, LayerMask& mask) {
   mask = {0};

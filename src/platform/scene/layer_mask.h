@@ -16,6 +16,9 @@ struct LayerMask {
   constexpr bool Has(int layer) const { return bits >> layer & 1; }
 };
 
+// What a layer is called: the layers that the game gives a meaning to have a name, the others answer "".
+std::string_view LayerName(int layer);
+
 void Parse(std::string_view text, LayerMask& mask);
 std::string Print(LayerMask mask);
 

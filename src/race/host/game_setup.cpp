@@ -70,7 +70,7 @@ void GameSetup::RespawnPlayer(int actorNumber, const std::string& resourcePath) 
 }
 
 void GameSetup::Spawn(const std::string& path, bool networked) {
-  // The bike being replaced lingers until the frame ends; it keeps no one from its place.
+  // The bike being replaced keeps no one from its place.
   const Ref<Object> replaced = CurrentPlayer;
   DestroyCurrentPlayer();
   Vec3 position;
@@ -86,8 +86,12 @@ void GameSetup::Spawn(const std::string& path, bool networked) {
                                                   {.position = position, .rotation = rotation});
 }
 
+// The bike goes out of the world at once: it would otherwise stay solid until the frame ends, and the
+// physics steps still to come would throw its successor, set in its place, and the rider off.
 void GameSetup::DestroyCurrentPlayer() {
-  if (CurrentPlayer) networked_ ? Use<RoomClient>().Destroy(*CurrentPlayer) : CurrentPlayer->Destroy();
+  if (!CurrentPlayer) return;
+  CurrentPlayer->SetActive(false);
+  networked_ ? Use<RoomClient>().Destroy(*CurrentPlayer) : CurrentPlayer->Destroy();
   CurrentPlayer = nullptr;
 }
 

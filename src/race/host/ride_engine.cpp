@@ -75,7 +75,11 @@ void RideEngine::OnStep() {
   if (isPlayerInstantiated || !world().scenes().Find(kRaceScene)) return;
   if (const Ref<RidingScene> ride = world().FindFirst<RidingScene>(); ride && !ride->ready) return;
   isPlayerInstantiated = true;
-  Use<RoomClient>().dispatching = true;
+  // What the room held back comes first, the others' bikes among it, so that the new one stands clear of
+  // them rather than on one that is there but not yet seen.
+  RoomClient& room = Use<RoomClient>();
+  room.dispatching = true;
+  room.DeliverHeld();
   Setup().StartGame(false);
 }
 

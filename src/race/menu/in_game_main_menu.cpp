@@ -188,7 +188,14 @@ void InGame_MainMenu::RampUp() {
 void InGame_MainMenu::ResetPlayer() {
   const List<Ref<Object>> spawns = world().FindAllWithTag("SpawnPoint");
   if (!Bike || (!RespawnMeHere && spawns.empty())) return;
-  PlaceBike(*Bike, RespawnMeHere ? *RespawnMeHere : *spawns[random().Int(0, spawns.Count())]);
+  if (RespawnMeHere) {
+    PlaceBike(*Bike, *RespawnMeHere);
+  } else {
+    // At the start, as a newcomer does: clear of the other riders waiting there.
+    const Object& spawn = *spawns[random().Int(0, spawns.Count())];
+    const Ref<GameSetup> host = GameSetup::Find(world());
+    PlaceBike(*Bike, spawn, host ? host->SafeSpawnPosition(spawn, Bike.get()) : spawn.position());
+  }
   const Ref<Ride> ride = RideOf(Bike);
   if (!ride) return;
   ride->Reset();

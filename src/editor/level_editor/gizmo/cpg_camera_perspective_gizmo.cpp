@@ -3,6 +3,7 @@
 #include "editor/level_editor/input/utility_click_touch_detector.h"
 #include "platform/render/camera.h"
 #include "platform/scene/describe.h"
+#include "platform/scene/template.h"
 
 namespace zav {
 namespace {
@@ -36,6 +37,28 @@ void CPG_MouseReporter::OnCreate() {
   });
 }
 
+Ref<CPG_CameraPerspectiveGizmo> CPG_CameraPerspectiveGizmo::Create(World& world,
+                                                                   const Ref<Camera>& p_targetCamera,
+                                                                   int p_layerToUse) {
+  if (!p_targetCamera) {
+    LogError("CPG_CameraPerspectiveGizmo: Create: p_targetCamera is null!");
+    return nullptr;
+  }
+  const Asset<Template> cube = world.resources().Find<Template>("Editor/ViewCube");
+  if (!cube) {
+    LogError("CPG_CameraPerspectiveGizmo: Create: prefab 'CPG_CameraPerspectiveGizmo' not found!");
+    return nullptr;
+  }
+  Object& made = world.Instantiate(*cube, {.prepare = [&](Object& root) {
+    if (const Ref<CPG_CameraPerspectiveGizmo> gizmo = root.Get<CPG_CameraPerspectiveGizmo>()) {
+      gizmo->m_targetCamera = p_targetCamera;
+      gizmo->m_layerToUse = p_layerToUse;
+    }
+  }});
+  made.SetName("CPG_CameraPerspectiveGizmo(Clone)");
+  return made.Get<CPG_CameraPerspectiveGizmo>();
+}
+
 Ref<Camera> CPG_CameraPerspectiveGizmo::OwnCamera() {
   if (!m_ownCamera) {
     const List<Ref<Camera>> cameras = object().GetAllInChildren<Camera>(Search::kHiddenToo);
@@ -54,6 +77,13 @@ void CPG_CameraPerspectiveGizmo::OnCreate() {
   }
   if (!m_targetCamera) m_targetCamera = Camera::Main(world());
   if (!m_targetCamera) return;
+  if (const Rect view = m_targetCamera->PixelRect(); view.width <= 1 || view.height <= 1) {
+    LogError(
+        "CPG_CameraPerspectiveGizmo: Start: could not find any camera with a non empty view rect! Will "
+        "destroy self now!");
+    object().Destroy();
+    return;
+  }
   m_targetCamera->mask = m_targetCamera->mask.Without(m_layerToUse);
   m_ownCamera->mask = LayerMask::Only(m_layerToUse);
 }

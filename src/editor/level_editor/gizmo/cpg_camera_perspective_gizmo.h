@@ -26,6 +26,9 @@ class CPG_CameraPerspectiveGizmo : public Component {
   Event<> m_onBeforeSwitchToOrthographic, m_onAfterSwitchToOrthographic, m_onBeforeSwitchToPerspective,
       m_onAfterSwitchToPerspective;
 
+  // The content's cube, made for that camera on that layer; none, with the reason logged, if it cannot be.
+  static Ref<CPG_CameraPerspectiveGizmo> Create(World& world, const Ref<Camera>& p_targetCamera,
+                                                int p_layerToUse);
   // Its corner of the screen, in pixels from the bottom left.
   Rect PixelRect() const;
   // The camera that draws the cube, which its faces' clicks are seen through.

@@ -7,6 +7,7 @@
 #include "editor/level_editor/terrain/le_gui3d_terrain.h"
 #include "editor/level_editor/undo/ur_command_mgr.h"
 #include "platform/render/picture.h"
+#include "platform/scene/layer_mask.h"
 #include "platform/terrain/terrain.h"
 
 namespace zav {
@@ -72,6 +73,16 @@ LE_LogicTerrain::LE_LogicTerrain(Component& owner, LE_ConfigTerrain& p_confTerra
         "inspector.");
   } else {
     m_GUI3dTerrain.m_brushAlphaTexture = m_confT.m_brushes[0];
+  }
+  if (const std::string_view layer = LayerName(m_confT.m_terrainLayer); layer.empty()) {
+    LogError("LE_GUILogicTerrain: LE_ConfigTerrain: the terrain layer '{}' has no name! Name it 'Terrain'.",
+             m_confT.m_terrainLayer);
+  } else if (layer != "Terrain") {
+    LogWarning(
+        "LE_GUILogicTerrain: LE_ConfigTerrain: the terrain layer '{}' is named '{}'! Is this intended? If "
+        "not, "
+        "name it 'Terrain' or change LE_ConfigTerrain.TerrainLayer.",
+        m_confT.m_terrainLayer, layer);
   }
   if (m_confT.m_heightmapResolutions.empty() || m_confT.m_heightmapResolutionSizes.empty()) {
     LogError(
