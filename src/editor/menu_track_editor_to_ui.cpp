@@ -52,7 +52,7 @@ void OnPress(Component& owner, Object& button, std::function<void()> call) {
 
 ZAV_COMPONENT(Menu_TrackEditorToUI) {
   ZAV_FIELDS(canvasratio, ContentUI, ContentFreeRideUI, ContentFreeRideUI_tablet, Free_Button, Track_Button,
-             Track_Mod_Button, Track_Name_Create_Textbox, Name_Refusal, Delete_window, Export_window,
+             Track_Mod_Button, Track_Name_Create_Textbox, Name_Refusal, No_Maps, Delete_window, Export_window,
              Export_window_Label, notifications, NoPreview, Preview_Map_Play_Parent, Tracks, DLCTracks,
              DLCSXTracks, Previews, DeleteMap_String, sharemodname);
   ZAV_ACTIONS(ShowButtons, ReloadButtons, OpenAdvanceEditor, PlayTrack, LoadTrack, CreateNew_AdvMapEditor,
@@ -62,7 +62,15 @@ ZAV_COMPONENT(Menu_TrackEditorToUI) {
 }
 
 // The tiles join the ride menu's list as soon as the garage opens.
-void Menu_TrackEditorToUI::OnFirstFrame() { ReloadButtons(); }
+void Menu_TrackEditorToUI::OnFirstFrame() {
+  ReloadButtons();
+  // A refusal stands only while the name it refused does.
+  if (Track_Name_Create_Textbox) {
+    Track_Name_Create_Textbox->on_changed.Listen(*this, [this](const std::string& name) {
+      if (Name_Refusal && EditorMapFiles::IsValidMapName(name)) Name_Refusal->object().SetActive(false);
+    });
+  }
+}
 
 Ref<Object> Menu_TrackEditorToUI::TileContainer() const {
   return !canvasratio || canvasratio->IsWide ? ContentFreeRideUI : ContentFreeRideUI_tablet;
@@ -99,11 +107,12 @@ Asset<Picture> Menu_TrackEditorToUI::DownloadScreenshot(const std::string& path)
 
 void Menu_TrackEditorToUI::LoadFiles() {
   const std::string folder = EditorMapFiles::Folder(world());
+  Tracks.clear();
+  if (No_Maps) No_Maps->SetActive(true);
   if (std::error_code error; !std::filesystem::is_directory(folder, error)) {
     MakeFolders(folder);
     return;
   }
-  Tracks.clear();
   for (const std::string& name : EditorMapFiles::ListMaps(world())) {
     Tracks.push_back(name);
     const int preview = static_cast<int>(Previews.size());
@@ -112,6 +121,7 @@ void Menu_TrackEditorToUI::LoadFiles() {
     Previews.push_back(icon);
     if (!AddTile(name, icon, preview)) break;
   }
+  if (No_Maps) No_Maps->SetActive(Tracks.empty());
 }
 
 void Menu_TrackEditorToUI::AddManagementButton(const std::string& name, const Asset<Picture>& icon) {

@@ -21,6 +21,7 @@ class Menu_TrackEditorToUI : public Component {
   Asset<Template> Free_Button, Track_Button, Track_Mod_Button;
   Ref<TextField> Track_Name_Create_Textbox;
   Ref<Text> Name_Refusal;  // Says, beside the name field, why a name was refused.
+  Ref<Object> No_Maps;     // Stands in the list while the player has no maps.
   Ref<Object> Delete_window, Export_window;
   Ref<Text> Export_window_Label;
   Ref<BaseNotifications> notifications;
