@@ -61,35 +61,66 @@ Bounds BikeBounds(const Object& bike) {
   return bounds;
 }
 
+bool Sees(const Camera& camera, const Bounds& drawn) {
+  return !drawn.empty() && camera.Sees(drawn) && camera.WorldToScreen(drawn.center()).z > 0;
+}
+
+void ExpectCameraOutside(const Camera& camera, const Object& bike, const Object& own) {
+  const Vec3 eye = camera.object().position();
+  const Bounds drawn = BikeBounds(bike);
+  const Vec3 reach(camera.near_clip);
+  if (!drawn.empty() && glm::all(glm::greaterThan(eye, drawn.min - reach)) &&
+      glm::all(glm::lessThan(eye, drawn.max + reach)))
+    throw Failure(fmt::format("the camera at {} is inside the {} bike at {}; the player's is at {}",
+                              Print(eye), &bike == &own ? "player's" : "other", Print(bike.position()),
+                              Print(own.position())));
+}
+
+struct PlayersView {
+  Ref<Object> own;
+  Ref<Camera> camera;
+};
+
+PlayersView FindPlayersView(World& world) {
+  const Ref<Object> own = FindLocalBike(world);
+  if (!own) throw Failure("there is no bike of the player's");
+  const Ref<Camera> camera = Camera::Main(world);
+  if (!camera) throw Failure("there is no main camera");
+  return {own, camera};
+}
+
 // The player's bike stands apart from every other and the camera is inside none; with "seen", it also sees
 // all the others.
 void ExpectRidersApart(Player& player, Arguments& arguments) {
   const float apart = arguments.Take<float>();
   const bool seen = arguments.TakeOr(std::string()) == "seen";
   World& world = player.world();
-  const Ref<Object> own = FindLocalBike(world);
-  if (!own) throw Failure("there is no bike of the player's");
-  const Ref<Camera> camera = Camera::Main(world);
-  if (!camera) throw Failure("there is no main camera");
-  const Vec3 eye = camera->object().position();
+  const auto [own, camera] = FindPlayersView(world);
   int others = 0;
   for (const Ref<Object>& bike : world.FindAllWithTag("Bike")) {
-    const Bounds drawn = BikeBounds(*bike);
-    const Vec3 reach(camera->near_clip);
-    if (!drawn.empty() && glm::all(glm::greaterThan(eye, drawn.min - reach)) &&
-        glm::all(glm::lessThan(eye, drawn.max + reach)))
-      throw Failure(fmt::format("the camera at {} is inside the {} bike at {}; the player's is at {}",
-                                Print(eye), bike == own ? "player's" : "other", Print(bike->position()),
-                                Print(own->position())));
+    ExpectCameraOutside(*camera, *bike, *own);
     if (bike == own) continue;
     ++others;
     const float gap = Distance(bike->position(), own->position());
     if (gap < apart)
       throw Failure(fmt::format("the bike \"{}\" is {:.1f} m from the player's", bike->name(), gap));
-    if (seen && (drawn.empty() || !camera->Sees(drawn) || camera->WorldToScreen(drawn.center()).z <= 0))
+    if (seen && !Sees(*camera, BikeBounds(*bike)))
       throw Failure("the camera does not see the bike \"" + bike->name() + "\"");
   }
   if (others == 0) throw Failure("there is no other bike");
+}
+
+// The main camera shows the player's own bike: from outside it, in front of the lens, and drawn.
+void ExpectOwnBikeSeen(Player& player, Arguments&) {
+  const auto [own, camera] = FindPlayersView(player.world());
+  ExpectCameraOutside(*camera, *own, *own);
+  const Vec3 eye = camera->object().position();
+  if (!Sees(*camera, BikeBounds(*own)))
+    throw Failure(fmt::format("the camera at {} does not see the player's bike at {}", Print(eye),
+                              Print(own->position())));
+  const auto parts = own->GetAllInChildren<MeshRenderer>();
+  if (std::ranges::none_of(parts, [](const Ref<MeshRenderer>& part) { return part->IsVisible(); }))
+    throw Failure("no part of the player's bike is drawn");
 }
 
 [[maybe_unused]] const bool kAdded = AddCommands({
@@ -101,6 +132,9 @@ void ExpectRidersApart(Player& player, Arguments& arguments) {
      "fails unless every other bike is at least that far from the player's and the main camera is inside no "
      "bike; with seen, also unless the camera sees every other bike",
      ExpectRidersApart},
+    {"expect-own-bike-seen",
+     "fails unless the main camera shows the player's bike: from outside it, in its view, and drawn",
+     ExpectOwnBikeSeen},
 });
 
 }  // namespace
